@@ -1,0 +1,170 @@
+// The executable `pivora`: the desktop game, or the headless driver with --headless.
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <random>
+#include <string>
+
+#include "content/BuildSettings.h"
+#include "content/Game.h"
+#include "engine/Log.h"
+#include "engine/Platform.h"
+#include "engine/Random.h"
+#include "engine/Store.h"
+#include "engine/World.h"
+#include "engine/backend/headless/HeadlessDriver.h"
+
+namespace {
+
+struct Options {
+  bool headless = false;
+  std::string dataDir;
+  bool seedSet = false;
+  unsigned long long seed = 0;
+  int width = 1080, height = 1920;
+  std::string script;
+  bool scriptSet = false;
+};
+
+void usage(std::ostream& out) {
+  out << "Usage: pivora [--data-dir DIR]\n"
+         "       pivora --headless [--data-dir DIR] [--seed N] [--size WxH] [--script FILE|-]\n"
+         "\n"
+         "  --headless      run without a window or sound device, at exactly 1/60 s a frame;\n"
+         "                  without --script it runs 600 frames and exits\n"
+         "  --script FILE   run the driver script FILE ('-' reads standard input as it arrives)\n"
+         "  --data-dir DIR  keep the settings file in DIR instead of the per-user data folder\n"
+         "  --seed N        seed the random generator (repeatable deals)\n"
+         "  --size WxH      logical screen size in pixels (default 1080x1920)\n"
+         "  --help          show this help\n"
+         "  --version       show the version\n";
+}
+
+bool parseSize(const std::string& s, int& w, int& h) {
+  size_t x = s.find('x');
+  if (x == std::string::npos) return false;
+  char* end = nullptr;
+  long a = std::strtol(s.c_str(), &end, 10);
+  if (end != s.c_str() + x) return false;
+  long b = std::strtol(s.c_str() + x + 1, &end, 10);
+  if (*end != '\0' || a < 16 || b < 16 || a > 8192 || b > 8192) return false;
+  w = static_cast<int>(a);
+  h = static_cast<int>(b);
+  return true;
+}
+
+std::string defaultDataDir() {
+  const char* xdg = std::getenv("XDG_DATA_HOME");
+  std::string base;
+  if (xdg && *xdg) {
+    base = xdg;
+  } else if (const char* home = std::getenv("HOME"); home && *home) {
+    base = std::string(home) + "/.local/share";
+  } else {
+    base = ".";
+  }
+  return base + "/Tenmoor/Pivora";
+}
+
+bool makeDirs(const std::string& path) {
+  std::string cur;
+  for (size_t i = 0; i <= path.size(); ++i) {
+    if (i == path.size() || path[i] == '/') {
+      if (!cur.empty() && mkdir(cur.c_str(), 0755) != 0 && errno != EEXIST) return false;
+    }
+    if (i < path.size()) cur += path[i];
+  }
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options opt;
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    auto value = [&](const char* name) -> std::string {
+      if (i + 1 >= argc) {
+        std::cerr << "pivora: " << name << " needs a value\n";
+        std::exit(2);
+      }
+      return argv[++i];
+    };
+    if (a == "--help" || a == "-h") {
+      usage(std::cout);
+      return 0;
+    } else if (a == "--version") {
+      std::cout << "pivora " << pivora::build::kVersion << "\n";
+      return 0;
+    } else if (a == "--headless") {
+      opt.headless = true;
+    } else if (a == "--data-dir") {
+      opt.dataDir = value("--data-dir");
+    } else if (a == "--seed") {
+      std::string s = value("--seed");
+      char* end = nullptr;
+      opt.seed = std::strtoull(s.c_str(), &end, 10);
+      if (s.empty() || *end != '\0') {
+        std::cerr << "pivora: --seed needs a non-negative integer\n";
+        return 2;
+      }
+      opt.seedSet = true;
+    } else if (a == "--size") {
+      if (!parseSize(value("--size"), opt.width, opt.height)) {
+        std::cerr << "pivora: --size needs WIDTHxHEIGHT, e.g. 1080x1920\n";
+        return 2;
+      }
+    } else if (a == "--script") {
+      opt.script = value("--script");
+      opt.scriptSet = true;
+    } else {
+      std::cerr << "pivora: unknown option '" << a << "'\n";
+      usage(std::cerr);
+      return 2;
+    }
+  }
+
+  std::string dir = opt.dataDir.empty() ? defaultDataDir() : opt.dataDir;
+  if (!makeDirs(dir)) pivora::Log::error("Cannot create the data folder " + dir + ": " + std::strerror(errno));
+  pivora::Store store(dir + "/settings.txt");
+  pivora::Store::setCurrent(&store);
+  pivora::Platform platform;
+  pivora::Platform::setCurrent(&platform);
+  if (opt.seedSet) {
+    pivora::Random::seed(opt.seed);
+  } else {
+    pivora::Random::seed(static_cast<unsigned long long>(std::random_device{}()));
+  }
+
+  pivora::World world;
+  world.setScreenSize(opt.width, opt.height);
+  pivora::content::registerGame(world);
+  world.loadScene("Splash");
+
+  if (!opt.headless) {
+    std::cerr << "pivora: the window is not available in this build yet; run with --headless\n";
+    return 1;
+  }
+  pivora::HeadlessDriver driver(world, opt.width, opt.height);
+  int code = 0;
+  if (!opt.scriptSet) {
+    code = driver.runFrames(600);
+  } else if (opt.script == "-") {
+    code = driver.run(std::cin);
+  } else {
+    std::ifstream in(opt.script);
+    if (!in) {
+      std::cerr << "pivora: cannot open script " << opt.script << "\n";
+      return 2;
+    }
+    code = driver.run(in);
+  }
+  pivora::Store::setCurrent(nullptr);
+  pivora::Platform::setCurrent(nullptr);
+  return code;
+}

@@ -1,0 +1,35 @@
+// Screen-to-world mapping of the orthographic camera.
+#include "engine/Camera.h"
+
+#include "engine/Object.h"
+#include "engine/World.h"
+
+namespace pivora {
+
+float Camera::halfWidth() const {
+  const World& w = gameObject().world();
+  return orthographicSize * static_cast<float>(w.screenWidth()) / static_cast<float>(w.screenHeight());
+}
+
+Vec3 Camera::screenToWorldPoint(Vec3 px) const {
+  const World& w = gameObject().world();
+  Vec3 c = gameObject().position();
+  float sx = px.x / static_cast<float>(w.screenWidth());
+  float sy = px.y / static_cast<float>(w.screenHeight());
+  return {c.x + (sx * 2 - 1) * halfWidth(), c.y + (sy * 2 - 1) * orthographicSize, px.z};
+}
+
+Vec3 Camera::worldToScreenPoint(Vec3 p) const {
+  const World& w = gameObject().world();
+  Vec3 c = gameObject().position();
+  float sx = ((p.x - c.x) / halfWidth() + 1) * 0.5f;
+  float sy = ((p.y - c.y) / orthographicSize + 1) * 0.5f;
+  return {sx * static_cast<float>(w.screenWidth()), sy * static_cast<float>(w.screenHeight()), p.z - c.z};
+}
+
+Camera* Camera::main() {
+  Object* o = World::current().findWithTag("MainCamera");
+  return o ? o->getComponent<Camera>() : nullptr;
+}
+
+}  // namespace pivora

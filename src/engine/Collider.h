@@ -1,0 +1,31 @@
+// Shapes that make an object hit-testable: a circle and a box in the object's local space.
+#pragma once
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+
+namespace pivora {
+
+class Collider : public Component {
+ public:
+  virtual bool contains(Vec2 worldPoint) const = 0;
+  // The world point at the shape's centre, where a tap aims to hit it.
+  Vec3 worldCenter() const;
+  Vec2 offset;
+};
+
+class CircleCollider : public Collider {
+ public:
+  explicit CircleCollider(float r = 0.5f) : radius(r) {}
+  bool contains(Vec2 worldPoint) const override;
+  float radius;
+};
+
+class BoxCollider : public Collider {
+ public:
+  explicit BoxCollider(Vec2 s = {1, 1}) : size(s) {}
+  bool contains(Vec2 worldPoint) const override;
+  Vec2 size;
+};
+
+}  // namespace pivora

@@ -1,0 +1,20 @@
+// What the game tells the runtime's tools about itself, without the runtime knowing the game.
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace pivora {
+
+class JsonWriter;
+
+struct GameHooks {
+  // The scene name the game records as showing; the loaded scene when unset.
+  std::function<std::string()> sceneName;
+  // Writes the game's shared statics as fields of the current JSON object.
+  std::function<void(JsonWriter&)> statics;
+  // Tells whether the game's input lock is free (headless checks and tools).
+  static GameHooks& instance();
+};
+
+}  // namespace pivora

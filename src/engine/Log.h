@@ -1,0 +1,29 @@
+// Information and error lines: written to stderr and kept for tests and the headless driver.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace pivora {
+
+enum class LogLevel { Info, Error };
+
+struct LogLine {
+  LogLevel level;
+  std::string text;
+  long frame;
+};
+
+class Log {
+ public:
+  static void info(const std::string& text);
+  static void error(const std::string& text);
+  static const std::vector<LogLine>& lines();
+  static void clear();
+  // Tests silence the stderr copy; the capture always records.
+  static void setEcho(bool echo);
+  static bool echo();
+  static long countErrors();
+};
+
+}  // namespace pivora

@@ -1,0 +1,46 @@
+// Outward services of the platform: open a link, hand a text to a share target, quit.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace pivora {
+
+struct ShareRequest {
+  std::string type;     // e.g. "text/plain"
+  std::string subject;
+  std::string text;
+  std::string chooserTitle;
+};
+
+// One outward request, as the headless driver reports it.
+struct PlatformRequest {
+  std::string kind;  // "url", "share" or "quit"
+  std::string url;
+  ShareRequest share;
+  long frame = 0;
+};
+
+class Platform {
+ public:
+  virtual ~Platform() = default;
+  void openUrl(const std::string& url);
+  void share(const ShareRequest& request);
+  void quit();
+  bool quitRequested() const { return quit_; }
+  const std::vector<PlatformRequest>& requests() const { return requests_; }
+
+  static Platform& current();
+  static void setCurrent(Platform* p);
+
+ protected:
+  // What the desktop does with a request; the base class only records it.
+  virtual void doOpenUrl(const std::string&) {}
+  virtual void doShare(const ShareRequest&) {}
+
+ private:
+  std::vector<PlatformRequest> requests_;
+  bool quit_ = false;
+};
+
+}  // namespace pivora

@@ -1,0 +1,57 @@
+// The persistent key-value store: integers, floats and strings under string keys.
+//
+// Every write replaces the settings file before the call returns (new file, flush, rename),
+// so a crash never leaves a half-written file. Keys the game does not use are kept. A damaged
+// file is set aside under a time-stamped name with an error line, and the game starts from
+// defaults; an unwritable folder gives an error line and the values live on in memory.
+//
+// File format, one key per line, UTF-8:
+//   # comment
+//   int "session_count" 3
+//   float "some_float" 0.5
+//   string "some_text" "escaped \"text\"\n"
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <variant>
+
+namespace pivora {
+
+class Store {
+ public:
+  using Value = std::variant<int, float, std::string>;
+
+  Store() = default;  // in memory only
+  explicit Store(std::string path);
+  static Store& current();
+  static void setCurrent(Store* store);
+
+  int getInt(const std::string& key, int defaultValue = 0) const;
+  float getFloat(const std::string& key, float defaultValue = 0) const;
+  std::string getString(const std::string& key, const std::string& defaultValue = "") const;
+  bool hasKey(const std::string& key) const { return values_.count(key) != 0; }
+  void setInt(const std::string& key, int value);
+  void setFloat(const std::string& key, float value);
+  void setString(const std::string& key, const std::string& value);
+  const std::map<std::string, Value>& values() const { return values_; }
+  const std::string& path() const { return path_; }
+
+  // Parses the text of a settings file; nullopt and a reason when it is damaged.
+  static std::optional<std::map<std::string, Value>> parse(const std::string& text, std::string* reason);
+  static std::string serialize(const std::map<std::string, Value>& values);
+
+  static constexpr size_t kMaxFileSize = 4 * 1024 * 1024;
+
+ private:
+  void load();
+  void save();
+  void setAside(const std::string& reason);
+
+  std::string path_;
+  std::map<std::string, Value> values_;
+  bool writeFailing_ = false;
+};
+
+}  // namespace pivora

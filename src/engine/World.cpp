@@ -1,0 +1,453 @@
+// The runtime's frame loop, scene loading, templates, finds, hit tests and routine scheduling.
+#include "engine/World.h"
+
+#include <algorithm>
+
+#include "engine/Collider.h"
+#include "engine/Log.h"
+
+namespace pivora {
+namespace {
+World* g_current = nullptr;
+
+std::string describeException(const std::exception_ptr& e) {
+  try {
+    std::rethrow_exception(e);
+  } catch (const std::exception& ex) {
+    return ex.what();
+  } catch (...) {
+    return "unknown exception";
+  }
+}
+}  // namespace
+
+World::World() : previous_(g_current) { g_current = this; }
+
+World::~World() {
+  // Tear down in reverse creation order so that children go before the objects they hang on.
+  for (auto& o : objects_) o->destroy();
+  for (auto it = objects_.rbegin(); it != objects_.rend(); ++it) {
+    for (auto& c : (*it)->components()) c->stopAllRoutines();
+  }
+  components_.clear();
+  while (!objects_.empty()) objects_.pop_back();
+  g_current = previous_;
+}
+
+World& World::current() { return *g_current; }
+bool World::hasCurrent() { return g_current != nullptr; }
+
+Object* World::createObject(const std::string& name, Object* parent) {
+  objects_.push_back(std::make_unique<Object>(*this, name, serial_++));
+  Object* o = objects_.back().get();
+  if (parent) o->setParent(parent, false);
+  return o;
+}
+
+void World::registerComponent(Component* c) {
+  components_.push_back(c);
+  pendingAwake_.push_back(c);
+  if (buildDepth_ == 0) wakePending();
+}
+
+void World::endBuild() {
+  if (--buildDepth_ == 0) wakePending();
+}
+
+void World::wakePending() {
+  // Awake may create further objects; those join the list and are woken in turn.
+  for (size_t i = 0; i < pendingAwake_.size(); ++i) {
+    Component* c = pendingAwake_[i];
+    if (c->awoken_) continue;
+    Object& o = c->gameObject();
+    if (o.isDestroyed() || !o.activeInHierarchy()) continue;
+    o.markEverActive();
+    c->awoken_ = true;
+    try {
+      c->awake();
+    } catch (const std::exception& e) {
+      Log::error(std::string("awake of ") + o.name() + ": " + e.what());
+    }
+  }
+  std::erase_if(pendingAwake_, [](Component* c) { return c->awoken_ || c->gameObject().isDestroyed(); });
+}
+
+void World::wakeIfReady(Object*) { wakePending(); }
+
+void World::onActivated(Object* o) {
+  // Components of an object first activated now (or its children) are woken.
+  std::vector<Object*> stack{o};
+  bool any = false;
+  while (!stack.empty()) {
+    Object* cur = stack.back();
+    stack.pop_back();
+    if (!cur->activeSelf()) continue;
+    for (auto& c : cur->components()) {
+      if (!c->awoken_) {
+        pendingAwake_.push_back(c.get());
+        any = true;
+      }
+    }
+    for (Object* ch : cur->children()) stack.push_back(ch);
+  }
+  if (any && buildDepth_ == 0) wakePending();
+}
+
+void World::registerTemplate(const std::string& name, std::function<void(World&, Object& root)> build) {
+  templates_[name] = Template{name, [name, build](World& w) {
+                                Object* root = w.createObject(name);
+                                build(w, *root);
+                                return root;
+                              }};
+}
+
+bool World::hasTemplate(const std::string& name) const { return templates_.count(name) != 0; }
+
+const Template& World::getTemplate(const std::string& name) const {
+  auto it = templates_.find(name);
+  if (it == templates_.end()) throw TemplateNotFound("Prefab " + name + " not found");
+  return it->second;
+}
+
+Object* World::instantiate(const Template& t, Vec3 position, float rotation) {
+  BuildScope scope(*this);
+  Object* root = t.build(*this);
+  root->setName(t.name + "(Clone)");
+  root->setLocalPosition(position);
+  root->setLocalRotation(rotation);
+  return root;
+}
+
+Object* World::instantiate(const std::string& name, Vec3 position, float rotation) {
+  return instantiate(getTemplate(name), position, rotation);
+}
+
+void World::registerScene(const std::string& name, std::function<void(World&)> build) { scenes_[name] = std::move(build); }
+bool World::hasScene(const std::string& name) const { return scenes_.count(name) != 0; }
+
+void World::loadScene(const std::string& name) {
+  pendingScene_ = name;
+  scenePending_ = true;
+}
+
+Object* World::find(const std::string& name) const {
+  for (const auto& o : objects_) {
+    if (!o->isDestroyed() && o->name() == name && o->activeInHierarchy()) return o.get();
+  }
+  return nullptr;
+}
+
+Object* World::findWithTag(const std::string& tag) const {
+  for (const auto& o : objects_) {
+    if (!o->isDestroyed() && o->tag() == tag && o->activeInHierarchy()) return o.get();
+  }
+  return nullptr;
+}
+
+std::vector<Object*> World::findAllWithTag(const std::string& tag) const {
+  std::vector<Object*> out;
+  for (const auto& o : objects_) {
+    if (!o->isDestroyed() && o->tag() == tag && o->activeInHierarchy()) out.push_back(o.get());
+  }
+  return out;
+}
+
+Object* World::hitTest(Vec2 p) const {
+  Object* best = nullptr;
+  float bestZ = 0;
+  for (const auto& o : objects_) {
+    if (o->isDestroyed() || !o->activeInHierarchy()) continue;
+    for (const auto& c : o->components()) {
+      auto* shape = dynamic_cast<const Collider*>(c.get());
+      if (!shape || !shape->enabled || !shape->contains(p)) continue;
+      float z = o->position().z;
+      // Later objects win ties, so compare with <=.
+      if (!best || z <= bestZ) {
+        best = o.get();
+        bestZ = z;
+      }
+      break;
+    }
+  }
+  return best;
+}
+
+// ---- frame loop ----
+
+void World::step(const InputFrame& input, double dt) {
+  ++frame_;
+  dt_ = dt;
+  if (firstFrame_) {
+    firstFrame_ = false;
+  } else {
+    time_ += dt;
+  }
+  input_ = input;
+  phase(1);
+
+  if (scenePending_) {
+    scenePending_ = false;
+    std::string name = pendingScene_;
+    auto it = scenes_.find(name);
+    if (it == scenes_.end()) {
+      Log::error("Scene '" + name + "' couldn't be loaded because it is not registered");
+    } else {
+      unloadScene();
+      sceneName_ = name;
+      BuildScope scope(*this);
+      try {
+        it->second(*this);
+      } catch (const std::exception& e) {
+        Log::error("building scene " + name + ": " + e.what());
+      }
+    }
+  }
+  phase(2);
+  runStarts();
+  phase(3);
+  runUpdates();
+  phase(4);
+  runTimers();
+  phase(5);
+  removeDestroyed();
+  phase(6);
+  if (drawHook_) drawHook_();
+  phase(7);
+  runEndOfFrame();
+  removeDestroyed();
+  phase(8);
+}
+
+void World::runStarts() {
+  for (size_t i = 0; i < components_.size(); ++i) {
+    Component* c = components_[i];
+    if (c->started_ || !c->awoken_ || !c->enabled) continue;
+    Object& o = c->gameObject();
+    if (o.isDestroyed() || !o.activeInHierarchy()) continue;
+    c->started_ = true;
+    try {
+      c->start();
+    } catch (const std::exception& e) {
+      Log::error(std::string("start of ") + o.name() + ": " + e.what());
+    }
+  }
+}
+
+void World::runUpdates() {
+  size_t n = components_.size();
+  for (size_t i = 0; i < n && i < components_.size(); ++i) {
+    Component* c = components_[i];
+    if (!c->started_ || !c->enabled) continue;
+    Object& o = c->gameObject();
+    if (o.isDestroyed() || !o.activeInHierarchy()) continue;
+    try {
+      c->update();
+    } catch (const std::exception& e) {
+      Log::error(std::string("update of ") + o.name() + ": " + e.what());
+    }
+  }
+}
+
+void World::runTimers() {
+  std::vector<std::weak_ptr<RoutineState>> due;
+  due.swap(nextFrame_);
+  // Timed waits now due, earliest first.
+  if (!timed_.empty()) {
+    std::vector<TimedWait> later;
+    std::vector<TimedWait> now;
+    for (auto& t : timed_) (t.due <= time_ + 1e-9 ? now : later).push_back(std::move(t));
+    timed_.swap(later);
+    std::sort(now.begin(), now.end(), [](const TimedWait& a, const TimedWait& b) {
+      return a.due != b.due ? a.due < b.due : a.order < b.order;
+    });
+    for (auto& t : now) due.push_back(std::move(t.state));
+  }
+  for (auto& w : due) {
+    if (auto s = w.lock()) resume(s);
+  }
+  if (!invokes_.empty()) {
+    // Calls added while running wait for their own due time.
+    size_t n = invokes_.size();
+    for (size_t i = 0; i < n; ++i) {
+      Invoke& inv = invokes_[i];
+      if (inv.cancelled || inv.due > time_ + 1e-9) continue;
+      if (inv.life->destroyed || !inv.life->object) {
+        inv.cancelled = true;
+        continue;
+      }
+      if (inv.interval >= 0) {
+        inv.due += inv.interval > 0 ? inv.interval : dt_;
+      } else {
+        inv.cancelled = true;
+      }
+      if (!inv.component->gameObject().activeInHierarchy()) continue;
+      auto fn = inv.fn;  // the call may add invokes and move the vector
+      try {
+        fn();
+      } catch (const std::exception& e) {
+        Log::error(std::string("delayed call on ") + inv.life->object->name() + ": " + e.what());
+      }
+    }
+    std::erase_if(invokes_, [](const Invoke& i) { return i.cancelled; });
+  }
+}
+
+void World::runEndOfFrame() {
+  std::vector<std::weak_ptr<RoutineState>> due;
+  due.swap(endOfFrame_);
+  for (auto& w : due) {
+    if (auto s = w.lock()) resume(s);
+  }
+}
+
+void World::removeDestroyed() {
+  bool any = false;
+  for (const auto& o : objects_) {
+    if (o->isDestroyed()) {
+      any = true;
+      break;
+    }
+  }
+  if (!any) return;
+  // Children first so that every object is still whole while its components hear onDestroy.
+  for (auto it = objects_.rbegin(); it != objects_.rend(); ++it) {
+    if ((*it)->isDestroyed()) destroyNow(it->get());
+  }
+  std::erase_if(components_, [](Component* c) { return c->gameObject().isDestroyed(); });
+  std::erase_if(pendingAwake_, [](Component* c) { return c->gameObject().isDestroyed(); });
+  for (auto& inv : invokes_) {
+    if (inv.life->destroyed) inv.cancelled = true;
+  }
+  std::erase_if(invokes_, [](const Invoke& i) { return i.cancelled; });
+  // Routines that are a destroyed component's own operation end with it, whatever hosts them.
+  for (Component* c : components_) {
+    auto copy = c->routines();
+    for (auto& s : copy) {
+      if (!s->finished && s->ownerLife && s->ownerLife->destroyed) kill(s);
+    }
+  }
+  std::erase_if(objects_, [](const std::unique_ptr<Object>& o) { return o->isDestroyed(); });
+}
+
+void World::destroyNow(Object* o) {
+  for (auto& c : o->components()) c->stopAllRoutines();
+  for (auto& c : o->components()) {
+    if (!c->awoken_) continue;
+    try {
+      c->onDestroy();
+    } catch (const std::exception& e) {
+      Log::error(std::string("onDestroy of ") + o->name() + ": " + e.what());
+    }
+  }
+  if (Object* p = o->parent()) p->detachChild(o);
+}
+
+void World::unloadScene() {
+  for (const auto& o : objects_) {
+    Object* root = o.get();
+    while (root->parent()) root = root->parent();
+    if (!root->persistent()) o->destroy();
+  }
+  removeDestroyed();
+}
+
+// ---- routines ----
+
+std::shared_ptr<RoutineState> World::lookup(RoutineState* s) const { return s ? s->shared_from_this() : nullptr; }
+
+void World::waitNextFrame(RoutineState* s) { nextFrame_.push_back(lookup(s)); }
+void World::waitEndOfFrame(RoutineState* s) { endOfFrame_.push_back(lookup(s)); }
+void World::waitSeconds(RoutineState* s, double secs) {
+  if (secs <= 0) {
+    waitNextFrame(s);
+    return;
+  }
+  timed_.push_back({time_ + secs, order_++, lookup(s)});
+}
+
+void World::resume(const std::shared_ptr<RoutineState>& s) {
+  if (s->finished || s->running) return;
+  if (s->hostLife->destroyed || (s->ownerLife && s->ownerLife->destroyed)) {
+    kill(s);
+    return;
+  }
+  s->running = true;
+  s->handle.resume();
+  s->running = false;
+  auto& promise = s->handle.promise();
+  if (promise.error) {
+    std::string where = s->hostLife->object ? s->hostLife->object->name() : std::string("?");
+    Log::error("routine on " + where + ": " + describeException(promise.error));
+    promise.error = nullptr;
+    kill(s);
+    return;
+  }
+  if (s->cancelRequested) {
+    kill(s);
+    return;
+  }
+  if (s->handle.done()) {
+    s->finished = true;
+    auto h = s->handle;
+    s->handle = nullptr;
+    h.destroy();
+    // Whoever waited for this routine goes on now, in the same step.
+    auto waiters = std::move(s->waiters);
+    for (auto& w : waiters) {
+      if (auto ws = w.lock()) resume(ws);
+    }
+  }
+}
+
+void World::kill(const std::shared_ptr<RoutineState>& s) {
+  if (s->finished) return;
+  if (s->running) {
+    s->cancelRequested = true;
+    return;
+  }
+  s->finished = true;
+  auto h = s->handle;
+  s->handle = nullptr;
+  if (h) h.destroy();
+  // A routine that waited for this one is not left hanging: it goes on next frame.
+  for (auto& w : s->waiters) nextFrame_.push_back(w);
+  s->waiters.clear();
+}
+
+void World::addInvoke(Component* c, std::function<void()> fn, double delay, double interval) {
+  invokes_.push_back({c, c->life(), std::move(fn), time_ + std::max(0.0, delay), interval, order_++});
+}
+
+void World::cancelInvokes(Component* c) {
+  for (auto& inv : invokes_) {
+    if (inv.component == c) inv.cancelled = true;
+  }
+}
+
+bool World::hasPendingWork() const {
+  return scenePending_ || !nextFrame_.empty() || !endOfFrame_.empty() || !timed_.empty() || !invokes_.empty();
+}
+
+size_t World::liveRoutineCount() const {
+  size_t n = 0;
+  for (Component* c : components_) {
+    for (auto& s : c->routines()) n += !s->finished;
+  }
+  return n;
+}
+
+// ---- awaiters ----
+
+void NextFrameAwaiter::await_suspend(Routine::Handle h) { World::current().waitNextFrame(h.promise().state); }
+void EndOfFrameAwaiter::await_suspend(Routine::Handle h) { World::current().waitEndOfFrame(h.promise().state); }
+void SecondsAwaiter::await_suspend(Routine::Handle h) { World::current().waitSeconds(h.promise().state, seconds); }
+
+bool RoutineRef::await_suspend(Routine::Handle waiter) {
+  auto target = state_.lock();
+  RoutineState* self = waiter.promise().state;
+  if (!target || target->finished || !self) return false;
+  target->waiters.push_back(self->weak_from_this());
+  return true;
+}
+
+}  // namespace pivora

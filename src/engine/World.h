@@ -1,0 +1,209 @@
+// The runtime: objects, scenes, templates, finds, hit tests, the clock and the frame order.
+//
+// Frame order (the runtime's contract, tested by a fixture that records calls):
+//   1. advance the frame clock; take this frame's input
+//   2. if a scene load was requested, unload and build the new scene
+//   3. start every component that has not started, in creation order
+//   4. update every active component, in creation order
+//   5. resume routines waiting for the next frame and timed waits now due; run delayed and
+//      repeated calls now due
+//   6. remove destroyed objects
+//   7. draw
+//   8. resume routines waiting for the end of the frame; remove what they destroyed
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/Input.h"
+#include "engine/Object.h"
+#include "engine/Routine.h"
+
+namespace pivora {
+
+class TemplateNotFound : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// An object template: a named builder that makes one fresh object tree.
+struct Template {
+  std::string name;
+  std::function<Object*(World&)> build;
+};
+
+class World {
+ public:
+  static constexpr double kFixedStep = 1.0 / 60.0;
+
+  World();
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  static World& current();
+  static bool hasCurrent();
+
+  // Objects. Components added while a template or scene is being built are woken when the
+  // build ends, so that authored fields are set before awake runs.
+  Object* createObject(const std::string& name, Object* parent = nullptr);
+  class BuildScope {
+   public:
+    explicit BuildScope(World& w) : w_(w) { ++w_.buildDepth_; }
+    ~BuildScope() { w_.endBuild(); }
+    BuildScope(const BuildScope&) = delete;
+    BuildScope& operator=(const BuildScope&) = delete;
+
+   private:
+    World& w_;
+  };
+
+  // Templates.
+  void registerTemplate(const std::string& name, std::function<void(World&, Object& root)> build);
+  bool hasTemplate(const std::string& name) const;
+  const Template& getTemplate(const std::string& name) const;  // throws TemplateNotFound
+  Object* instantiate(const Template& t, Vec3 position, float rotation = 0);
+  Object* instantiate(const std::string& name, Vec3 position, float rotation = 0);
+
+  // Scenes: a load is requested now and happens at the start of the next frame.
+  void registerScene(const std::string& name, std::function<void(World&)> build);
+  bool hasScene(const std::string& name) const;
+  void loadScene(const std::string& name);
+  const std::string& sceneName() const { return sceneName_; }
+
+  // Finds over live, active objects. The first match is the earliest created.
+  Object* find(const std::string& name) const;
+  Object* findWithTag(const std::string& tag) const;
+  std::vector<Object*> findAllWithTag(const std::string& tag) const;
+  template <class T>
+  T* findObjectOfType() const {
+    for (const auto& o : objects_) {
+      if (o->isDestroyed() || !o->activeInHierarchy()) continue;
+      if (T* t = o->getComponent<T>()) return t;
+    }
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> findObjectsOfType() const {
+    std::vector<T*> out;
+    for (const auto& o : objects_) {
+      if (o->isDestroyed() || !o->activeInHierarchy()) continue;
+      for (const auto& c : o->components()) {
+        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+      }
+    }
+    return out;
+  }
+  const std::vector<std::unique_ptr<Object>>& objects() const { return objects_; }
+
+  // The object whose shape contains the world point and lies nearest the camera (smallest
+  // depth), the latest created winning a tie; nullptr when no shape is there.
+  Object* hitTest(Vec2 worldPoint) const;
+
+  // The frame loop.
+  void step(const InputFrame& input, double dt = kFixedStep);
+  float time() const { return static_cast<float>(time_); }
+  double timePrecise() const { return time_; }
+  float deltaTime() const { return static_cast<float>(dt_); }
+  long frameCount() const { return frame_; }
+  const InputFrame& input() const { return input_; }
+  void setTargetFrameRate(int fps) { targetFrameRate_ = fps; }
+  int targetFrameRate() const { return targetFrameRate_; }
+
+  // The logical screen in pixels (portrait 9:16 by default).
+  void setScreenSize(int width, int height) { screenW_ = width; screenH_ = height; }
+  int screenWidth() const { return screenW_; }
+  int screenHeight() const { return screenH_; }
+
+  // Drawing happens at step 7 through whatever backend is attached.
+  void setDrawHook(std::function<void()> hook) { drawHook_ = std::move(hook); }
+  // A hook that records the phases of each frame, for the frame-order test.
+  void setPhaseHook(std::function<void(int phase)> hook) { phaseHook_ = std::move(hook); }
+
+  // Routine scheduling; used by the awaiters and Component.
+  void waitNextFrame(RoutineState* s);
+  void waitEndOfFrame(RoutineState* s);
+  void waitSeconds(RoutineState* s, double seconds);
+  void resume(const std::shared_ptr<RoutineState>& s);
+  void kill(const std::shared_ptr<RoutineState>& s);
+  void addInvoke(Component* c, std::function<void()> fn, double delay, double interval);
+  void cancelInvokes(Component* c);
+  bool hasPendingWork() const;
+  // Number of routines currently alive, for tests and benchmarks.
+  size_t liveRoutineCount() const;
+
+  // Internal to Object/Component.
+  void registerComponent(Component* c);
+  void wakeIfReady(Object* o);
+  void onActivated(Object* o);
+  int buildDepth() const { return buildDepth_; }
+
+ private:
+  struct TimedWait {
+    double due;
+    long order;
+    std::weak_ptr<RoutineState> state;
+  };
+  struct Invoke {
+    Component* component;
+    std::shared_ptr<ObjectLife> life;
+    std::function<void()> fn;
+    double due;
+    double interval;
+    long order;
+    bool cancelled = false;
+  };
+
+  void endBuild();
+  void wakePending();
+  void runStarts();
+  void runUpdates();
+  void runTimers();
+  void runEndOfFrame();
+  void removeDestroyed();
+  void destroyNow(Object* o);
+  void unloadScene();
+  void phase(int p) {
+    if (phaseHook_) phaseHook_(p);
+  }
+  std::shared_ptr<RoutineState> lookup(RoutineState* s) const;
+
+  std::vector<std::unique_ptr<Object>> objects_;
+  std::vector<Component*> components_;  // creation order, non-owning
+  std::vector<Component*> pendingAwake_;
+  int buildDepth_ = 0;
+  long serial_ = 0;
+  long order_ = 0;
+
+  std::map<std::string, Template> templates_;
+  std::map<std::string, std::function<void(World&)>> scenes_;
+  std::string sceneName_;
+  std::string pendingScene_;
+  bool scenePending_ = false;
+
+  std::vector<std::weak_ptr<RoutineState>> nextFrame_;
+  std::vector<std::weak_ptr<RoutineState>> endOfFrame_;
+  std::vector<TimedWait> timed_;
+  std::vector<Invoke> invokes_;
+
+  long frame_ = 0;
+  double time_ = 0;
+  double dt_ = kFixedStep;
+  bool firstFrame_ = true;
+  InputFrame input_;
+  int targetFrameRate_ = 60;
+  int screenW_ = 1080;
+  int screenH_ = 1920;
+  std::function<void()> drawHook_;
+  std::function<void(int)> phaseHook_;
+  bool pendingRemoval_ = false;
+  World* previous_ = nullptr;
+};
+
+inline World& world() { return World::current(); }
+
+}  // namespace pivora

@@ -1,0 +1,163 @@
+// The headless script runner: turns script lines into input frames, dumps, shots and checks.
+#include "engine/backend/headless/HeadlessDriver.h"
+
+#include <cmath>
+#include <fstream>
+#include <iostream>
+
+#include "engine/Camera.h"
+#include "engine/Collider.h"
+#include "engine/GameHooks.h"
+#include "engine/Platform.h"
+#include "engine/Store.h"
+#include "engine/World.h"
+#include "engine/backend/headless/ScriptReader.h"
+#include "engine/backend/headless/StateDump.h"
+
+namespace pivora {
+
+HeadlessDriver::HeadlessDriver(World& world, int width, int height) : world_(world), width_(width), height_(height) {
+  world_.setScreenSize(width, height);
+}
+
+Vec2 HeadlessDriver::toScreen(float x, float y) const { return {x, static_cast<float>(height_) - y}; }
+
+void HeadlessDriver::frame() {
+  InputFrame in;
+  if (nextSet_) {
+    in = next_;
+    nextSet_ = false;
+    next_ = {};
+  } else {
+    in.pointerPosition = fingerPos_;
+    in.pointerHeld = fingerDown_;
+    if (fingerDown_) in.touches.push_back({0, TouchPhase::Stationary, fingerPos_});
+  }
+  world_.step(in, World::kFixedStep);
+}
+
+void HeadlessDriver::touch(TouchPhase phase, float x, float y) {
+  Vec2 p = toScreen(x, y);
+  InputFrame in;
+  in.pointerPosition = p;
+  in.touches.push_back({0, phase, p});
+  in.pointerDown = phase == TouchPhase::Began;
+  in.pointerUp = phase == TouchPhase::Ended;
+  in.pointerHeld = phase != TouchPhase::Ended;
+  fingerDown_ = phase != TouchPhase::Ended;
+  fingerPos_ = p;
+  next_ = in;
+  nextSet_ = true;
+  frame();
+}
+
+void HeadlessDriver::tapAt(float x, float y) {
+  touch(TouchPhase::Began, x, y);
+  touch(TouchPhase::Ended, x, y);
+}
+
+int HeadlessDriver::runFrames(long frames) {
+  for (long i = 0; i < frames && !Platform::current().quitRequested(); ++i) frame();
+  return 0;
+}
+
+int HeadlessDriver::run(std::istream& script) {
+  std::string line;
+  long lineNo = 0;
+  auto fail = [&](int code, const std::string& why) {
+    std::cerr << "script:" << lineNo << ": " << why << std::endl;
+    return code;
+  };
+  while (std::getline(script, line)) {
+    ++lineNo;
+    if (Platform::current().quitRequested()) return 0;
+    ScriptLine parsed = ScriptReader::parse(line);
+    if (!parsed.error.empty()) return fail(2, parsed.error);
+    if (!parsed.command) continue;
+    const ScriptCommand& c = *parsed.command;
+    using K = ScriptCommand::Kind;
+    switch (c.kind) {
+      case K::Frames:
+        runFrames(c.count);
+        break;
+      case K::Seconds: {
+        double target = world_.timePrecise() + c.seconds;
+        while (world_.timePrecise() + 1e-9 < target && !Platform::current().quitRequested()) frame();
+        break;
+      }
+      case K::Tap:
+        tapAt(c.x1, c.y1);
+        break;
+      case K::Down:
+        touch(TouchPhase::Began, c.x1, c.y1);
+        break;
+      case K::Move:
+        touch(TouchPhase::Moved, c.x1, c.y1);
+        break;
+      case K::Up:
+        touch(TouchPhase::Ended, c.x1, c.y1);
+        break;
+      case K::Swipe:
+        touch(TouchPhase::Began, c.x1, c.y1);
+        for (long i = 1; i <= c.count; ++i) {
+          float f = static_cast<float>(i) / static_cast<float>(c.count);
+          touch(TouchPhase::Moved, c.x1 + (c.x2 - c.x1) * f, c.y1 + (c.y2 - c.y1) * f);
+        }
+        touch(TouchPhase::Ended, c.x2, c.y2);
+        break;
+      case K::TapObject: {
+        Object* o = world_.find(c.text);
+        Collider* shape = o ? o->getComponent<Collider>() : nullptr;
+        Camera* cam = Camera::main();
+        if (!o) return fail(1, "no active object named '" + c.text + "'");
+        if (!cam) return fail(1, "no main camera to aim a tap");
+        Vec3 aim = shape ? shape->worldCenter() : o->position();
+        Vec3 px = cam->worldToScreenPoint(aim);
+        tapAt(px.x, static_cast<float>(height_) - px.y);
+        break;
+      }
+      case K::Key: {
+        next_ = {};
+        next_.pointerPosition = fingerPos_;
+        next_.pointerHeld = fingerDown_;
+        if (fingerDown_) next_.touches.push_back({0, TouchPhase::Stationary, fingerPos_});
+        next_.keysDown.push_back(c.key);
+        nextSet_ = true;
+        frame();
+        frame();
+        break;
+      }
+      case K::StoreInt:
+        Store::current().setInt(c.text, c.value);
+        break;
+      case K::Shot: {
+        std::string err = "drawing is not available in this build";
+        if (!shot_ || !shot_(c.text, &err)) return fail(1, "shot " + c.text + ": " + err);
+        break;
+      }
+      case K::Dump: {
+        std::string json = StateDump::write(world_);
+        if (c.text == "-") {
+          std::cout << json << std::endl;
+        } else {
+          std::ofstream out(c.text, std::ios::binary | std::ios::trunc);
+          out << json << '\n';
+          out.close();
+          if (!out) return fail(1, "dump: cannot write " + c.text);
+        }
+        break;
+      }
+      case K::ExpectScene: {
+        const GameHooks& hooks = GameHooks::instance();
+        std::string shown = hooks.sceneName ? hooks.sceneName() : world_.sceneName();
+        if (shown != c.text) return fail(1, "expected scene '" + c.text + "', showing '" + shown + "'");
+        break;
+      }
+      case K::Quit:
+        return 0;
+    }
+  }
+  return 0;
+}
+
+}  // namespace pivora

@@ -1,0 +1,29 @@
+// Owning handle for SDL surfaces and the one pixel format the art kit and the text renderer produce.
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+
+namespace pivora::sdl {
+
+struct SurfaceDeleter {
+    void operator()(SDL_Surface* surface) const noexcept { SDL_FreeSurface(surface); }
+};
+
+// Move-only owner of an SDL_Surface.
+using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+// White pixels whose alpha is the coverage, bytes R, G, B, A in memory, blend mode BLEND;
+// a renderer tints such a surface with a colour mod. Straight (not premultiplied) alpha, with
+// RGB white even where alpha is 0, so that filtering never darkens the edges.
+inline constexpr Uint32 kMaskPixelFormat = SDL_PIXELFORMAT_RGBA32;
+
+// A fully transparent white mask surface of the given size (at least 1x1); null only when SDL
+// cannot allocate it.
+SurfacePtr makeMaskSurface(int width, int height);
+
+// Alpha byte of pixel (x, y) of a mask surface; 0 outside the surface.
+Uint8 maskAlpha(const SDL_Surface* surface, int x, int y);
+
+} // namespace pivora::sdl
