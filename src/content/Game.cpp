@@ -6,8 +6,9 @@
 namespace pivora::content {
 
 void registerGame(World& world) {
-  // The first scene of every launch.
-  world.registerScene("Splash", [](World&) {});
+  registerConfigContent(world);
+  registerPuzzleContent(world);
+  registerScreensContent(world);
 }
 
 }  // namespace pivora::content
