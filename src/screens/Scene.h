@@ -1,0 +1,19 @@
+// The name of the scene that is showing and the one entry point of every scene change.
+#pragma once
+
+#include <string>
+
+namespace pivora {
+
+class Scene {
+ public:
+  // The scene showing or being loaded; "Splash" at program start.
+  static inline std::string CURRENT_SCENE = "Splash";
+
+  // Records the name, then asks the runtime to load that scene at the start of the next frame.
+  static void loadLevel(const std::string& levelName);
+  // First-run routing: the tutorial from its welcome screen on the first launch, else the menu.
+  static void loadSceneAfterSplash();
+};
+
+}  // namespace pivora

@@ -1,0 +1,62 @@
+// The tutorial controller: which screen shows what, how each goal is recognised, what follows.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/Component.h"
+#include "engine/Handle.h"
+#include "engine/Math.h"
+#include "engine/Routine.h"
+
+namespace pivora {
+
+class Brain;
+class Object;
+struct Template;
+
+class TutorialConfig : public Component {
+ public:
+  enum class TutorialScreen : int32_t {
+    TUTORIAL_SCREEN_WELCOME_MSG = 0,
+    TUTORIAL_SCREEN_ROTATE_DISC_360 = 1,
+    TUTORIAL_SCREEN_SOLVE_2_DISC_HORIZ = 2,
+    TUTORIAL_SCREEN_SOLVE_3_DISC_HORIZ = 3,
+    TUTORIAL_SCREEN_SOLVE_2_DISC_VERTICAL = 4,
+    TUTORIAL_SCREEN_SOVLE_2x2_GRID = 5,
+  };
+
+  // Shared across reloads of the tutorial scene.
+  static inline TutorialScreen tutorialScreen = TutorialScreen::TUTORIAL_SCREEN_WELCOME_MSG;
+  static inline bool fromGameplay = false;
+
+  static TutorialConfig* getInstance();
+
+  int32_t disc0MoveCounter = 0, disc1MoveCounter = 0, disc2MoveCounter = 0, disc3MoveCounter = 0;
+  int32_t disc0ReqMove = 0, disc1ReqMove = 0, disc2ReqMove = 0, disc3ReqMove = 0;
+  Vec3 popupSpawnPosition{0, 2.36f, -5};
+  const Template* tutorial0Popup = nullptr;
+  const Template* tutorial1Screen = nullptr;
+  const Template* tutorial2Screen = nullptr;
+  const Template* tutorial3Screen = nullptr;
+  const Template* tutorial4Screen = nullptr;
+  const Template* tutorial5Screen = nullptr;
+  const Template* tutorial1Popup = nullptr;
+  const Template* tutorial2Popup = nullptr;
+  const Template* tutorial3Popup = nullptr;
+  const Template* tutorial4Popup = nullptr;
+  const Template* tutorial5Popup = nullptr;
+  ObjectHandle currentScreen;
+  ComponentRef<Brain> brain;
+
+  void start() override;
+  const Template& getScreenObject() const;
+  const Template& getpopupObject() const;
+  void discRotated(int discIndex);
+  void loadPopup();
+  Routine _loadPopup();
+
+ private:
+  static inline ComponentRef<TutorialConfig> instance;
+};
+
+}  // namespace pivora
