@@ -1,0 +1,43 @@
+// A push button: anchors to a screen edge, sinks onto its shadow when pressed, runs its action.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+#include "engine/Routine.h"
+
+namespace pivora {
+
+class ButtonManager : public Component {
+ public:
+  enum class ButtonLocation : int32_t {
+    Current = 0,
+    TopLeft = 1,
+    TopMid = 2,
+    TopRight = 3,
+    BottomLeft = 4,
+    BottomMid = 5,
+    BottomRight = 6,
+  };
+
+  ButtonLocation buttonLocation = ButtonLocation::Current;
+  Vec2 size{0, 0};  // computed at start from the drawn parts
+  float distanceFromEdge = 0.25f;
+  Vec3 SHADOW_OFFSET{0.06f, -0.06f, 0};
+
+  void start() override;
+  void placeButton();
+  Routine _animateButtonAndPerformAction();
+  void toggleNightMode();
+
+  // The action chosen by this button's object name; the press runs it after the sink.
+  void performAction();
+  // Copies the popup template of that name at (0, 0, -5).
+  static void openPopup(const std::string& popupName);
+  // Slides out the popup of the scene, or removes this button's parent when there is none.
+  void closePopup();
+};
+
+}  // namespace pivora
