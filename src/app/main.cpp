@@ -18,6 +18,8 @@
 #include "engine/Store.h"
 #include "engine/World.h"
 #include "engine/backend/headless/HeadlessDriver.h"
+#include "engine/backend/sdl/SceneRenderer.h"
+#include "engine/backend/sdl/SdlApp.h"
 
 namespace {
 
@@ -141,16 +143,35 @@ int main(int argc, char** argv) {
     pivora::Random::seed(static_cast<unsigned long long>(std::random_device{}()));
   }
 
+  if (!opt.headless) {
+    pivora::sdl::WindowOptions wo;
+    wo.logicalWidth = opt.width;
+    wo.logicalHeight = opt.height;
+    pivora::sdl::SdlApp app(wo);
+    if (!app.ok()) {
+      std::cerr << "pivora: cannot open a window (" << app.error()
+                << "); to run without a display use: pivora --headless\n";
+      return 1;
+    }
+    pivora::Platform::setCurrent(&app.platform());
+    pivora::World world;
+    world.setScreenSize(opt.width, opt.height);
+    pivora::content::registerGame(world);
+    world.loadScene("Splash");
+    app.run(world);
+    pivora::Platform::setCurrent(nullptr);
+    pivora::Store::setCurrent(nullptr);
+    return 0;
+  }
+
   pivora::World world;
   world.setScreenSize(opt.width, opt.height);
   pivora::content::registerGame(world);
   world.loadScene("Splash");
-
-  if (!opt.headless) {
-    std::cerr << "pivora: the window is not available in this build yet; run with --headless\n";
-    return 1;
-  }
   pivora::HeadlessDriver driver(world, opt.width, opt.height);
+  driver.setShot([&world, &opt](const std::string& file, std::string* error) {
+    return pivora::sdl::writeWorldPng(world, opt.width, opt.height, file, error);
+  });
   int code = 0;
   if (!opt.scriptSet) {
     code = driver.runFrames(600);

@@ -1,0 +1,27 @@
+// The desktop's outward services: links through the system opener, shares to the clipboard.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/Platform.h"
+
+namespace pivora::sdl {
+
+class DesktopPlatform : public Platform {
+ public:
+  // `notice` shows a short text over the game (the renderer's notice line).
+  explicit DesktopPlatform(std::function<void(const std::string&)> notice) : notice_(std::move(notice)) {}
+
+  // Only web and mail links leave the game; anything else is refused with an error line.
+  static bool allowedLink(const std::string& url);
+
+ protected:
+  void doOpenUrl(const std::string& url) override;
+  void doShare(const ShareRequest& request) override;
+
+ private:
+  std::function<void(const std::string&)> notice_;
+};
+
+}  // namespace pivora::sdl

@@ -1,0 +1,337 @@
+// Sprite and text drawing in the runtime's draw order, with cached textures.
+#include "engine/backend/sdl/SceneRenderer.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/Camera.h"
+#include "engine/Object.h"
+#include "engine/Log.h"
+#include "engine/World.h"
+
+namespace pivora::sdl {
+namespace {
+constexpr int kMeasureSize = 64;
+// A texture nobody drew for this many frames is let go.
+constexpr long kTextEvictFrames = 600;
+constexpr size_t kMaxTextTextures = 512;
+
+Uint8 byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+// Rotates a mask surface by quarter turns counter-clockwise, as seen on screen.
+SurfacePtr rotateQuarter(SDL_Surface* src, int quarters) {
+  int w = src->w, h = src->h;
+  bool swap = quarters % 2 == 1;
+  SurfacePtr dst = makeMaskSurface(swap ? h : w, swap ? w : h);
+  if (!dst) return dst;
+  SDL_LockSurface(src);
+  SDL_LockSurface(dst.get());
+  for (int y = 0; y < h; ++y) {
+    const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(src->pixels) + y * src->pitch);
+    for (int x = 0; x < w; ++x) {
+      int dx = x, dy = y;
+      switch (quarters) {
+        case 1: dx = y; dy = w - 1 - x; break;          // counter-clockwise
+        case 2: dx = w - 1 - x; dy = h - 1 - y; break;
+        case 3: dx = h - 1 - y; dy = x; break;          // clockwise
+        default: break;
+      }
+      Uint32* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(dst->pixels) + dy * dst->pitch);
+      out[dx] = row[x];
+    }
+  }
+  SDL_UnlockSurface(dst.get());
+  SDL_UnlockSurface(src);
+  return dst;
+}
+
+// Quarter turns when the angle is a multiple of 90 degrees, else -1.
+int quarterOf(float degrees) {
+  float q = degrees / 90.0f;
+  float r = std::round(q);
+  if (std::fabs(q - r) > 1e-4f) return -1;
+  int k = static_cast<int>(r) % 4;
+  return k < 0 ? k + 4 : k;
+}
+}  // namespace
+
+Viewport Viewport::fit(int outW, int outH, int logicalW, int logicalH) {
+  Viewport v;
+  double s = std::min(static_cast<double>(outW) / logicalW, static_cast<double>(outH) / logicalH);
+  v.w = std::max(1, static_cast<int>(std::lround(logicalW * s)));
+  v.h = std::max(1, static_cast<int>(std::lround(logicalH * s)));
+  v.x = (outW - v.w) / 2;
+  v.y = (outH - v.h) / 2;
+  return v;
+}
+
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer, LogSink errors)
+    : renderer_(renderer), errors_(errors), art_(errors), text_(errors) {}
+
+SceneRenderer::~SceneRenderer() {
+  if (TextMeasurer::installed() == this) TextMeasurer::install(nullptr);
+}
+
+int SceneRenderer::bucket(int px) {
+  if (px <= 8) return 8;
+  // Steps of about 12 %: at most that much is scaled away.
+  int b = 8;
+  while (b < px) b = std::max(b + 1, static_cast<int>(std::ceil(b * 1.125)));
+  return std::min(b, ArtKit::kMaxPixelSize);
+}
+
+SDL_Texture* SceneRenderer::spriteTexture(const std::string& name, int w, int h) {
+  auto key = std::make_tuple(name, w, h);
+  auto it = spriteTextures_.find(key);
+  if (it != spriteTextures_.end()) return it->second.get();
+  SDL_Surface* s = art_.surface(name, w, h);
+  SDL_Texture* t = s ? SDL_CreateTextureFromSurface(renderer_, s) : nullptr;
+  if (t) {
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+  }
+  spriteTextures_[key] = TexturePtr(t);
+  return t;
+}
+
+TextStyle SceneRenderer::styleFor(const TextMesh& t, int pixelSize) {
+  TextStyle st;
+  st.weight = t.font == "regular" ? FontWeight::Regular : FontWeight::Bold;
+  st.pixelSize = std::clamp(pixelSize, TextRenderer::kMinPixelSize, TextRenderer::kMaxPixelSize);
+  st.align = t.alignment == TextAlign::Left ? Align::Left : (t.alignment == TextAlign::Right ? Align::Right : Align::Center);
+  st.direction = t.rightToLeft ? ParagraphDirection::RightToLeft : ParagraphDirection::Auto;
+  return st;
+}
+
+SceneRenderer::TextTexture* SceneRenderer::textTexture(const std::string& text, const TextStyle& style) {
+  TextKey key{text, style};
+  auto it = textTextures_.find(key);
+  if (it != textTextures_.end()) {
+    it->second.lastUsed = frame_;
+    return &it->second;
+  }
+  SDL_Surface* s = text_.render(text, style);
+  if (!s) return nullptr;
+  TextTexture tt;
+  tt.texture = TexturePtr(SDL_CreateTextureFromSurface(renderer_, s));
+  if (!tt.texture) return nullptr;
+  SDL_SetTextureBlendMode(tt.texture.get(), SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(tt.texture.get(), SDL_ScaleModeLinear);
+  tt.w = s->w;
+  tt.h = s->h;
+  tt.lastUsed = frame_;
+  auto [pos, _] = textTextures_.emplace(std::move(key), std::move(tt));
+  return &pos->second;
+}
+
+Vec2 SceneRenderer::measure(const std::string& text, const std::string& font, float size, bool rtl) {
+  TextStyle st;
+  st.weight = font == "regular" ? FontWeight::Regular : FontWeight::Bold;
+  st.pixelSize = kMeasureSize;
+  st.direction = rtl ? ParagraphDirection::RightToLeft : ParagraphDirection::Auto;
+  TextSize ts = text_.measure(text, st);
+  float k = size / static_cast<float>(kMeasureSize);
+  return {static_cast<float>(ts.width) * k, static_cast<float>(ts.height) * k};
+}
+
+void SceneRenderer::showNotice(const std::string& text, double seconds, double now) {
+  notice_ = text;
+  noticeUntil_ = now + seconds;
+}
+
+void SceneRenderer::drawSprite(const SpriteRenderer& s, const Viewport& vp, float ppu, Vec3 cam) {
+  const Object& o = s.gameObject();
+  Vec3 p = o.position();
+  Vec3 sc = o.lossyScale();
+  float w = std::fabs(s.size.x * sc.x) * ppu, h = std::fabs(s.size.y * sc.y) * ppu;
+  if (w < 0.5f || h < 0.5f || s.color.a <= 0.0f || s.sprite.empty()) return;
+  float cx = static_cast<float>(vp.x) + vp.w * 0.5f + (p.x - cam.x) * ppu;
+  float cy = static_cast<float>(vp.y) + vp.h * 0.5f - (p.y - cam.y) * ppu;
+  float angle = o.rotation();
+  int quarter = quarterOf(angle);
+  // Right angles draw from a pre-turned texture: a plain copy is far cheaper than a rotation
+  // in the software renderer, and pixel-exact.
+  bool swap = quarter == 1 || quarter == 3;
+  int rw = bucket(static_cast<int>(std::ceil(swap ? h : w))), rh = bucket(static_cast<int>(std::ceil(swap ? w : h)));
+  SDL_Texture* tex = nullptr;
+  if (quarter > 0) {
+    auto key = std::make_tuple(s.sprite + "@q" + std::to_string(quarter), rw, rh);
+    auto it = spriteTextures_.find(key);
+    if (it != spriteTextures_.end()) {
+      tex = it->second.get();
+    } else if (SDL_Surface* base = art_.surface(s.sprite, rw, rh)) {
+      SurfacePtr turned = rotateQuarter(base, quarter);
+      tex = turned ? SDL_CreateTextureFromSurface(renderer_, turned.get()) : nullptr;
+      if (tex) {
+        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+      }
+      spriteTextures_[key] = TexturePtr(tex);
+    }
+  } else {
+    tex = spriteTexture(s.sprite, rw, rh);
+  }
+  if (!tex) return;
+  SDL_SetTextureColorMod(tex, byte(s.color.r), byte(s.color.g), byte(s.color.b));
+  SDL_SetTextureAlphaMod(tex, byte(s.color.a));
+  int flip = (s.size.x * sc.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (s.size.y * sc.y < 0 ? SDL_FLIP_VERTICAL : 0);
+  if (quarter >= 0) {
+    float dw = swap ? h : w, dh = swap ? w : h;
+    SDL_FRect dst{cx - dw * 0.5f, cy - dh * 0.5f, dw, dh};
+    SDL_RenderCopyExF(renderer_, tex, nullptr, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+  } else {
+    SDL_FRect dst{cx - w * 0.5f, cy - h * 0.5f, w, h};
+    // World angles turn counter-clockwise; the renderer's turn clockwise on screen.
+    SDL_RenderCopyExF(renderer_, tex, nullptr, &dst, -angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+  }
+}
+
+void SceneRenderer::drawText(const TextMesh& t, const Viewport& vp, float ppu, Vec3 cam) {
+  if (t.text.empty() || t.color.a <= 0.0f) return;
+  const Object& o = t.gameObject();
+  Vec3 sc = o.lossyScale();
+  float em = t.characterSize * std::fabs(sc.y) * ppu;
+  if (em < 1.0f) return;
+  int want = static_cast<int>(std::ceil(em));
+  int px = std::min(bucket(want), TextRenderer::kMaxPixelSize);
+  TextTexture* tt = textTexture(t.text, styleFor(t, px));
+  if (!tt) return;
+  float k = em / static_cast<float>(px);
+  float dw = tt->w * k * (std::fabs(sc.x) / std::max(1e-6f, std::fabs(sc.y))), dh = tt->h * k;
+  if (t.maxWidth > 0) {
+    float limit = t.maxWidth * std::fabs(sc.x) * ppu;
+    if (dw > limit) {
+      dh *= limit / dw;
+      dw = limit;
+    }
+  }
+  Vec3 p = o.position();
+  float ax = static_cast<float>(vp.x) + vp.w * 0.5f + (p.x - cam.x) * ppu;
+  float ay = static_cast<float>(vp.y) + vp.h * 0.5f - (p.y - cam.y) * ppu;
+  float left = t.alignment == TextAlign::Left ? ax : (t.alignment == TextAlign::Right ? ax - dw : ax - dw * 0.5f);
+  SDL_FRect dst{left, ay - dh * 0.5f, dw, dh};
+  SDL_SetTextureColorMod(tt->texture.get(), byte(t.color.r), byte(t.color.g), byte(t.color.b));
+  SDL_SetTextureAlphaMod(tt->texture.get(), byte(t.color.a));
+  float angle = o.rotation();
+  if (angle == 0.0f) {
+    SDL_RenderCopyF(renderer_, tt->texture.get(), nullptr, &dst);
+  } else {
+    SDL_FPoint pivot{ax - left, dh * 0.5f};
+    SDL_RenderCopyExF(renderer_, tt->texture.get(), nullptr, &dst, -angle, &pivot, SDL_FLIP_NONE);
+  }
+}
+
+void SceneRenderer::draw(const World& world, int outW, int outH) {
+  ++frame_;
+  now_ = world.timePrecise();
+  const Camera* cam = nullptr;
+  for (const auto& o : world.objects()) {
+    if (o->isDestroyed() || !o->activeInHierarchy() || o->tag() != "MainCamera") continue;
+    if ((cam = o->getComponent<Camera>())) break;
+  }
+  Color bg = cam ? cam->backgroundColor : Color{0, 0, 0, 1};
+  SDL_RenderSetViewport(renderer_, nullptr);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawColor(renderer_, byte(bg.r), byte(bg.g), byte(bg.b), 255);
+  SDL_RenderClear(renderer_);
+  if (!cam) return;
+
+  Viewport vp = Viewport::fit(outW, outH, world.screenWidth(), world.screenHeight());
+  SDL_Rect clip{vp.x, vp.y, vp.w, vp.h};
+  SDL_RenderSetClipRect(renderer_, &clip);
+  float ppu = static_cast<float>(vp.h) / (2.0f * cam->orthographicSize);
+  Vec3 camPos = cam->gameObject().position();
+
+  struct Item {
+    float z;
+    int order;
+    const Renderer* r;
+  };
+  std::vector<Item> items;
+  items.reserve(world.objects().size());
+  for (const auto& o : world.objects()) {
+    if (o->isDestroyed() || !o->activeInHierarchy()) continue;
+    for (const auto& c : o->components()) {
+      auto* r = dynamic_cast<const Renderer*>(c.get());
+      if (r && r->enabled) items.push_back({o->position().z, r->sortingOrder, r});
+    }
+  }
+  // Farther first, then the explicit order; a stable sort keeps creation order for the rest.
+  std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+    if (a.z != b.z) return a.z > b.z;
+    return a.order < b.order;
+  });
+  for (const Item& it : items) {
+    if (auto* s = dynamic_cast<const SpriteRenderer*>(it.r)) {
+      drawSprite(*s, vp, ppu, camPos);
+    } else if (auto* t = dynamic_cast<const TextMesh*>(it.r)) {
+      drawText(*t, vp, ppu, camPos);
+    }
+  }
+
+  if (!notice_.empty() && now_ < noticeUntil_) {
+    TextStyle st;
+    st.pixelSize = std::clamp(static_cast<int>(vp.h * 0.022f), TextRenderer::kMinPixelSize, TextRenderer::kMaxPixelSize);
+    if (TextTexture* tt = textTexture(notice_, st)) {
+      float pad = st.pixelSize * 0.6f;
+      SDL_FRect box{vp.x + (vp.w - tt->w) * 0.5f - pad, vp.y + vp.h * 0.86f - pad, tt->w + 2 * pad, tt->h + 2 * pad};
+      SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+      SDL_SetRenderDrawColor(renderer_, 20, 24, 32, 220);
+      SDL_RenderFillRectF(renderer_, &box);
+      SDL_FRect dst{box.x + pad, box.y + pad, static_cast<float>(tt->w), static_cast<float>(tt->h)};
+      SDL_SetTextureColorMod(tt->texture.get(), 255, 255, 255);
+      SDL_SetTextureAlphaMod(tt->texture.get(), 255);
+      SDL_RenderCopyF(renderer_, tt->texture.get(), nullptr, &dst);
+    }
+  }
+
+  if (textTextures_.size() > kMaxTextTextures || frame_ % 120 == 0) {
+    std::erase_if(textTextures_, [this](const auto& kv) { return frame_ - kv.second.lastUsed > kTextEvictFrames; });
+  }
+  SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+namespace {
+struct ShotTarget {
+  SurfacePtr surface;
+  SDL_Renderer* renderer = nullptr;
+  std::unique_ptr<SceneRenderer> scene;
+  ~ShotTarget() {
+    scene.reset();
+    if (renderer) SDL_DestroyRenderer(renderer);
+  }
+};
+}  // namespace
+
+bool writeWorldPng(const World& world, int width, int height, const std::string& file, std::string* error) {
+  // One software target for the whole run, so repeated shots reuse every cached texture.
+  static std::unique_ptr<ShotTarget> target;
+  if (!target || target->surface->w != width || target->surface->h != height) {
+    target.reset();
+    auto t = std::make_unique<ShotTarget>();
+    t->surface = SurfacePtr(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
+    if (!t->surface) {
+      if (error) *error = std::string("cannot make a surface: ") + SDL_GetError();
+      return false;
+    }
+    t->renderer = SDL_CreateSoftwareRenderer(t->surface.get());
+    if (!t->renderer) {
+      if (error) *error = std::string("cannot make a software renderer: ") + SDL_GetError();
+      return false;
+    }
+    t->scene = std::make_unique<SceneRenderer>(t->renderer, [](const std::string& line) { Log::error(line); });
+    target = std::move(t);
+  }
+  target->scene->draw(world, width, height);
+  SDL_RenderPresent(target->renderer);
+  if (IMG_SavePNG(target->surface.get(), file.c_str()) != 0) {
+    if (error) *error = std::string("cannot write the PNG: ") + IMG_GetError();
+    return false;
+  }
+  return true;
+}
+
+}  // namespace pivora::sdl

@@ -1,0 +1,88 @@
+// Draws a world's sprites and texts through an SDL renderer, GPU or software.
+#pragma once
+
+#include <SDL.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+
+#include "engine/Drawing.h"
+#include "engine/backend/sdl/ArtKit.h"
+#include "engine/backend/sdl/TextRenderer.h"
+
+namespace pivora {
+class World;
+}
+
+namespace pivora::sdl {
+
+// The logical 9:16 screen inside an output of another shape: letterboxed, centred.
+struct Viewport {
+  int x = 0, y = 0, w = 0, h = 0;
+  static Viewport fit(int outW, int outH, int logicalW, int logicalH);
+};
+
+class SceneRenderer : public TextMeasurer {
+ public:
+  SceneRenderer(SDL_Renderer* renderer, LogSink errors);
+  ~SceneRenderer() override;
+  SceneRenderer(const SceneRenderer&) = delete;
+  SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+  // Clears the output in the camera's background colour and draws the world in draw order.
+  void draw(const World& world, int outputWidth, int outputHeight);
+  // A short notice over the game (the share target's "copied" note).
+  void showNotice(const std::string& text, double seconds, double now);
+
+  Vec2 measure(const std::string& text, const std::string& font, float size, bool rtl) override;
+
+  ArtKit& art() { return art_; }
+  TextRenderer& text() { return text_; }
+  // Raster sizes are rounded up to these steps, so a growing or shrinking object re-uses a
+  // texture instead of rasterizing every frame.
+  static int bucket(int pixels);
+  size_t textureCount() const { return spriteTextures_.size() + textTextures_.size(); }
+
+ private:
+  struct TextureDeleter {
+    void operator()(SDL_Texture* t) const noexcept { SDL_DestroyTexture(t); }
+  };
+  using TexturePtr = std::unique_ptr<SDL_Texture, TextureDeleter>;
+  struct TextKey {
+    std::string text;
+    TextStyle style;
+    bool operator<(const TextKey& o) const {
+      return std::tie(text, style.pixelSize, style.weight, style.align, style.direction) <
+             std::tie(o.text, o.style.pixelSize, o.style.weight, o.style.align, o.style.direction);
+    }
+  };
+  struct TextTexture {
+    TexturePtr texture;
+    int w = 0, h = 0;
+    long lastUsed = 0;
+  };
+
+  SDL_Texture* spriteTexture(const std::string& name, int w, int h);
+  TextTexture* textTexture(const std::string& text, const TextStyle& style);
+  void drawSprite(const SpriteRenderer& s, const Viewport& vp, float ppu, Vec3 cam);
+  void drawText(const TextMesh& t, const Viewport& vp, float ppu, Vec3 cam);
+  static TextStyle styleFor(const TextMesh& t, int pixelSize);
+
+  SDL_Renderer* renderer_;
+  LogSink errors_;
+  ArtKit art_;
+  TextRenderer text_;
+  std::map<std::tuple<std::string, int, int>, TexturePtr> spriteTextures_;
+  std::map<TextKey, TextTexture> textTextures_;
+  long frame_ = 0;
+  std::string notice_;
+  double noticeUntil_ = 0;
+  double now_ = 0;
+};
+
+// Renders the world once with the software renderer and writes a PNG of `width` x `height`.
+bool writeWorldPng(const World& world, int width, int height, const std::string& file, std::string* error);
+
+}  // namespace pivora::sdl

@@ -1,0 +1,245 @@
+// The desktop frame loop: 60 steps a second from the display's clock, one press per click.
+#include "engine/backend/sdl/SdlApp.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "engine/Log.h"
+#include "engine/World.h"
+
+namespace pivora::sdl {
+
+SdlApp::SdlApp(const WindowOptions& options) : options_(options) {
+  if (const char* r = std::getenv("PIVORA_RENDERER"); r && *r) options_.renderer = r;
+  // Touches and the mouse are told apart here; SDL must not invent one from the other, or a
+  // tap would arrive as a touch and as a click.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  // SDL falls back to an invisible offscreen driver when there is no display; a player would
+  // see nothing, so that counts as no display unless a driver was asked for by name.
+  bool driverChosen = std::getenv("SDL_VIDEODRIVER") != nullptr;
+  auto set = [](const char* v) { return v && *v; };
+  if (!driverChosen && !set(std::getenv("DISPLAY")) && !set(std::getenv("WAYLAND_DISPLAY"))) {
+    error_ = "no display: neither DISPLAY nor WAYLAND_DISPLAY is set";
+    return;
+  }
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    error_ = SDL_GetError();
+    return;
+  }
+  videoInit_ = true;
+  if (const char* d = SDL_GetCurrentVideoDriver(); !driverChosen && d && (std::string(d) == "offscreen" || std::string(d) == "dummy")) {
+    error_ = "no display";
+    return;
+  }
+  SDL_Rect usable{0, 0, 1280, 800};
+  SDL_GetDisplayUsableBounds(0, &usable);
+  int h = std::max(320, static_cast<int>(usable.h * 0.9));
+  int w = h * options_.logicalWidth / options_.logicalHeight;
+  window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!window_) {
+    error_ = SDL_GetError();
+    return;
+  }
+  SDL_SetWindowMinimumSize(window_, 180, 320);
+  if (options_.renderer != "software") {
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer_ && options_.renderer == "gpu") Log::error(std::string("No GPU renderer: ") + SDL_GetError());
+  }
+  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_PRESENTVSYNC);
+  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer_) {
+    error_ = SDL_GetError();
+    return;
+  }
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(renderer_, &info);
+  rendererName_ = info.name ? info.name : "?";
+  scene_ = std::make_unique<SceneRenderer>(renderer_, [](const std::string& line) { Log::error(line); });
+  TextMeasurer::install(scene_.get());
+  if (options_.sound) {
+    audio_ = std::make_unique<SdlAudio>();
+    if (audio_->ok()) AudioBackend::install(audio_.get());
+  }
+  platform_ = std::make_unique<DesktopPlatform>([this](const std::string& text) {
+    scene_->showNotice(text, 2.5, World::hasCurrent() ? World::current().timePrecise() : 0);
+  });
+}
+
+SdlApp::~SdlApp() {
+  if (AudioBackend::installed() == audio_.get()) AudioBackend::install(nullptr);
+  audio_.reset();
+  if (TextMeasurer::installed() == scene_.get()) TextMeasurer::install(nullptr);
+  scene_.reset();
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+  if (videoInit_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+Vec2 SdlApp::toScreen(const World& world, float wx, float wy) const {
+  int winW = 1, winH = 1, outW = 1, outH = 1;
+  SDL_GetWindowSize(window_, &winW, &winH);
+  SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+  // Window points to output pixels (high-density displays), then into the letterboxed screen.
+  float px = wx * static_cast<float>(outW) / static_cast<float>(winW);
+  float py = wy * static_cast<float>(outH) / static_cast<float>(winH);
+  Viewport vp = Viewport::fit(outW, outH, world.screenWidth(), world.screenHeight());
+  float sx = (px - vp.x) * static_cast<float>(world.screenWidth()) / static_cast<float>(vp.w);
+  float sy = (py - vp.y) * static_cast<float>(world.screenHeight()) / static_cast<float>(vp.h);
+  return {sx, static_cast<float>(world.screenHeight()) - sy};
+}
+
+void SdlApp::pollEvents(World& world) {
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    switch (e.type) {
+      case SDL_QUIT:
+        closed_ = true;
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || held_) break;
+        primaryIsFinger_ = false;
+        pointer_.push_back({TouchPhase::Began, toScreen(world, static_cast<float>(e.button.x), static_cast<float>(e.button.y))});
+        held_ = true;
+        break;
+      case SDL_MOUSEMOTION:
+        if (e.motion.which == SDL_TOUCH_MOUSEID || !held_ || primaryIsFinger_) break;
+        pointer_.push_back({TouchPhase::Moved, toScreen(world, static_cast<float>(e.motion.x), static_cast<float>(e.motion.y))});
+        break;
+      case SDL_MOUSEBUTTONUP:
+        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !held_ || primaryIsFinger_) break;
+        pointer_.push_back({TouchPhase::Ended, toScreen(world, static_cast<float>(e.button.x), static_cast<float>(e.button.y))});
+        held_ = false;
+        break;
+      case SDL_FINGERDOWN: {
+        if (held_) break;  // only the first finger is the pointer
+        int w = 1, h = 1;
+        SDL_GetWindowSize(window_, &w, &h);
+        primaryIsFinger_ = true;
+        primaryFinger_ = e.tfinger.fingerId;
+        pointer_.push_back({TouchPhase::Began, toScreen(world, e.tfinger.x * w, e.tfinger.y * h)});
+        held_ = true;
+        break;
+      }
+      case SDL_FINGERMOTION:
+      case SDL_FINGERUP: {
+        if (!held_ || !primaryIsFinger_ || e.tfinger.fingerId != primaryFinger_) break;
+        int w = 1, h = 1;
+        SDL_GetWindowSize(window_, &w, &h);
+        bool up = e.type == SDL_FINGERUP;
+        pointer_.push_back({up ? TouchPhase::Ended : TouchPhase::Moved, toScreen(world, e.tfinger.x * w, e.tfinger.y * h)});
+        if (up) held_ = false;
+        break;
+      }
+      case SDL_KEYDOWN: {
+        if (e.key.repeat) break;
+        SDL_Keycode k = e.key.keysym.sym;
+        if (k == SDLK_F11) {
+          bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+          SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        } else if (k == SDLK_ESCAPE || k == SDLK_AC_BACK) {
+          keys_.push_back(Key::Escape);
+        } else if (k == SDLK_SPACE) {
+          keys_.push_back(Key::Space);
+        } else if (k == SDLK_LEFT) {
+          keys_.push_back(Key::Left);
+        } else if (k == SDLK_RIGHT) {
+          keys_.push_back(Key::Right);
+        } else if (k == SDLK_a) {
+          keys_.push_back(Key::A);
+        } else if (k == SDLK_d) {
+          keys_.push_back(Key::D);
+        }
+        break;
+      }
+      default:
+        break;
+    }
+  }
+}
+
+InputFrame SdlApp::nextInput(const World&) {
+  InputFrame in;
+  in.keysDown.swap(keys_);
+  // One phase of the pointer per frame, so a quick click still shows its press and its
+  // release in two frames, as a tap on a phone does.
+  bool down = false;
+  if (!pointer_.empty()) {
+    PointerEvent ev = pointer_.front();
+    pointer_.pop_front();
+    // Consecutive moves collapse into the latest position.
+    while (ev.phase == TouchPhase::Moved && !pointer_.empty() && pointer_.front().phase == TouchPhase::Moved) {
+      ev = pointer_.front();
+      pointer_.pop_front();
+    }
+    pointerPos_ = ev.position;
+    in.touches.push_back({0, ev.phase, ev.position});
+    in.pointerDown = ev.phase == TouchPhase::Began;
+    in.pointerUp = ev.phase == TouchPhase::Ended;
+    down = ev.phase != TouchPhase::Ended;
+  } else {
+    // Still held since an earlier frame?
+    bool stillDown = held_;
+    if (stillDown) in.touches.push_back({0, TouchPhase::Stationary, pointerPos_});
+    down = stillDown;
+  }
+  in.pointerHeld = down;
+  in.pointerPosition = pointerPos_;
+  return in;
+}
+
+void SdlApp::stepAndDraw(World& world, int steps) {
+  for (int i = 0; i < steps; ++i) {
+    bool last = i == steps - 1;
+    if (last) {
+      world.setDrawHook([this, &world] {
+        int w = 1, h = 1;
+        SDL_GetRendererOutputSize(renderer_, &w, &h);
+        scene_->draw(world, w, h);
+      });
+    } else {
+      world.setDrawHook(nullptr);
+    }
+    world.step(nextInput(world), World::kFixedStep);
+  }
+  world.setDrawHook(nullptr);
+  if (steps > 0) {
+    SDL_RenderPresent(renderer_);
+    ++presented_;
+  }
+}
+
+void SdlApp::runFrames(World& world, int frames) {
+  for (int i = 0; i < frames && !closed_ && !platform_->quitRequested(); ++i) {
+    pollEvents(world);
+    stepAndDraw(world, 1);
+  }
+}
+
+void SdlApp::run(World& world) {
+  const double step = World::kFixedStep;
+  Uint64 freq = SDL_GetPerformanceFrequency();
+  Uint64 last = SDL_GetPerformanceCounter();
+  double acc = step;  // the first frame at once
+  while (!closed_ && !platform_->quitRequested()) {
+    pollEvents(world);
+    Uint64 now = SDL_GetPerformanceCounter();
+    acc += static_cast<double>(now - last) / static_cast<double>(freq);
+    last = now;
+    int steps = 0;
+    while (acc >= step - 1e-4 && steps < 4) {
+      acc -= step;
+      ++steps;
+    }
+    // A long stall (a dragged window) is not caught up frame by frame.
+    if (acc > step * 4) acc = 0;
+    if (steps > 0) {
+      stepAndDraw(world, steps);
+    } else {
+      SDL_Delay(1);
+    }
+  }
+}
+
+}  // namespace pivora::sdl

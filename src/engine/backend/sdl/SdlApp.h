@@ -1,0 +1,81 @@
+// The desktop window: SDL events into input frames, the frame clock, drawing and presenting.
+#pragma once
+
+#include <SDL.h>
+
+#include <deque>
+#include <memory>
+#include <string>
+
+#include "engine/Input.h"
+#include "engine/backend/sdl/DesktopPlatform.h"
+#include "engine/backend/sdl/SceneRenderer.h"
+#include "engine/backend/sdl/SdlAudio.h"
+
+namespace pivora {
+class World;
+}
+
+namespace pivora::sdl {
+
+struct WindowOptions {
+  int logicalWidth = 1080;
+  int logicalHeight = 1920;
+  // "auto" (GPU when there is one, else software), "gpu" or "software"; PIVORA_RENDERER sets it.
+  std::string renderer = "auto";
+  bool sound = true;
+  std::string title = "Pivora";
+};
+
+class SdlApp {
+ public:
+  explicit SdlApp(const WindowOptions& options);
+  ~SdlApp();
+  SdlApp(const SdlApp&) = delete;
+  SdlApp& operator=(const SdlApp&) = delete;
+
+  // False when no window could be opened; error() says why.
+  bool ok() const { return window_ != nullptr && renderer_ != nullptr; }
+  const std::string& error() const { return error_; }
+  const std::string& rendererName() const { return rendererName_; }
+
+  Platform& platform() { return *platform_; }
+  SceneRenderer& scene() { return *scene_; }
+
+  // Runs until the window closes or the game quits.
+  void run(World& world);
+  // Runs exactly `frames` loop turns without waiting for the clock (tests).
+  void runFrames(World& world, int frames);
+  // Frames presented so far.
+  long presented() const { return presented_; }
+
+ private:
+  struct PointerEvent {
+    TouchPhase phase;
+    Vec2 position;
+  };
+  void pollEvents(World& world);
+  InputFrame nextInput(const World& world);
+  Vec2 toScreen(const World& world, float windowX, float windowY) const;
+  void stepAndDraw(World& world, int steps);
+
+  WindowOptions options_;
+  std::string error_;
+  std::string rendererName_;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  std::unique_ptr<SceneRenderer> scene_;
+  std::unique_ptr<SdlAudio> audio_;
+  std::unique_ptr<DesktopPlatform> platform_;
+  std::deque<PointerEvent> pointer_;
+  std::vector<Key> keys_;
+  bool held_ = false;
+  Vec2 pointerPos_;
+  SDL_FingerID primaryFinger_ = -1;
+  bool primaryIsFinger_ = false;
+  bool closed_ = false;
+  bool videoInit_ = false;
+  long presented_ = 0;
+};
+
+}  // namespace pivora::sdl

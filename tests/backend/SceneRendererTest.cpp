@@ -1,0 +1,129 @@
+// Drawing a world into PNG files with the software renderer: draw order, letterbox, caching.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/Log.h"
+#include "engine/backend/sdl/SceneRenderer.h"
+#include "support/DrawFixture.h"
+
+namespace {
+using namespace pivora;
+
+struct Canvas {
+  SDL_Surface* surface = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  Canvas(int w, int h) {
+    surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    renderer = SDL_CreateSoftwareRenderer(surface);
+  }
+  ~Canvas() {
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+  }
+  SDL_Color at(int x, int y) const {
+    Uint32 p = static_cast<const Uint32*>(surface->pixels)[y * (surface->pitch / 4) + x];
+    SDL_Color c;
+    SDL_GetRGBA(p, surface->format, &c.r, &c.g, &c.b, &c.a);
+    return c;
+  }
+};
+
+std::string shotPath(const std::string& name) {
+  std::filesystem::create_directories(std::string(PIVORA_BINARY_DIR) + "/shots");
+  return std::string(PIVORA_BINARY_DIR) + "/shots/" + name;
+}
+
+TEST(SceneRenderer, DrawsNearerObjectsOverFartherOnes) {
+  World w;
+  fixture::makeCamera(w, {0, 0, 0, 1});
+  Object* back = w.createObject("Back");
+  back->setLocalPosition({0, 0, 1});
+  back->addComponent<SpriteRenderer>("backdrop", Vec2{2, 2}, Color{1, 0, 0, 1});
+  Object* front = w.createObject("Front");  // created later but farther away: drawn first
+  front->setLocalPosition({0, 0, 2});
+  front->addComponent<SpriteRenderer>("backdrop", Vec2{4, 4}, Color{0, 0, 1, 1});
+  Canvas c(90, 160);
+  sdl::SceneRenderer r(c.renderer, [](const std::string&) {});
+  r.draw(w, 90, 160);
+  SDL_Color mid = c.at(45, 80);
+  EXPECT_GT(mid.r, 200);
+  EXPECT_LT(mid.b, 50);
+  SDL_Color ring = c.at(45, 80 + 25);  // inside the blue 4x4 only
+  EXPECT_GT(ring.b, 200);
+}
+
+TEST(SceneRenderer, LetterboxesInTheBackgroundColour) {
+  World w;
+  fixture::makeCamera(w, {0, 1, 0, 1});
+  Object* o = w.createObject("Fill");
+  o->addComponent<SpriteRenderer>("backdrop", Vec2{20, 20}, Color{1, 0, 0, 1});
+  Canvas c(400, 160);  // far wider than 9:16
+  sdl::SceneRenderer r(c.renderer, [](const std::string&) {});
+  r.draw(w, 400, 160);
+  EXPECT_GT(c.at(5, 80).g, 200);    // the bars show the camera background
+  EXPECT_GT(c.at(200, 80).r, 200);  // the screen itself is covered by the sprite
+  sdl::Viewport vp = sdl::Viewport::fit(400, 160, 1080, 1920);
+  EXPECT_EQ(vp.h, 160);
+  EXPECT_EQ(vp.w, 90);
+  EXPECT_EQ(vp.x, 155);
+}
+
+TEST(SceneRenderer, DiscQuartersMeetWithoutSeams) {
+  World w;
+  fixture::makeCamera(w, {0, 0, 0, 1});
+  fixture::makeDisc(w, {0, 0, 0}, 3.0f, 0);
+  Canvas c(540, 960);
+  sdl::SceneRenderer r(c.renderer, [](const std::string&) {});
+  r.draw(w, 540, 960);
+  // Along both diagonals, inside the rim, no pixel falls back to the black background.
+  int cx = 270, cy = 480, radius = static_cast<int>(3.0f * 0.64f * 96);
+  for (int d = 2; d < radius - 6; ++d) {
+    for (auto [sx, sy] : {std::pair{1, 1}, {1, -1}, {-1, 1}, {-1, -1}}) {
+      SDL_Color px = c.at(cx + sx * d * 7 / 10, cy + sy * d * 7 / 10);
+      ASSERT_GT(px.r + px.g + px.b, 150) << "seam at distance " << d;
+    }
+  }
+  IMG_SavePNG(c.surface, shotPath("disc_large.png").c_str());
+}
+
+TEST(SceneRenderer, CachedFrameCreatesNoNewTextures) {
+  World w;
+  fixture::buildBusyScene(w);
+  Canvas c(540, 960);
+  sdl::SceneRenderer r(c.renderer, [](const std::string&) {});
+  r.draw(w, 540, 960);
+  size_t textures = r.textureCount();
+  EXPECT_GT(textures, 0u);
+  r.draw(w, 540, 960);
+  EXPECT_EQ(r.textureCount(), textures);
+  IMG_SavePNG(c.surface, shotPath("busy_scene.png").c_str());
+}
+
+TEST(SceneRenderer, WorldPngIsWrittenAtTheRequestedSize) {
+  World w;
+  fixture::buildBusyScene(w);
+  std::string file = shotPath("busy_world.png");
+  std::string err;
+  ASSERT_TRUE(sdl::writeWorldPng(w, 270, 480, file, &err)) << err;
+  SDL_Surface* img = IMG_Load(file.c_str());
+  ASSERT_NE(img, nullptr);
+  EXPECT_EQ(img->w, 270);
+  EXPECT_EQ(img->h, 480);
+  SDL_FreeSurface(img);
+}
+
+TEST(SceneRenderer, BucketsRoundUpAndStayBounded) {
+  int prev = 0;
+  for (int px = 1; px < 600; ++px) {
+    int b = sdl::SceneRenderer::bucket(px);
+    EXPECT_GE(b, std::min(px, 4096));
+    EXPECT_GE(b, prev);
+    EXPECT_LE(b, std::max(8, static_cast<int>(px * 1.13) + 1));
+    prev = b;
+  }
+}
+
+}  // namespace
