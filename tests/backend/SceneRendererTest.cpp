@@ -16,7 +16,7 @@ struct Canvas {
   SDL_Surface* surface = nullptr;
   SDL_Renderer* renderer = nullptr;
   Canvas(int w, int h) {
-    surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     renderer = SDL_CreateSoftwareRenderer(surface);
   }
   ~Canvas() {
@@ -113,17 +113,6 @@ TEST(SceneRenderer, WorldPngIsWrittenAtTheRequestedSize) {
   EXPECT_EQ(img->w, 270);
   EXPECT_EQ(img->h, 480);
   SDL_FreeSurface(img);
-}
-
-TEST(SceneRenderer, BucketsRoundUpAndStayBounded) {
-  int prev = 0;
-  for (int px = 1; px < 600; ++px) {
-    int b = sdl::SceneRenderer::bucket(px);
-    EXPECT_GE(b, std::min(px, 4096));
-    EXPECT_GE(b, prev);
-    EXPECT_LE(b, std::max(8, static_cast<int>(px * 1.13) + 1));
-    prev = b;
-  }
 }
 
 }  // namespace

@@ -18,6 +18,8 @@ constexpr int kMeasureSize = 64;
 // A texture nobody drew for this many frames is let go.
 constexpr long kTextEvictFrames = 600;
 constexpr size_t kMaxTextTextures = 512;
+constexpr long kSpriteEvictFrames = 90;
+constexpr size_t kMaxSpriteTextures = 1024;
 
 Uint8 byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
@@ -56,6 +58,30 @@ int quarterOf(float degrees) {
   int k = static_cast<int>(r) % 4;
   return k < 0 ? k + 4 : k;
 }
+// The mask coloured in: straight alpha in the renderer's native 32-bit layout. A texture that
+// needs no colour or alpha modulation takes the software renderer's fast blending path.
+SurfacePtr tintMask(SDL_Surface* mask, Uint32 rgba) {
+  SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, mask->w, mask->h, 32, SDL_PIXELFORMAT_ARGB8888));
+  if (!out) return out;
+  Uint32 r = rgba >> 24, g = (rgba >> 16) & 0xFF, b = (rgba >> 8) & 0xFF, a = rgba & 0xFF;
+  SDL_LockSurface(mask);
+  SDL_LockSurface(out.get());
+  for (int y = 0; y < mask->h; ++y) {
+    Uint32* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(out->pixels) + y * out->pitch);
+    for (int x = 0; x < mask->w; ++x) {
+      Uint32 cover = maskAlpha(mask, x, y);
+      Uint32 alpha = (cover * a + 127) / 255;
+      row[x] = (alpha << 24) | (r << 16) | (g << 8) | b;
+    }
+  }
+  SDL_UnlockSurface(out.get());
+  SDL_UnlockSurface(mask);
+  return out;
+}
+
+Uint32 packColor(Color c) {
+  return (Uint32{byte(c.r)} << 24) | (Uint32{byte(c.g)} << 16) | (Uint32{byte(c.b)} << 8) | Uint32{byte(c.a)};
+}
 }  // namespace
 
 Viewport Viewport::fit(int outW, int outH, int logicalW, int logicalH) {
@@ -75,25 +101,27 @@ SceneRenderer::~SceneRenderer() {
   if (TextMeasurer::installed() == this) TextMeasurer::install(nullptr);
 }
 
-int SceneRenderer::bucket(int px) {
-  if (px <= 8) return 8;
-  // Steps of about 12 %: at most that much is scaled away.
-  int b = 8;
-  while (b < px) b = std::max(b + 1, static_cast<int>(std::ceil(b * 1.125)));
-  return std::min(b, ArtKit::kMaxPixelSize);
-}
-
-SDL_Texture* SceneRenderer::spriteTexture(const std::string& name, int w, int h) {
-  auto key = std::make_tuple(name, w, h);
+SDL_Texture* SceneRenderer::spriteTexture(const std::string& name, int w, int h, int quarter, Uint32 tint) {
+  auto key = std::make_tuple(name, w, h, quarter, tint);
   auto it = spriteTextures_.find(key);
-  if (it != spriteTextures_.end()) return it->second.get();
-  SDL_Surface* s = art_.surface(name, w, h);
-  SDL_Texture* t = s ? SDL_CreateTextureFromSurface(renderer_, s) : nullptr;
+  if (it != spriteTextures_.end()) {
+    it->second.lastUsed = frame_;
+    return it->second.texture.get();
+  }
+  SDL_Texture* t = nullptr;
+  // The art kit's own cache would keep every size an animation passes through; the textures
+  // made from it are what is kept here.
+  SurfacePtr base = ArtKit::draw(name, quarter % 2 ? h : w, quarter % 2 ? w : h);
+  if (base) {
+    SurfacePtr turned = quarter > 0 ? rotateQuarter(base.get(), quarter) : std::move(base);
+    SurfacePtr tinted = turned ? tintMask(turned.get(), tint) : nullptr;
+    t = tinted ? SDL_CreateTextureFromSurface(renderer_, tinted.get()) : nullptr;
+  }
   if (t) {
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
   }
-  spriteTextures_[key] = TexturePtr(t);
+  spriteTextures_[key] = SpriteTexture{TexturePtr(t), frame_};
   return t;
 }
 
@@ -148,45 +176,33 @@ void SceneRenderer::drawSprite(const SpriteRenderer& s, const Viewport& vp, floa
   Vec3 sc = o.lossyScale();
   float w = std::fabs(s.size.x * sc.x) * ppu, h = std::fabs(s.size.y * sc.y) * ppu;
   if (w < 0.5f || h < 0.5f || s.color.a <= 0.0f || s.sprite.empty()) return;
+  if (!ArtKit::has(s.sprite)) {
+    if (reportedSprites_.insert(s.sprite).second) errors_("No picture named '" + s.sprite + "' in the art kit");
+    return;
+  }
   float cx = static_cast<float>(vp.x) + vp.w * 0.5f + (p.x - cam.x) * ppu;
   float cy = static_cast<float>(vp.y) + vp.h * 0.5f - (p.y - cam.y) * ppu;
   float angle = o.rotation();
   int quarter = quarterOf(angle);
-  // Right angles draw from a pre-turned texture: a plain copy is far cheaper than a rotation
-  // in the software renderer, and pixel-exact.
-  bool swap = quarter == 1 || quarter == 3;
-  int rw = bucket(static_cast<int>(std::ceil(swap ? h : w))), rh = bucket(static_cast<int>(std::ceil(swap ? w : h)));
-  SDL_Texture* tex = nullptr;
-  if (quarter > 0) {
-    auto key = std::make_tuple(s.sprite + "@q" + std::to_string(quarter), rw, rh);
-    auto it = spriteTextures_.find(key);
-    if (it != spriteTextures_.end()) {
-      tex = it->second.get();
-    } else if (SDL_Surface* base = art_.surface(s.sprite, rw, rh)) {
-      SurfacePtr turned = rotateQuarter(base, quarter);
-      tex = turned ? SDL_CreateTextureFromSurface(renderer_, turned.get()) : nullptr;
-      if (tex) {
-        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
-      }
-      spriteTextures_[key] = TexturePtr(tex);
-    }
-  } else {
-    tex = spriteTexture(s.sprite, rw, rh);
-  }
-  if (!tex) return;
-  SDL_SetTextureColorMod(tex, byte(s.color.r), byte(s.color.g), byte(s.color.b));
-  SDL_SetTextureAlphaMod(tex, byte(s.color.a));
   int flip = (s.size.x * sc.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (s.size.y * sc.y < 0 ? SDL_FLIP_VERTICAL : 0);
-  if (quarter >= 0) {
-    float dw = swap ? h : w, dh = swap ? w : h;
-    SDL_FRect dst{cx - dw * 0.5f, cy - dh * 0.5f, dw, dh};
-    SDL_RenderCopyExF(renderer_, tex, nullptr, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
-  } else {
-    SDL_FRect dst{cx - w * 0.5f, cy - h * 0.5f, w, h};
-    // World angles turn counter-clockwise; the renderer's turn clockwise on screen.
-    SDL_RenderCopyExF(renderer_, tex, nullptr, &dst, -angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+  if (quarter >= 0 && flip == 0) {
+    // Right angles draw a pre-turned texture of exactly the drawn size with a plain copy: far
+    // cheaper than a rotation or a stretch in the software renderer, and pixel-exact.
+    bool swap = quarter % 2 == 1;
+    int dw = std::max(1, static_cast<int>(std::lround(swap ? h : w)));
+    int dh = std::max(1, static_cast<int>(std::lround(swap ? w : h)));
+    SDL_Texture* tex = spriteTexture(s.sprite, dw, dh, quarter, packColor(s.color));
+    if (!tex) return;
+    SDL_Rect dst{static_cast<int>(std::lround(cx - dw * 0.5f)), static_cast<int>(std::lround(cy - dh * 0.5f)), dw, dh};
+    SDL_RenderCopy(renderer_, tex, nullptr, &dst);
+    return;
   }
+  int rw = std::max(1, static_cast<int>(std::lround(w))), rh = std::max(1, static_cast<int>(std::lround(h)));
+  SDL_Texture* tex = spriteTexture(s.sprite, rw, rh, 0, packColor(s.color));
+  if (!tex) return;
+  SDL_FRect dst{cx - w * 0.5f, cy - h * 0.5f, w, h};
+  // World angles turn counter-clockwise; the renderer's turn clockwise on screen.
+  SDL_RenderCopyExF(renderer_, tex, nullptr, &dst, -angle, nullptr, static_cast<SDL_RendererFlip>(flip));
 }
 
 void SceneRenderer::drawText(const TextMesh& t, const Viewport& vp, float ppu, Vec3 cam) {
@@ -195,8 +211,7 @@ void SceneRenderer::drawText(const TextMesh& t, const Viewport& vp, float ppu, V
   Vec3 sc = o.lossyScale();
   float em = t.characterSize * std::fabs(sc.y) * ppu;
   if (em < 1.0f) return;
-  int want = static_cast<int>(std::ceil(em));
-  int px = std::min(bucket(want), TextRenderer::kMaxPixelSize);
+  int px = std::clamp(static_cast<int>(std::lround(em)), TextRenderer::kMinPixelSize, TextRenderer::kMaxPixelSize);
   TextTexture* tt = textTexture(t.text, styleFor(t, px));
   if (!tt) return;
   float k = em / static_cast<float>(px);
@@ -216,7 +231,10 @@ void SceneRenderer::drawText(const TextMesh& t, const Viewport& vp, float ppu, V
   SDL_SetTextureColorMod(tt->texture.get(), byte(t.color.r), byte(t.color.g), byte(t.color.b));
   SDL_SetTextureAlphaMod(tt->texture.get(), byte(t.color.a));
   float angle = o.rotation();
-  if (angle == 0.0f) {
+  if (angle == 0.0f && std::fabs(dw - tt->w) < 0.5f && std::fabs(dh - tt->h) < 0.5f) {
+    SDL_Rect idst{static_cast<int>(std::lround(dst.x)), static_cast<int>(std::lround(dst.y)), tt->w, tt->h};
+    SDL_RenderCopy(renderer_, tt->texture.get(), nullptr, &idst);
+  } else if (angle == 0.0f) {
     SDL_RenderCopyF(renderer_, tt->texture.get(), nullptr, &dst);
   } else {
     SDL_FPoint pivot{ax - left, dh * 0.5f};
@@ -291,6 +309,10 @@ void SceneRenderer::draw(const World& world, int outW, int outH) {
   if (textTextures_.size() > kMaxTextTextures || frame_ % 120 == 0) {
     std::erase_if(textTextures_, [this](const auto& kv) { return frame_ - kv.second.lastUsed > kTextEvictFrames; });
   }
+  // Sizes an animation passed through are let go once it has settled.
+  if (spriteTextures_.size() > kMaxSpriteTextures || frame_ % 120 == 0) {
+    std::erase_if(spriteTextures_, [this](const auto& kv) { return frame_ - kv.second.lastUsed > kSpriteEvictFrames; });
+  }
   SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
@@ -312,7 +334,7 @@ bool writeWorldPng(const World& world, int width, int height, const std::string&
   if (!target || target->surface->w != width || target->surface->h != height) {
     target.reset();
     auto t = std::make_unique<ShotTarget>();
-    t->surface = SurfacePtr(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
+    t->surface = SurfacePtr(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!t->surface) {
       if (error) *error = std::string("cannot make a surface: ") + SDL_GetError();
       return false;

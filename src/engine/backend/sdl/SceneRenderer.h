@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <map>
+#include <set>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -40,9 +41,6 @@ class SceneRenderer : public TextMeasurer {
 
   ArtKit& art() { return art_; }
   TextRenderer& text() { return text_; }
-  // Raster sizes are rounded up to these steps, so a growing or shrinking object re-uses a
-  // texture instead of rasterizing every frame.
-  static int bucket(int pixels);
   size_t textureCount() const { return spriteTextures_.size() + textTextures_.size(); }
 
  private:
@@ -64,7 +62,11 @@ class SceneRenderer : public TextMeasurer {
     long lastUsed = 0;
   };
 
-  SDL_Texture* spriteTexture(const std::string& name, int w, int h);
+  struct SpriteTexture {
+    TexturePtr texture;
+    long lastUsed = 0;
+  };
+  SDL_Texture* spriteTexture(const std::string& name, int w, int h, int quarter, Uint32 tint);
   TextTexture* textTexture(const std::string& text, const TextStyle& style);
   void drawSprite(const SpriteRenderer& s, const Viewport& vp, float ppu, Vec3 cam);
   void drawText(const TextMesh& t, const Viewport& vp, float ppu, Vec3 cam);
@@ -74,7 +76,8 @@ class SceneRenderer : public TextMeasurer {
   LogSink errors_;
   ArtKit art_;
   TextRenderer text_;
-  std::map<std::tuple<std::string, int, int>, TexturePtr> spriteTextures_;
+  std::map<std::tuple<std::string, int, int, int, Uint32>, SpriteTexture> spriteTextures_;
+  std::set<std::string> reportedSprites_;
   std::map<TextKey, TextTexture> textTextures_;
   long frame_ = 0;
   std::string notice_;

@@ -1,0 +1,100 @@
+// The desktop window under a real X display (Xvfb in CI): opens, presents, one click = one press.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "engine/Input.h"
+#include "engine/Platform.h"
+#include "engine/backend/sdl/SdlApp.h"
+#include "support/DrawFixture.h"
+
+namespace {
+using namespace pivora;
+
+// Counts what the game sees of the pointer.
+class PressCounter : public Component {
+ public:
+  int downs = 0, ups = 0, began = 0, ended = 0;
+  void update() override {
+    downs += Input::getMouseButtonDown(0);
+    ups += Input::getMouseButtonUp(0);
+    for (int i = 0; i < Input::touchCount(); ++i) {
+      began += Input::getTouch(i).phase == TouchPhase::Began;
+      ended += Input::getTouch(i).phase == TouchPhase::Ended;
+    }
+  }
+};
+
+void pushMouse(Uint32 type, int x, int y) {
+  SDL_Event e{};
+  e.type = type;
+  e.button.button = SDL_BUTTON_LEFT;
+  e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+  e.button.which = 0;
+  e.button.clicks = 1;
+  e.button.x = x;
+  e.button.y = y;
+  SDL_PushEvent(&e);
+}
+
+TEST(Window, OpensPresentsTakesOneClickAsOnePressAndCloses) {
+  const char* display = std::getenv("DISPLAY");
+  if (!display || !*display) GTEST_SKIP() << "no X display";
+  sdl::WindowOptions opt;
+  opt.sound = false;
+  auto app = std::make_unique<sdl::SdlApp>(opt);
+  ASSERT_TRUE(app->ok()) << app->error();
+  World w;
+  fixture::makeCamera(w);
+  Object* o = w.createObject("Counter");
+  auto* counter = o->addComponent<PressCounter>();
+  app->runFrames(w, 3);
+  pushMouse(SDL_MOUSEBUTTONDOWN, 20, 30);
+  pushMouse(SDL_MOUSEBUTTONUP, 20, 30);
+  app->runFrames(w, 6);
+  EXPECT_EQ(counter->downs, 1);
+  EXPECT_EQ(counter->ups, 1);
+  EXPECT_EQ(counter->began, 1);
+  EXPECT_EQ(counter->ended, 1);
+  EXPECT_GE(app->presented(), 9);
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  SDL_PushEvent(&quit);
+  app->run(w);  // returns once the close request is seen
+  app.reset();
+}
+
+TEST(Window, SaysSoWhenThereIsNoDisplay) {
+  std::string saved = std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "";
+  unsetenv("DISPLAY");
+  std::string wsaved = std::getenv("WAYLAND_DISPLAY") ? std::getenv("WAYLAND_DISPLAY") : "";
+  unsetenv("WAYLAND_DISPLAY");
+  {
+    sdl::WindowOptions opt;
+    opt.sound = false;
+    sdl::SdlApp app(opt);
+    EXPECT_FALSE(app.ok());
+    EXPECT_NE(app.error().find("display"), std::string::npos);
+  }
+  if (!saved.empty()) setenv("DISPLAY", saved.c_str(), 1);
+  if (!wsaved.empty()) setenv("WAYLAND_DISPLAY", wsaved.c_str(), 1);
+}
+
+TEST(DesktopPlatform, OpensOnlyWebAndMailLinks) {
+  struct Case {
+    const char* url;
+    bool allowed;
+  } cases[] = {
+      {"https://example.com/pivora", true},
+      {"http://example.com", true},
+      {"mailto:feedback@example.com?subject=Pivora (Android) Feedback", true},
+      {"file:///etc/passwd", false},
+      {"javascript:alert(1)", false},
+      {"https://example.com/\nx", false},
+      {"", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(sdl::DesktopPlatform::allowedLink(c.url), c.allowed) << c.url;
+}
+
+}  // namespace
