@@ -253,7 +253,7 @@ void SceneRenderer::draw(const World& world, int outW, int outH) {
   Color bg = cam ? cam->backgroundColor : Color{0, 0, 0, 1};
   SDL_RenderSetViewport(renderer_, nullptr);
   SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_SetRenderDrawColor(renderer_, byte(bg.r), byte(bg.g), byte(bg.b), 255);
+  SDL_SetRenderDrawColor(renderer_, byte(bg.r), byte(bg.g), byte(bg.b), byte(bg.a));
   SDL_RenderClear(renderer_);
   if (!cam) return;
 
