@@ -263,7 +263,10 @@ Vec3 UtilityClass::VectorLerp(Vec3 startVector, Vec3 endVector, float lerpFactor
 
 std::string UtilityClass::AddZeroAtBeg(int counter) {
   if (counter > 9) return std::to_string(counter);
-  return "0" + std::to_string(counter);
+  // Built by appending: GCC 12 at -O2 misreads `"0" + std::string` as an overlapping copy.
+  std::string text = "0";
+  text += std::to_string(counter);
+  return text;
 }
 
 Bounds UtilityClass::GetMaxBounds(const Object* g) {
