@@ -2,6 +2,7 @@
 #include "engine/World.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/Collider.h"
 #include "engine/Log.h"
@@ -426,6 +427,27 @@ void World::cancelInvokes(Component* c) {
 
 bool World::hasPendingWork() const {
   return scenePending_ || !nextFrame_.empty() || !endOfFrame_.empty() || !timed_.empty() || !invokes_.empty();
+}
+
+bool World::hasWorkNextFrame() const {
+  auto live = [](const std::vector<std::weak_ptr<RoutineState>>& v) {
+    for (const auto& w : v) {
+      if (!w.expired()) return true;
+    }
+    return false;
+  };
+  return scenePending_ || live(nextFrame_) || live(endOfFrame_);
+}
+
+double World::nextDueTime() const {
+  double due = std::numeric_limits<double>::infinity();
+  for (const auto& t : timed_) {
+    if (!t.state.expired()) due = std::min(due, t.due);
+  }
+  for (const auto& inv : invokes_) {
+    if (!inv.cancelled) due = std::min(due, inv.due);
+  }
+  return due;
 }
 
 size_t World::liveRoutineCount() const {

@@ -133,6 +133,11 @@ class World {
   void addInvoke(Component* c, std::function<void()> fn, double delay, double interval);
   void cancelInvokes(Component* c);
   bool hasPendingWork() const;
+  // Work due in the very next frame: a scene load, or routines waiting for the next frame or
+  // the end of a frame. A window with none of it and an unchanged picture may sleep.
+  bool hasWorkNextFrame() const;
+  // Frame-clock time of the earliest timed wait or delayed call; infinity when none.
+  double nextDueTime() const;
   // Number of routines currently alive, for tests and benchmarks.
   size_t liveRoutineCount() const;
 

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "engine/Drawing.h"
 #include "engine/Input.h"
 #include "engine/Platform.h"
 #include "engine/backend/sdl/SdlApp.h"
@@ -57,7 +58,13 @@ TEST(Window, OpensPresentsTakesOneClickAsOnePressAndCloses) {
   EXPECT_EQ(counter->ups, 1);
   EXPECT_EQ(counter->began, 1);
   EXPECT_EQ(counter->ended, 1);
-  EXPECT_GE(app->presented(), 9);
+  // The picture never changes here: the first frame is presented, the others are not redrawn.
+  EXPECT_EQ(app->presented(), 1);
+  EXPECT_EQ(app->presented() + app->skipped(), 9);
+  o->addComponent<SpriteRenderer>("disc", Vec2{1, 1});
+  app->runFrames(w, 2);
+  EXPECT_EQ(app->presented(), 2);  // a change is drawn once
+
   SDL_Event quit{};
   quit.type = SDL_QUIT;
   SDL_PushEvent(&quit);

@@ -165,6 +165,56 @@ Vec2 SceneRenderer::measure(const std::string& text, const std::string& font, fl
   return {static_cast<float>(ts.width) * k, static_cast<float>(ts.height) * k};
 }
 
+uint64_t SceneRenderer::signature(const World& world, int outW, int outH) const {
+  // FNV-1a over the drawn state; a collision only costs one skipped redraw.
+  uint64_t h = 1469598103934665603ull;
+  auto mix = [&h](const void* data, size_t n) {
+    const auto* p = static_cast<const unsigned char*>(data);
+    for (size_t i = 0; i < n; ++i) h = (h ^ p[i]) * 1099511628211ull;
+  };
+  auto mixF = [&](float f) { mix(&f, sizeof f); };
+  auto mixV = [&](Vec3 v) { mixF(v.x); mixF(v.y); mixF(v.z); };
+  auto mixC = [&](Color c) { mixF(c.r); mixF(c.g); mixF(c.b); mixF(c.a); };
+  mix(&outW, sizeof outW);
+  mix(&outH, sizeof outH);
+  bool notice = noticeShowing(world.timePrecise());
+  mix(&notice, sizeof notice);
+  for (const auto& o : world.objects()) {
+    if (o->isDestroyed() || !o->activeInHierarchy()) continue;
+    for (const auto& c : o->components()) {
+      if (auto* cam = dynamic_cast<const Camera*>(c.get())) {
+        mixV(o->position());
+        mixC(cam->backgroundColor);
+        mixF(cam->orthographicSize);
+        continue;
+      }
+      auto* r = dynamic_cast<const Renderer*>(c.get());
+      if (!r || !r->enabled) continue;
+      long serial = o->serial();
+      mix(&serial, sizeof serial);
+      mixV(o->position());
+      mixF(o->rotation());
+      mixV(o->lossyScale());
+      mix(&r->sortingOrder, sizeof r->sortingOrder);
+      if (auto* s = dynamic_cast<const SpriteRenderer*>(r)) {
+        mix(s->sprite.data(), s->sprite.size());
+        mixF(s->size.x);
+        mixF(s->size.y);
+        mixC(s->color);
+      } else if (auto* t = dynamic_cast<const TextMesh*>(r)) {
+        mix(t->text.data(), t->text.size());
+        mix(t->font.data(), t->font.size());
+        mixF(t->characterSize);
+        mixF(t->maxWidth);
+        mixC(t->color);
+        int flags = static_cast<int>(t->alignment) * 2 + (t->rightToLeft ? 1 : 0);
+        mix(&flags, sizeof flags);
+      }
+    }
+  }
+  return h;
+}
+
 void SceneRenderer::showNotice(const std::string& text, double seconds, double now) {
   notice_ = text;
   noticeUntil_ = now + seconds;

@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <map>
 #include <set>
 #include <memory>
@@ -34,6 +35,11 @@ class SceneRenderer : public TextMeasurer {
 
   // Clears the output in the camera's background colour and draws the world in draw order.
   void draw(const World& world, int outputWidth, int outputHeight);
+  // A fingerprint of everything the next draw would show; equal fingerprints draw equal pictures,
+  // so the window can skip drawing and presenting a frame that would not change.
+  uint64_t signature(const World& world, int outputWidth, int outputHeight) const;
+  bool noticeShowing(double now) const { return !notice_.empty() && now < noticeUntil_; }
+  double noticeEnds() const { return noticeUntil_; }
   // A short notice over the game (the share target's "copied" note).
   void showNotice(const std::string& text, double seconds, double now);
 

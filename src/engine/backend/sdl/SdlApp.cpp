@@ -2,6 +2,7 @@
 #include "engine/backend/sdl/SdlApp.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "engine/Log.h"
@@ -159,8 +160,15 @@ void SdlApp::pollEvents(World& world) {
   }
 }
 
-InputFrame SdlApp::nextInput(const World&) {
+InputFrame SdlApp::nextInput(const World&, bool takeEvents) {
   InputFrame in;
+  if (!takeEvents) {
+    // A frame caught up after a sleep: nothing new happened in it.
+    in.pointerHeld = held_ && pointer_.empty();
+    if (in.pointerHeld) in.touches.push_back({0, TouchPhase::Stationary, pointerPos_});
+    in.pointerPosition = pointerPos_;
+    return in;
+  }
   in.keysDown.swap(keys_);
   // One phase of the pointer per frame, so a quick click still shows its press and its
   // release in two frames, as a tap on a phone does.
@@ -190,24 +198,37 @@ InputFrame SdlApp::nextInput(const World&) {
 }
 
 void SdlApp::stepAndDraw(World& world, int steps) {
+  bool presentNow = false;
   for (int i = 0; i < steps; ++i) {
     bool last = i == steps - 1;
     if (last) {
-      world.setDrawHook([this, &world] {
+      world.setDrawHook([this, &world, &presentNow] {
         int w = 1, h = 1;
         SDL_GetRendererOutputSize(renderer_, &w, &h);
+        uint64_t sig = scene_->signature(world, w, h);
+        lastFrameChanged_ = sig != lastSignature_ || presented_ == 0;
+        if (!lastFrameChanged_) return;  // the same picture as on screen: no draw, no present
+        lastSignature_ = sig;
         scene_->draw(world, w, h);
+        presentNow = true;
       });
     } else {
       world.setDrawHook(nullptr);
     }
-    world.step(nextInput(world), World::kFixedStep);
+    // Only the latest of a burst of frames takes the input that arrived.
+    world.step(nextInput(world, last), World::kFixedStep);
   }
   world.setDrawHook(nullptr);
-  if (steps > 0) {
+  if (presentNow) {
     SDL_RenderPresent(renderer_);
     ++presented_;
+  } else if (steps > 0) {
+    ++skipped_;
   }
+}
+
+bool SdlApp::quiet(const World& world) const {
+  return !lastFrameChanged_ && pointer_.empty() && keys_.empty() && !held_ && !world.hasWorkNextFrame();
 }
 
 void SdlApp::runFrames(World& world, int frames) {
@@ -219,6 +240,9 @@ void SdlApp::runFrames(World& world, int frames) {
 
 void SdlApp::run(World& world) {
   const double step = World::kFixedStep;
+  // Frames missed while sleeping are run in one burst on waking, so the frame clock keeps
+  // pace with the wall clock and every timed wait comes due when it should.
+  const int maxBurst = 600;
   Uint64 freq = SDL_GetPerformanceFrequency();
   Uint64 last = SDL_GetPerformanceCounter();
   double acc = step;  // the first frame at once
@@ -227,17 +251,26 @@ void SdlApp::run(World& world) {
     Uint64 now = SDL_GetPerformanceCounter();
     acc += static_cast<double>(now - last) / static_cast<double>(freq);
     last = now;
-    int steps = 0;
-    while (acc >= step - 1e-4 && steps < 4) {
-      acc -= step;
-      ++steps;
+    int steps = static_cast<int>((acc + 1e-4) / step);
+    if (steps > maxBurst) {
+      steps = maxBurst;
+      acc = steps * step;
     }
-    // A long stall (a dragged window) is not caught up frame by frame.
-    if (acc > step * 4) acc = 0;
+    acc -= steps * step;
     if (steps > 0) {
       stepAndDraw(world, steps);
+      continue;
+    }
+    double untilStep = step - acc;
+    if (quiet(world)) {
+      // Nothing moves and nothing is pending: sleep until an event or the next thing due.
+      double due = world.nextDueTime();
+      if (scene_->noticeShowing(world.timePrecise())) due = std::min(due, scene_->noticeEnds());
+      double wait = due - world.timePrecise();
+      int ms = std::isfinite(wait) ? static_cast<int>(std::clamp(wait * 1000.0, 1.0, 1000.0)) : 1000;
+      SDL_WaitEventTimeout(nullptr, ms);
     } else {
-      SDL_Delay(1);
+      SDL_Delay(static_cast<Uint32>(std::clamp(untilStep * 1000.0, 0.0, 16.0)));
     }
   }
 }

@@ -46,8 +46,9 @@ class SdlApp {
   void run(World& world);
   // Runs exactly `frames` loop turns without waiting for the clock (tests).
   void runFrames(World& world, int frames);
-  // Frames presented so far.
+  // Frames presented so far, and frames whose picture did not change and were not drawn.
   long presented() const { return presented_; }
+  long skipped() const { return skipped_; }
 
  private:
   struct PointerEvent {
@@ -55,7 +56,8 @@ class SdlApp {
     Vec2 position;
   };
   void pollEvents(World& world);
-  InputFrame nextInput(const World& world);
+  InputFrame nextInput(const World& world, bool takeEvents);
+  bool quiet(const World& world) const;
   Vec2 toScreen(const World& world, float windowX, float windowY) const;
   void stepAndDraw(World& world, int steps);
 
@@ -76,6 +78,9 @@ class SdlApp {
   bool closed_ = false;
   bool videoInit_ = false;
   long presented_ = 0;
+  long skipped_ = 0;
+  uint64_t lastSignature_ = 0;
+  bool lastFrameChanged_ = true;
 };
 
 }  // namespace pivora::sdl
