@@ -1,0 +1,55 @@
+// The theme select screen's tiles, tick and save.
+#include "presentation/ThemeManager.h"
+
+#include <string>
+
+#include "animation/UtilityClass.h"
+#include "engine/Drawing.h"
+#include "engine/Object.h"
+#include "engine/Random.h"
+#include "engine/Store.h"
+#include "engine/World.h"
+#include "presentation/ColorConfig.h"
+#include "presentation/LocalizationManager.h"
+#include "storage/StoredSettings.h"
+
+namespace pivora {
+
+void ThemeManager::awake() {
+  World& w = gameObject().world();
+  if (Object* save = w.find("SaveTheme")) {
+    if (Object* label = save->findChild("Forward/Text")) {
+      if (auto* text = label->getComponent<TextMesh>()) {
+        text->text = LocalizationManager::getString(LocalizationManager::Button::SAVE);
+      }
+    }
+  }
+  for (const ObjectHandle& tile : themes) {
+    Object* go = tile.get();
+    if (!go) continue;
+    float destination = go->localScale().x;
+    go->setLocalScale({0, 0, 0});
+    startRoutine(UtilityClass::ZoomInOut(go, destination, 5, Random::range(0.0f, 0.25f), 0.25f));
+  }
+  selectedThemeIndex = Store::current().getInt(StoredSettings::SELECTED_THEME_INDEX, 0);
+  selectTheme(selectedThemeIndex);
+}
+
+void ThemeManager::selectTheme(int32_t pSelectedThemeIndex) {
+  selectedThemeIndex = pSelectedThemeIndex;
+  for (const ObjectHandle& tile : themes) {
+    if (Object* go = tile.get()) {
+      if (Object* tick = go->findChild("Forward/Tick")) tick->setActive(false);
+    }
+  }
+  if (Object* chosen = gameObject().world().find("Theme " + std::to_string(pSelectedThemeIndex))) {
+    if (Object* tick = chosen->findChild("Forward/Tick")) tick->setActive(true);
+  }
+}
+
+void ThemeManager::saveTheme() {
+  Store::current().setInt(StoredSettings::SELECTED_THEME_INDEX, selectedThemeIndex);
+  if (ColorConfig* config = ColorConfig::getInstance()) config->init();
+}
+
+}  // namespace pivora
