@@ -1,0 +1,31 @@
+// The judge of one grid: the disc list, the par, the win check and the automatic solver.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Handle.h"
+#include "engine/Routine.h"
+
+namespace pivora {
+
+class Brain : public Component {
+ public:
+  std::vector<ObjectHandle> discFeteched;
+  bool winOptionGenerated = false;
+  // Quarter turns that bring the current grid back to its dealt colouring.
+  static inline int32_t leastRotaionReqToSolve = 0;
+
+  // Drops the "(Clone)" suffix so the object carries its template's name.
+  void awake() override;
+
+  void FetechDisc();
+  void CheckWin();
+  bool didCompleteGrid() const;
+  void SolveLevel();
+  Routine _SolveLevel();
+  static int MovesToGetStar(int starCount);
+};
+
+}  // namespace pivora

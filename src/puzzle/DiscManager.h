@@ -1,0 +1,46 @@
+// One disc: four coloured quarters, links to its neighbours, its turn and the turn routines.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "engine/Component.h"
+#include "engine/Handle.h"
+#include "engine/Routine.h"
+
+namespace pivora {
+
+class Brain;
+class MoveCounterManager;
+
+// Directions and quarters share one numbering: 0 up, 1 right, 2 down, 3 left.
+class DiscManager : public Component {
+ public:
+  std::array<ObjectHandle, 4> neighbour;
+  // pieIndex[d] = the quarter facing direction d now, (d + actualRotaion) % 4.
+  std::array<int32_t, 4> pieIndex{0, 1, 2, 3};
+  // pieColor[q] = colour index 0..3 of quarter q.
+  std::array<int32_t, 4> pieColor{0, 0, 0, 0};
+  bool discFilled = false;
+  int32_t initialRotaion = 0;
+  int32_t actualRotaion = 0;
+  bool overrideColor = false;
+  int32_t ovverrideThemeIndex = 0;
+  ComponentRef<MoveCounterManager> _moveCounterManager;
+  int32_t discIndex = 0;
+  ComponentRef<Brain> _brain;
+
+  // Runs at start rather than at creation: the builder renames each disc right after copying it.
+  void start() override;
+  void describe(JsonWriter& out) const override;
+
+  void AssignColor();
+  void ColorTheDisc();
+  Routine _rotateDisc(int numOfRotation, float rotationSpeed);
+  Routine RotateDiscTutorial(int numOfRotation);
+  Routine RotateDiscToSolve();
+  void UpdatePieIndex();
+  bool DiscSolved() const;
+};
+
+}  // namespace pivora

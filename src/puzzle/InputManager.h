@@ -1,0 +1,40 @@
+// The input dispatcher: disc presses, clicks by tag or name, the back and solve keys, the input lock.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+
+namespace pivora {
+
+class Object;
+
+class InputManager : public Component {
+ public:
+  // 0 = free; every running disc turn holds it one lower.
+  static inline int32_t inputCounter = 0;
+  float minSwipeDistX = 10;
+  Vec2 startPosition;
+  Vec2 lastTouchPos;
+  bool touchEnded = true;
+  bool checkForClick = true;
+
+  void update() override;
+  void OnClick(Object* touchedObject);
+  void OnBack();
+  static void DisableInput();
+  static void EnableInput();
+
+  // Holds one unit of the lock for its lifetime, so a turn routine destroyed mid-turn
+  // (scene replaced, host gone, step throwing) still gives the lock back.
+  class LockGuard {
+   public:
+    LockGuard() { --inputCounter; }
+    ~LockGuard() { ++inputCounter; }
+    LockGuard(const LockGuard&) = delete;
+    LockGuard& operator=(const LockGuard&) = delete;
+  };
+};
+
+}  // namespace pivora

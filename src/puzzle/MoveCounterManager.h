@@ -1,0 +1,26 @@
+// The move counter text and the shared count of quarter turns made in the current level.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/Component.h"
+#include "engine/Handle.h"
+
+namespace pivora {
+
+class TextMesh;
+
+class MoveCounterManager : public Component {
+ public:
+  bool noPrefix = true;
+  ComponentRef<TextMesh> textMesh;
+  static inline int32_t numOfDiscRotation = 0;
+
+  void start() override;
+  void incrementMoveCounter();
+
+ private:
+  void draw();
+};
+
+}  // namespace pivora
