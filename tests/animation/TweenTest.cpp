@@ -304,27 +304,25 @@ TEST_F(Tweens, ReboundShrinkEndsAtItsPhaseTwoTarget) {
   };
   for (const Case& c : {Case{true, {0, 0, 0}}, Case{false, {2, 2, 1}}}) {
     SCOPED_TRACE(c.sizeZero);
-    Object* o = make("Popup", {}, {2, 2, 1});
-    ObjectHandle h = o->handle();
+    Object* kept = make("Kept", {}, {2, 2, 1});
+    Object* doomed = make("Doomed", {}, {2, 2, 1});
+    ObjectHandle h = doomed->handle();
     double t0 = world.timePrecise();
-    run(MorphUtils::_reboundShrink(o, 0.25f, c.sizeZero, 3, 0.1f, true, false));
-    float low = 2;
-    double lowAt = -1;
-    stepTo(t0 + 0.1, [&] { EXPECT_EQ(o->localScale(), (Vec3{2, 2, 1})) << "moved during the delay"; });
-    while (h.get() && world.timePrecise() < t0 + 2) {
-      Vec3 s = o->localScale();
-      if (s.x < low) {
-        low = s.x;
-        lowAt = world.timePrecise();
-      }
-      step();
-    }
+    RoutineRef ref = run(MorphUtils::_reboundShrink(kept, 0.25f, c.sizeZero, 3, 0.25f, false, false));
+    run(MorphUtils::_reboundShrink(doomed, 0.25f, c.sizeZero, 3, 0.25f, true, false));
+    stepTo(t0 + 0.25 - kFrame);
+    EXPECT_EQ(kept->localScale(), (Vec3{2, 2, 1})) << "moved during the delay";
+    // The squeeze lands on 3/4 of the start (z too) in 1 / (1.5 * 3) s.
+    const Vec3 squeezed{1.5f, 1.5f, 0.75f};
+    double squeezedAt = -1;
+    stepTo(t0 + 2, [&] {
+      if (squeezedAt < 0 && kept->localScale() == squeezed) squeezedAt = world.timePrecise();
+    });
+    EXPECT_FALSE(ref.running());
+    EXPECT_EQ(kept->localScale(), c.end);
     EXPECT_FALSE(h.get()) << "not destroyed at the end";
-    if (!c.sizeZero) {
-      // The squeeze goes to 3/4 of the start in 1/(1.5 * 3) s.
-      EXPECT_FLOAT_EQ(low, 1.5f);
-      EXPECT_NEAR(lowAt - (t0 + 0.1), 1.0 / 4.5, 2.01 * kFrame);
-    }
+    ASSERT_GE(squeezedAt, 0);
+    EXPECT_NEAR(squeezedAt - (t0 + 0.25), 1.0 / 4.5, 1.01 * kFrame);
   }
 }
 
