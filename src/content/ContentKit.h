@@ -1,0 +1,74 @@
+// Shared builders for the screens' content: camera, labels, push buttons and popup shells.
+#pragma once
+
+#include <string>
+#include <variant>
+
+#include "engine/Math.h"
+#include "presentation/ColorConfig.h"
+#include "presentation/FontType.h"
+#include "presentation/LocalizationKeys.h"
+#include "screens/ButtonManager.h"
+
+namespace pivora {
+class Object;
+class World;
+}  // namespace pivora
+
+namespace pivora::content::kit {
+
+// The visible world: 5.625 x 10 units around the camera.
+inline constexpr float kScreenWidth = 5.625f;
+inline constexpr float kScreenHeight = 10.0f;
+
+using Colour = ColorConfig::ColorType;
+
+// One text key of any family, or none.
+using TextKey = std::variant<std::monostate, LocalizationKeys::Button, LocalizationKeys::Popup,
+                             LocalizationKeys::Tutorial, LocalizationKeys::WorldSelect, LocalizationKeys::Splash>;
+
+// "Main Camera", tagged "MainCamera", at (0, 0, -10), with the screen background colour.
+Object* camera(World& w);
+// The object that turns taps and keys into actions.
+Object* input(World& w);
+
+struct LabelSpec {
+  std::string name = "Text";
+  Vec3 position{};
+  TextKey key{};
+  std::string literal{};  // used when there is no key
+  float size = 0.4f;
+  Colour colour = Colour::BUTTON_BACKGROUND;
+  FontType font = FontType::Bold;
+  float maxWidth = 0;
+};
+Object* label(World& w, Object* parent, const LabelSpec& spec);
+
+struct ButtonSpec {
+  std::string name{};  // the action key
+  Vec3 position{};
+  bool square = false;  // icon buttons use the square face
+  Vec2 size{2.7f, 0.9f};
+  std::string icon{};  // art-kit sprite on the face, or empty
+  TextKey text{};
+  std::string literal{};
+  float textSize = 0.38f;
+  ButtonManager::ButtonLocation location = ButtonManager::ButtonLocation::Current;
+};
+inline constexpr Vec2 kSquare{0.9f, 0.9f};
+inline constexpr Vec2 kWide{2.7f, 0.9f};
+Object* button(World& w, Object* parent, const ButtonSpec& spec);
+
+struct PopupSpec {
+  Vec2 panelSize{4.9f, 5.6f};
+  Vec3 panelCenter{};
+  bool blur = true;
+  bool killParent = true;
+  bool fromBottom = false;
+};
+// Puts the popup parts on a template root: PopupManager, "Blur", "Background", "KillParent".
+void popupShell(World& w, Object& root, const PopupSpec& spec);
+// The top-right corner of the panel, where the close button sits.
+Vec3 panelCorner(const PopupSpec& spec);
+
+}  // namespace pivora::content::kit

@@ -1,0 +1,66 @@
+// The level select screen's templates: one level tile and the row of page indicators.
+#include <string>
+
+#include "content/ContentKit.h"
+#include "content/ScreensParts.h"
+#include "engine/Collider.h"
+#include "engine/Drawing.h"
+#include "engine/Object.h"
+#include "engine/World.h"
+#include "presentation/Chameleon.h"
+
+namespace pivora::content {
+
+namespace {
+
+using kit::Colour;
+using kit::LabelSpec;
+
+void paint(Object* o, Colour c) { o->addComponent<Chameleon>()->colorType = c; }
+
+// One unit square at scale 1; the controller scales it to the level size as it pops in.
+void levelTile(World& w, Object& root) {
+  root.setLocalScale({0, 0, 1});
+  root.addComponent<BoxCollider>(Vec2{1, 1});
+  Object* forward = w.createObject("Forward", &root);
+  Object* back = w.createObject("Back", forward);
+  back->addComponent<SpriteRenderer>("button_square", Vec2{1, 1});
+  paint(back, Colour::BUTTON_BACKGROUND);
+  Object* top = w.createObject("Top", forward);
+  top->addComponent<SpriteRenderer>("button_square", Vec2{0.88f, 0.88f});
+  paint(top, Colour::BUTTON_FOREGROUND);
+  label(w, forward, LabelSpec{.position = {0, 0, -0.01f}, .size = 0.5f});
+  Object* lock = w.createObject("Lock", forward);
+  lock->setLocalPosition({0, 0, -0.02f});
+  lock->addComponent<SpriteRenderer>("lock", Vec2{0.5f, 0.5f});
+  paint(lock, Colour::BUTTON_BACKGROUND);
+  // Greys a locked tile out.
+  Object* tint = w.createObject("Tint", forward);
+  tint->setLocalPosition({0, 0, -0.03f});
+  tint->addComponent<SpriteRenderer>("button_square", Vec2{1, 1}, Color{1, 1, 1, 0.45f});
+  Object* shadow = w.createObject("Shadow", &root);
+  shadow->setLocalPosition({0.1f, -0.1f, 0.2f});
+  shadow->addComponent<SpriteRenderer>("button_square", Vec2{1, 1}, Color{0, 0, 0, 0.25f});
+}
+
+// Three dots along the bottom of the screen, one per page.
+void indicatorRow(World& w, Object& root) {
+  for (int i = 0; i < 3; ++i) {
+    Object* dot = w.createObject("ScreenIndicator:" + std::to_string(i), &root);
+    dot->setTag("ScreenIndicator");
+    dot->setLocalPosition({0.6f * static_cast<float>(i - 1), -4.3f, 0});
+    dot->setLocalScale({0.8f, 0.8f, 1});
+    dot->addComponent<SpriteRenderer>("dot", Vec2{0.3f, 0.3f});
+    dot->addComponent<CircleCollider>(0.25f);
+    paint(dot, Colour::BUTTON_BACKGROUND);
+  }
+}
+
+}  // namespace
+
+void registerLevelSelectTemplates(World& world) {
+  world.registerTemplate("LevelTile", levelTile);
+  world.registerTemplate("ScreenIndicatorRow", indicatorRow);
+}
+
+}  // namespace pivora::content

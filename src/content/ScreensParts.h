@@ -1,0 +1,23 @@
+// The pieces of the screens' content, each registered by registerScreensContent.
+#pragma once
+
+namespace pivora {
+class Object;
+class World;
+}
+
+namespace pivora::content {
+// Every popup template opened by name.
+void registerPopupTemplates(World& world);
+// The tutorial's notes and screens.
+void registerTutorialTemplates(World& world);
+// The level tile and the row of screen indicators of the level select screen.
+void registerLevelSelectTemplates(World& world);
+// The puzzle's templates that the tutorial copies and hands to its grid builder.
+inline constexpr const char* kDiscTemplate = "Disc";
+inline constexpr const char* kBrainTemplate = "Brain";
+// Gives the tutorial controller's object the grid builder of its 2 x 2 screen.
+void configureTutorialGrid(World& world, Object& controller);
+// The persistent carrier of the chosen world and level, made once per run.
+void ensureCarrier(World& world);
+}  // namespace pivora::content

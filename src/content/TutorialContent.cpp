@@ -1,0 +1,106 @@
+// The tutorial's five screens of hand-placed discs and its six notes.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "content/ContentKit.h"
+#include "content/ScreensParts.h"
+#include "engine/Collider.h"
+#include "engine/Object.h"
+#include "engine/World.h"
+#include "puzzle/DiscManager.h"
+#include "puzzle/GridCreator.h"
+
+namespace pivora::content {
+
+namespace {
+
+using kit::ButtonSpec;
+using kit::LabelSpec;
+using kit::PopupSpec;
+using B = LocalizationKeys::Button;
+using T = LocalizationKeys::Tutorial;
+
+// A hand-placed disc: the quarter colours of its solved position and the quarter turns it
+// starts with. A tap adds one turn, so a disc that starts r turns round needs (4 - r) mod 4.
+struct HandDisc {
+  Vec3 position;
+  std::array<int32_t, 4> pieColor;
+  int32_t turns;
+};
+
+// Colours are chosen so that the facing quarters match only in the solved position reachable
+// with the required taps, and never at the start.
+const std::vector<HandDisc>& screenDiscs(int screen) {
+  static const std::vector<HandDisc> screens[5] = {
+      // 1: one disc, a full turn of four taps.
+      {{{0, 0, 0}, {0, 1, 2, 3}, 0}},
+      // 2: side by side, 2 and 2 taps.
+      {{{-0.7f, 0, 0}, {0, 1, 2, 3}, 2}, {{0.7f, 0, 0}, {3, 2, 0, 1}, 2}},
+      // 3: a row of three, 1, 1 and 2 taps.
+      {{{-1.4f, 0, 0}, {0, 1, 2, 3}, 3}, {{0, 0, 0}, {0, 3, 2, 1}, 3}, {{1.4f, 0, 0}, {1, 2, 0, 3}, 2}},
+      // 4: one above the other, 2 and 1 taps.
+      {{{0, 0.7f, 0}, {0, 1, 2, 3}, 2}, {{0, -0.7f, 0}, {2, 0, 3, 1}, 3}},
+      // 5: the grid is built by the controller.
+      {},
+  };
+  return screens[screen - 1];
+}
+
+const T kInstruction[] = {T::SINGLE_DISC_TUTORIAL, T::TWO_DISC_TUTORIAL, T::THREE_DISC_TUTORIAL,
+                          T::TWO_DISC_VERTICAL_TUTORIAL, T::FOUR_DISC_TUTORIAL};
+const T kNote[] = {T::TUTORIAL_INTRO,
+                   T::SINGLE_DISC_TUTORIAL_COMPLETED,
+                   T::TWO_DISC_TUTORIAL_COMPLETED,
+                   T::THREE_DISC_TUTORIAL_COMPLETED,
+                   T::TWO_DISC_VERTICAL_TUTORIAL_COMPLETED,
+                   T::FOUR_DISC_TUTORIAL_COMPLETED};
+
+void buildScreen(World& w, Object& root, int screen) {
+  label(w, &root, LabelSpec{.position = {0, 3.3f, 0}, .key = kInstruction[screen - 1], .size = 0.36f, .font = FontType::Regular, .maxWidth = 5.0f});
+  const std::vector<HandDisc>& discs = screenDiscs(screen);
+  const Template& disc = w.getTemplate(kDiscTemplate);
+  for (size_t i = 0; i < discs.size(); ++i) {
+    const HandDisc& d = discs[i];
+    Object* o = w.instantiate(disc, d.position);
+    o->setName("Disc " + std::to_string(i));
+    o->setParent(&root, false);
+    o->setLocalPosition(d.position);
+    o->setLocalRotation(90.0f * static_cast<float>(d.turns));
+    auto* manager = o->getComponent<DiscManager>();
+    manager->discFilled = true;
+    for (int q = 0; q < 4; ++q) manager->pieColor[static_cast<size_t>(q)] = d.pieColor[static_cast<size_t>(q)];
+    manager->actualRotaion = d.turns;
+    for (int q = 0; q < 4; ++q) manager->pieIndex[static_cast<size_t>(q)] = (q + d.turns) % 4;
+    manager->initialRotaion = d.turns;
+  }
+}
+
+// A note sits over the top of the screen; it has no backdrop, because closing it without
+// its button would leave the player with nowhere to go.
+void buildNote(World& w, Object& root, int screen) {
+  const PopupSpec shell{.panelSize = {5.1f, 3.0f}, .blur = false, .killParent = false};
+  kit::popupShell(w, root, shell);
+  label(w, &root, LabelSpec{.position = {0, 0.55f, -0.1f}, .key = kNote[screen], .size = 0.34f, .font = FontType::Regular, .maxWidth = 4.6f});
+  const B next = screen == 0 ? B::START : screen == 5 ? B::LETS_PLAY : B::CONTINUE;
+  kit::button(w, &root, ButtonSpec{.name = "TutorialNext", .position = {0, -0.8f, -0.1f}, .size = kit::kWide, .text = next});
+}
+
+}  // namespace
+
+void configureTutorialGrid(World& world, Object& controller) {
+  auto* grid = controller.addComponent<GridCreator>();
+  grid->discPrefab = &world.getTemplate(kDiscTemplate);
+  grid->brainPrefab = &world.getTemplate(kBrainTemplate);
+}
+
+void registerTutorialTemplates(World& world) {
+  for (int s = 0; s <= 5; ++s) {
+    world.registerTemplate("TutorialNote" + std::to_string(s), [s](World& w, Object& root) { buildNote(w, root, s); });
+  }
+  for (int s = 1; s <= 5; ++s) {
+    world.registerTemplate("TutorialScreen" + std::to_string(s), [s](World& w, Object& root) { buildScreen(w, root, s); });
+  }
+}
+
+}  // namespace pivora::content

@@ -1,0 +1,15 @@
+// Grow-in of one object after a wait.
+#include "screens/Expander.h"
+
+#include "animation/UtilityClass.h"
+#include "engine/Object.h"
+
+namespace pivora {
+
+void Expander::start() {
+  targetScale = gameObject().localScale();
+  gameObject().setLocalScale(Vec3{0, 0, 0});
+  startRoutine(UtilityClass::ZoomInOut(&gameObject(), targetScale.x, 5, waitTime, 0.1f));
+}
+
+}  // namespace pivora

@@ -1,0 +1,201 @@
+// The level select screen: builds the paged tiles from stored progress and scrolls between pages.
+#include "screens/LevelGridManager.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "animation/AnimationUtils.h"
+#include "animation/UtilityClass.h"
+#include "engine/Camera.h"
+#include "engine/Drawing.h"
+#include "engine/Input.h"
+#include "engine/Object.h"
+#include "engine/Random.h"
+#include "engine/Store.h"
+#include "engine/World.h"
+#include "puzzle/LevelConfig.h"
+#include "puzzle/LevelSelectConfig.h"
+#include "screens/Actions.h"
+#include "storage/StoredSettings.h"
+
+namespace pivora {
+
+namespace {
+
+void setChildActive(Object* tile, const char* path, bool active) {
+  if (Object* o = tile->findChild(path)) o->setActive(active);
+}
+
+}  // namespace
+
+void LevelGridManager::start() {
+  World& w = World::current();
+  screenIndex = 0;
+  Camera* cam = Camera::main();
+  if (cam) {
+    const Vec3 hi = cam->screenToWorldPoint(Vec3{static_cast<float>(w.screenWidth()), static_cast<float>(w.screenHeight()), 0});
+    const Vec3 lo = cam->screenToWorldPoint(Vec3{0, 0, 0});
+    screenSize = Vec2{hi.x - lo.x, hi.y - lo.y};
+  }
+
+  screenIndicator.clear();
+  if (screenIndicatorPrefab) {
+    Object* row = w.instantiate(*screenIndicatorPrefab, Vec3{0, 0, 0});
+    for (int i = 0; i < row->childCount(); ++i) {
+      Object* dot = row->findChild("ScreenIndicator:" + std::to_string(i));
+      screenIndicator.push_back(dot ? dot->handle() : ObjectHandle{});
+    }
+    // The dots travel with the camera from page to page.
+    if (Object* camObj = w.findWithTag("MainCamera")) row->setParent(camObj, true);
+  }
+
+  if (LevelSelectConfig* carrier = LevelSelectConfig::getInstance()) worldIndex = carrier->worldIndex;
+
+  const int highest = Store::current().getInt(StoredSettings::worldProgressKey(worldIndex), -1);
+  const int per = rowCount * columnCount;
+  // The page holding the highest completed level, not the next one.
+  screenIndex = per > 0 ? highest / per : 0;
+  // A stored value beyond the last page (hand-edited or carried over) still shows a real page.
+  screenIndex = std::clamp(screenIndex, 0, std::max(screenCount - 1, 0));
+  scrollLevelsToScreenIndex(screenIndex, false);
+
+  Object* container = w.createObject("LevelContainer");
+  levelContainer = container->handle();
+  const int n = LevelConfig::getTotalLevelCount(worldIndex);
+  levelObjArr.assign(static_cast<size_t>(std::max(n, 0)), ObjectHandle{});
+  const Vec2 tl = UtilityClass::GetTopLeftPosition(rowCount, columnCount, levelSize, gapBetweenLevel, 0);
+  Vec3 origin = Vec3{tl.x, tl.y, 0} - Vec3{0.25f, 0, 0};
+  const int open = highest + 1;
+  int m = 0;
+  while (m < n && levelPrefab) {
+    for (int r = 0; r < rowCount && m < n; ++r) {
+      for (int c = 0; c < columnCount && m < n; ++c) {
+        const Vec3 at = origin + Vec3{(levelSize + 1.5f * gapBetweenLevel) * c, -(levelSize + 1.25f * gapBetweenLevel) * r, 0};
+        Object* tile = w.instantiate(*levelPrefab, at);
+        tile->setName("Level " + std::to_string(m));
+        tile->setParent(container, true);
+        if (m > open) {
+          setChildActive(tile, "Forward/Text", false);
+          setChildActive(tile, "Forward/Lock", true);
+          setChildActive(tile, "Forward/Tint", true);
+        } else {
+          tile->setTag("Level");
+          if (Object* text = tile->findChild("Forward/Text")) {
+            text->setActive(true);
+            if (auto* mesh = text->getComponent<TextMesh>()) mesh->text = std::to_string(m + 1);
+          }
+          setChildActive(tile, "Forward/Lock", false);
+          setChildActive(tile, "Forward/Tint", false);
+        }
+        levelObjArr[static_cast<size_t>(m)] = tile->handle();
+        ++m;
+        startRoutine(UtilityClass::ZoomInOut(tile, levelSize, 5, Random::range(0.0f, 0.25f), 0.25f));
+      }
+    }
+    origin += Vec3{screenSize.x, 0, 0};
+    if (rowCount <= 0 || columnCount <= 0) break;
+  }
+  UpdateStageIndicator();
+  invokeRepeating(&LevelGridManager::randomlyAnimateLevel, 5, Random::range(5.0f, 10.0f));
+}
+
+void LevelGridManager::update() {
+  if (Input::touchCount() == 0) {
+    if (Input::getKeyDown(Key::A) || Input::getKeyDown(Key::Left)) {
+      if (screenIndex > 0) scrollLevelsToScreenIndex(screenIndex - 1, true);
+    } else if (Input::getKeyDown(Key::D) || Input::getKeyDown(Key::Right)) {
+      if (screenIndex < screenCount - 1) scrollLevelsToScreenIndex(screenIndex + 1, true);
+    }
+    return;
+  }
+  const Touch t = Input::getTouch(0);
+  switch (t.phase) {
+    case TouchPhase::Began:
+      startPosition = lastTouchPos = t.position;
+      break;
+    case TouchPhase::Moved:
+      lastTouchPos = t.position;
+      break;
+    case TouchPhase::Ended: {
+      const float dx = lastTouchPos.x - startPosition.x;
+      if (std::fabs(dx) > minSwipeDistX) {
+        // A finger travelling right pulls the previous page into view.
+        if (dx > 0) {
+          if (screenIndex > 0) scrollLevelsToScreenIndex(screenIndex - 1, true);
+        } else if (screenIndex < screenCount - 1) {
+          scrollLevelsToScreenIndex(screenIndex + 1, true);
+        }
+      }
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void LevelGridManager::scrollLevelsToScreenIndex(int index, bool animate) {
+  screenIndex = index;
+  if (Camera* cam = Camera::main()) {
+    const Vec3 target{screenSize.x * static_cast<float>(index), 0, -10};
+    if (animate) {
+      startRoutine(UtilityClass::Translate(&cam->gameObject(), target, 3, true, false));
+    } else {
+      cam->gameObject().setPosition(target);
+    }
+  }
+  UpdateStageIndicator();
+}
+
+void LevelGridManager::MoveToScreen(int index) {
+  if (index == screenIndex) return;
+  scrollLevelsToScreenIndex(index, true);
+}
+
+void LevelGridManager::UpdateStageIndicator() {
+  for (int i = 0; i < screenCount; ++i) {
+    if (i >= static_cast<int>(screenIndicator.size())) break;
+    if (Object* dot = screenIndicator[static_cast<size_t>(i)].get()) {
+      startRoutine(UtilityClass::Zoom(dot, 10, i == screenIndex ? 1.2f : 0.8f));
+    }
+  }
+}
+
+void LevelGridManager::randomlyAnimateLevel() {
+  const int n = static_cast<int>(levelObjArr.size());
+  const int per = rowCount * columnCount;
+  const int first = per * screenIndex;
+  const int b = Random::range(first, std::min(n, first + per));
+  if (b < n && b >= 0) {
+    if (Object* tile = levelObjArr[static_cast<size_t>(b)].get()) {
+      startRoutine(AnimationUtils::_ScaleAnimation(tile, 0.5f, Ease::BACK_IN_OUT));
+    }
+  }
+}
+
+Routine LevelGridManager::LevelPressed(Object* level, int levelIndex, float speed) {
+  Object* forward = level ? level->findChild("Forward") : nullptr;
+  if (forward) {
+    ObjectHandle face = forward->handle();
+    World& w = World::current();
+    const Vec3 a = forward->position();
+    const Vec3 b = a + Vec3{0.1f, -0.1f, 0};
+    for (int leg = 0; leg < 2; ++leg) {
+      const Vec3 from = leg == 0 ? a : b;
+      const Vec3 to = leg == 0 ? b : a;
+      const float startTime = w.time();
+      float f = 0;
+      while (f <= 1) {
+        f = (w.time() - startTime) * speed;
+        Object* fw = face.get();
+        if (!fw) co_return;
+        fw->setPosition(lerpClamped(from, to, f));
+        co_await endOfFrame();
+      }
+    }
+  }
+  if (LevelSelectConfig* carrier = LevelSelectConfig::getInstance()) carrier->levelIndex = levelIndex;
+  startRoutine(Actions::_openSceneWithAnimation(this, "GameplayLoad"));
+}
+
+}  // namespace pivora

@@ -1,0 +1,23 @@
+// Launch counting and first-run routing, done the moment the first scene is built.
+#include "screens/SplashScreenManager.h"
+
+#include <string>
+
+#include "engine/Log.h"
+#include "engine/Store.h"
+#include "engine/World.h"
+#include "screens/Scene.h"
+#include "storage/StoredSettings.h"
+
+namespace pivora {
+
+void SplashScreenManager::awake() {
+  World::current().setTargetFrameRate(60);
+  Store& store = Store::current();
+  sessionCount = store.getInt(StoredSettings::SESSION_COUNT, 0) + 1;
+  store.setInt(StoredSettings::SESSION_COUNT, sessionCount);
+  Log::info("sessionCount: " + std::to_string(sessionCount));
+  Scene::loadSceneAfterSplash();
+}
+
+}  // namespace pivora
