@@ -1,10 +1,130 @@
 // The puzzle's templates (disc, judge) and the gameplay scenes.
 #include "content/Game.h"
 
+#include "content/ConfigObjects.h"
+#include "content/ContentKit.h"
+#include "content/ScreensParts.h"
+#include "engine/Camera.h"
+#include "engine/Collider.h"
+#include "engine/Drawing.h"
 #include "engine/World.h"
+#include "puzzle/Brain.h"
+#include "puzzle/DiscManager.h"
+#include "puzzle/GameplayManager.h"
+#include "puzzle/GridCreator.h"
+#include "puzzle/LevelConfig.h"
+#include "puzzle/MoveCounterManager.h"
+#include "screens/LiveForever.h"
+#include "screens/OpenGameplay.h"
+#include "screens/SetLevelNumber.h"
 
 namespace pivora::content {
 
-void registerPuzzleContent(World&) {}
+namespace {
+
+// The disc art is 1.28 world units across at scale 1; the layout tables rely on it.
+constexpr float kDiscArt = 1.28f;
+// Child q covers the quarter facing direction q of an unturned disc (the wedge art faces up).
+constexpr float kPieAngle[4] = {0, -90, 180, 90};
+
+// The HUD keeps to the top 1.6 units; the tallest grid (9 rows) reaches y = 3.22.
+constexpr float kLevelLabelY = 4.5f;
+constexpr float kMoveCounterY = 3.92f;
+constexpr float kHudTextWidth = 2.9f;
+
+void discTemplate(World& w, Object& root) {
+  root.setTag("Disc");
+  root.addComponent<DiscManager>();
+  root.addComponent<CircleCollider>(kDiscArt / 2);
+  for (int q = 0; q < 4; ++q) {
+    Object* pie = w.createObject("Pie:" + std::to_string(q), &root);
+    pie->setLocalRotation(kPieAngle[q]);
+    pie->addComponent<SpriteRenderer>("wedge", Vec2{kDiscArt, kDiscArt});
+  }
+}
+
+void brainTemplate(World&, Object& root) {
+  root.setTag("Brain");
+  root.addComponent<Brain>();
+}
+
+// The catalogue is filled once per run: its object persists, and a later build finds it.
+void ensureCatalogue(World& w) {
+  if (w.findObjectOfType<LevelConfig>()) return;
+  Object* o = w.createObject("LevelConfig");
+  o->addComponent<LevelConfig>();
+  o->addComponent<LiveForever>();
+}
+
+void buildGameplayLoad(World& w) {
+  ensureConfigObjects(w);
+  kit::camera(w);
+  w.createObject("OpenGameplay")->addComponent<OpenGameplay>();
+}
+
+void buildGameplay(World& w) {
+  ensureConfigObjects(w);
+  ensureCarrier(w);
+  ensureCatalogue(w);
+  kit::camera(w);
+
+  // Created before the move counter: starts run in creation order, and the counter must
+  // draw after the controller has reset the count.
+  Object* creator = w.createObject("Creator");
+  creator->setTag("Creator");
+  auto* grid = creator->addComponent<GridCreator>();
+  grid->discPrefab = &w.getTemplate(kDiscTemplate);
+  grid->brainPrefab = &w.getTemplate(kBrainTemplate);
+  creator->addComponent<GameplayManager>();
+
+  kit::input(w);
+
+  kit::LabelSpec counterText;
+  counterText.name = "MoveCounter";
+  counterText.position = {0, kMoveCounterY, 0};
+  counterText.size = 0.34f;
+  counterText.font = FontType::Regular;
+  counterText.maxWidth = kHudTextWidth;
+  Object* counter = kit::label(w, nullptr, counterText);
+  counter->addComponent<MoveCounterManager>()->noPrefix = false;
+
+  Object* levelLabel = w.createObject("LevelNumber");
+  levelLabel->setLocalPosition({0, kLevelLabelY, 0});
+  kit::LabelSpec levelText;
+  levelText.size = 0.46f;
+  levelText.maxWidth = kHudTextWidth;
+  kit::label(w, levelLabel, levelText);
+  levelLabel->addComponent<SetLevelNumber>();
+
+  kit::ButtonSpec pause;
+  pause.name = "Pause";
+  pause.square = true;
+  pause.size = kit::kSquare;
+  pause.icon = "icon_pause";
+  pause.location = ButtonManager::ButtonLocation::TopLeft;
+  kit::button(w, nullptr, pause);
+
+  kit::ButtonSpec restart = pause;
+  restart.name = "Restart";
+  restart.icon = "icon_restart";
+  restart.location = ButtonManager::ButtonLocation::TopRight;
+  kit::button(w, nullptr, restart);
+
+  // Below the grid: at the top centre it would sit on the level label.
+  kit::ButtonSpec powerup = pause;
+  powerup.name = "Powerup";
+  powerup.icon = "icon_solve";
+  powerup.location = ButtonManager::ButtonLocation::BottomMid;
+  kit::button(w, nullptr, powerup);
+}
+
+}  // namespace
+
+void registerPuzzleContent(World& world) {
+  world.registerTemplate(kDiscTemplate, discTemplate);
+  world.registerTemplate(kBrainTemplate, brainTemplate);
+  world.registerScene("GameplayLoad", buildGameplayLoad);
+  world.registerScene("Gameplay", buildGameplay);
+}
 
 }  // namespace pivora::content

@@ -1,0 +1,80 @@
+// The judge of one grid: par, win check and the solver that turns every disc back.
+#include "puzzle/Brain.h"
+
+#include <cmath>
+
+#include "engine/Object.h"
+#include "engine/World.h"
+#include "puzzle/DiscManager.h"
+#include "puzzle/GameplayManager.h"
+
+namespace pivora {
+
+void Brain::awake() {
+  const std::string& n = gameObject().name();
+  const auto cut = n.find('(');
+  if (cut != std::string::npos) gameObject().setName(n.substr(0, cut));
+}
+
+void Brain::FetechDisc() {
+  discFeteched.clear();
+  int32_t par = 0;
+  for (Object* o : world().findAllWithTag("Disc")) {
+    discFeteched.push_back(o->handle());
+    if (const DiscManager* d = o->getComponent<DiscManager>()) par += (4 - d->initialRotaion) % 4;
+  }
+  leastRotaionReqToSolve = par;
+}
+
+bool Brain::didCompleteGrid() const {
+  for (const ObjectHandle& h : discFeteched) {
+    Object* o = h.get();
+    if (!o) continue;
+    const DiscManager* d = o->getComponent<DiscManager>();
+    if (d && !d->DiscSolved()) return false;
+  }
+  return true;
+}
+
+void Brain::CheckWin() {
+  if (!didCompleteGrid()) return;
+  if (winOptionGenerated) return;
+  winOptionGenerated = true;
+  // The tutorial's 2 x 2 screen has no gameplay controller; it watches the grid itself.
+  Object* creator = world().findWithTag("Creator");
+  if (GameplayManager* gm = creator ? creator->getComponent<GameplayManager>() : nullptr) gm->LevelCompleted();
+}
+
+void Brain::SolveLevel() { startRoutine(_SolveLevel()); }
+
+Routine Brain::_SolveLevel() {
+  co_await seconds(0);
+  // A copy: a new grid handed over mid-solve must not shift the walk under our feet.
+  const std::vector<ObjectHandle> discs = discFeteched;
+  for (const ObjectHandle& h : discs) {
+    Object* o = h.get();
+    DiscManager* d = o ? o->getComponent<DiscManager>() : nullptr;
+    if (!d) continue;
+    RoutineRef turn = startRoutine(d->RotateDiscToSolve());
+    co_await turn;
+    co_await seconds(0.35);
+  }
+  co_await nextFrame();
+}
+
+int Brain::MovesToGetStar(int starCount) {
+  const int32_t p = leastRotaionReqToSolve;
+  switch (starCount) {
+    case 3:
+      return p;
+    case 2:
+      // Single-precision product, exact halves to the even neighbour (the default rounding mode).
+      return static_cast<int>(std::lrint(static_cast<float>(p) * 1.5f));
+    case 1:
+      return p * 2;
+    default:
+      return 0;
+  }
+}
+
+}  // namespace pivora

@@ -1,0 +1,185 @@
+// One disc: colours its quarters, turns a quarter at a time and judges its own edges.
+#include "puzzle/DiscManager.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/Drawing.h"
+#include "engine/Json.h"
+#include "engine/Object.h"
+#include "engine/Random.h"
+#include "engine/World.h"
+#include "presentation/ColorConfig.h"
+#include "presentation/VolumeConfig.h"
+#include "puzzle/Brain.h"
+#include "puzzle/GridCreator.h"
+#include "puzzle/InputManager.h"
+#include "puzzle/MoveCounterManager.h"
+#include "screens/TutorialConfig.h"
+
+namespace pivora {
+
+namespace {
+
+ColorConfig::ColorType pieType(int32_t colorIndex) {
+  switch (colorIndex) {
+    case 0: return ColorConfig::ColorType::PIE_0;
+    case 1: return ColorConfig::ColorType::PIE_1;
+    case 2: return ColorConfig::ColorType::PIE_2;
+    default: return ColorConfig::ColorType::PIE_3;
+  }
+}
+
+const char* const kPieNames[4] = {"Pie:0", "Pie:1", "Pie:2", "Pie:3"};
+
+void paintPie(Object& disc, int quarter, int32_t colorIndex, bool overrideTheme, int32_t themeIndex) {
+  Object* pie = disc.findChild(kPieNames[quarter]);
+  SpriteRenderer* sprite = pie ? pie->getComponent<SpriteRenderer>() : nullptr;
+  if (!sprite) return;
+  if (ColorConfig* colors = ColorConfig::getInstance()) {
+    sprite->color = colors->getColor(pieType(colorIndex), overrideTheme, themeIndex);
+  }
+}
+
+// The number after the first blank of a name ("Disc 12" -> 12); false when there is none.
+bool numberAfterBlank(const std::string& name, int32_t& out) {
+  const auto blank = name.find(' ');
+  if (blank == std::string::npos) return false;
+  try {
+    out = std::stoi(name.substr(blank + 1));
+    return true;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+// The drawn angle in 0..360, as the next turn starts from it.
+float normalisedAngle(float degrees) {
+  float a = std::fmod(degrees, 360.0f);
+  return a < 0 ? a + 360.0f : a;
+}
+
+}  // namespace
+
+void DiscManager::start() {
+  numberAfterBlank(gameObject().name(), discIndex);
+  World& w = world();
+  if (Object* judge = w.findWithTag("Brain")) {
+    if (Brain* b = judge->getComponent<Brain>()) _brain = b->ref<Brain>();
+  }
+  if (Object* counter = w.find("MoveCounter")) {
+    if (MoveCounterManager* m = counter->getComponent<MoveCounterManager>()) {
+      _moveCounterManager = m->ref<MoveCounterManager>();
+    }
+  }
+  if (discFilled) ColorTheDisc();
+}
+
+void DiscManager::describe(JsonWriter& out) const {
+  out.key("disc").beginObject();
+  out.field("discIndex", discIndex);
+  out.key("pieColor").beginArray();
+  for (int32_t c : pieColor) out.value(c);
+  out.endArray();
+  out.key("pieIndex").beginArray();
+  for (int32_t p : pieIndex) out.value(p);
+  out.endArray();
+  out.field("actualRotaion", actualRotaion);
+  out.field("initialRotaion", initialRotaion);
+  out.field("discFilled", discFilled);
+  out.endObject();
+}
+
+void DiscManager::AssignColor() {
+  GridCreator* builder = nullptr;
+  bool builderLooked = false;
+  for (int d = 0; d < 4; ++d) {
+    Object* n = neighbour[d].get();
+    DiscManager* other = n ? n->getComponent<DiscManager>() : nullptr;
+    if (!other) {
+      pieColor[d] = Random::range(0, 4);
+    } else if (other->discFilled) {
+      pieColor[d] = other->pieColor[(d + 2) % 4];
+    } else {
+      pieColor[d] = Random::range(0, 4);
+      if (!builderLooked) {
+        builderLooked = true;
+        Object* creator = world().findWithTag("Creator");
+        builder = creator ? creator->getComponent<GridCreator>() : nullptr;
+      }
+      if (builder) builder->discToColor.push_back(n);
+    }
+    paintPie(gameObject(), d, pieColor[d], false, -1);
+  }
+  discFilled = true;
+}
+
+void DiscManager::ColorTheDisc() {
+  for (int q = 0; q < 4; ++q) paintPie(gameObject(), q, pieColor[q], overrideColor, ovverrideThemeIndex);
+}
+
+void DiscManager::UpdatePieIndex() {
+  for (int d = 0; d < 4; ++d) pieIndex[d] = (d + actualRotaion) % 4;
+}
+
+bool DiscManager::DiscSolved() const {
+  for (int d = 0; d < 4; ++d) {
+    Object* n = neighbour[d].get();
+    const DiscManager* other = n ? n->getComponent<DiscManager>() : nullptr;
+    if (!other) continue;
+    if (pieColor[pieIndex[d]] != other->pieColor[other->pieIndex[(d + 2) % 4]]) return false;
+  }
+  return true;
+}
+
+Routine DiscManager::_rotateDisc(int numOfRotation, float rotationSpeed) {
+  if (VolumeConfig* volume = VolumeConfig::instance.get()) volume->playDiscAudio(discIndex);
+  // Given back when this frame ends, however it ends.
+  InputManager::LockGuard lock;
+  World& w = world();
+  for (int i = 0; i < numOfRotation; ++i) {
+    const float a0 = normalisedAngle(gameObject().localRotation());
+    const float t0 = w.time();
+    float t = 0;
+    while (t <= 1) {
+      t = (w.time() - t0) * rotationSpeed;
+      gameObject().setLocalRotation(a0 + 90.0f * std::min(t, 1.0f));
+      co_await endOfFrame();
+    }
+    actualRotaion = (actualRotaion + 1) % 4;
+    UpdatePieIndex();
+    if (MoveCounterManager* counter = _moveCounterManager.get()) counter->incrementMoveCounter();
+  }
+  if (Brain* judge = _brain.get()) judge->CheckWin();
+}
+
+Routine DiscManager::RotateDiscTutorial(int numOfRotation) {
+  if (VolumeConfig* volume = VolumeConfig::instance.get()) volume->playAudio(VolumeConfig::AudioType::DISC);
+  InputManager::LockGuard lock;
+  World& w = world();
+  constexpr float kSpeed = 15;
+  for (int i = 0; i < numOfRotation; ++i) {
+    const float a0 = normalisedAngle(gameObject().localRotation());
+    const float t0 = w.time();
+    float t = 0;
+    while (t <= 1) {
+      t = (w.time() - t0) * kSpeed;
+      gameObject().setLocalRotation(a0 + 90.0f * std::min(t, 1.0f));
+      co_await endOfFrame();
+    }
+    actualRotaion = (actualRotaion + 1) % 4;
+    UpdatePieIndex();
+  }
+  int32_t number = 0;
+  if (numberAfterBlank(gameObject().name(), number)) {
+    if (TutorialConfig* tutorial = TutorialConfig::getInstance()) tutorial->discRotated(number);
+  }
+}
+
+Routine DiscManager::RotateDiscToSolve() {
+  RoutineRef turn = startRoutine(_rotateDisc((4 - actualRotaion) % 4, 6));
+  co_await turn;
+}
+
+}  // namespace pivora

@@ -1,0 +1,91 @@
+// The gameplay screen's controller: the level to play, rating prompts, the build and completion.
+#include "puzzle/GameplayManager.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "engine/Log.h"
+#include "engine/Object.h"
+#include "engine/Store.h"
+#include "engine/World.h"
+#include "puzzle/GridCreator.h"
+#include "puzzle/LevelSelectConfig.h"
+#include "puzzle/MoveCounterManager.h"
+#include "screens/PopupManager.h"
+#include "screens/Provider.h"
+#include "screens/Scene.h"
+#include "storage/StoredSettings.h"
+
+namespace pivora {
+
+namespace {
+
+// A missing popup template is an error line; the screen around it goes on working.
+void openPopup(const std::string& templateName) {
+  try {
+    world().instantiate(Provider::getPrefab(templateName), Vec3{0, 0, -5});
+  } catch (const TemplateNotFound& e) {
+    Log::error(e.what());
+  }
+}
+
+}  // namespace
+
+void GameplayManager::start() {
+  MoveCounterManager::numOfDiscRotation = 0;
+  LevelSelectConfig* carrier = LevelSelectConfig::getInstance();
+  if (!carrier) return;
+  levelIndex = carrier->levelIndex;
+  worldIndex = carrier->worldIndex;
+
+  Store& store = Store::current();
+  // Highest completed level index per world, summed as stored (a migrated world holds -1).
+  int total = 0;
+  for (int w = 0; w < 5; ++w) total += store.getInt(StoredSettings::worldProgressKey(w), 0);
+  const bool reviewed = store.getInt(StoredSettings::GOOGLE_PLAY_REVIEW, 0) != 0;
+
+  const std::string totalKey = StoredSettings::rateKeyForTotal(total);
+  if (total % 50 == 0 && store.getInt(totalKey, 0) == 0 && !reviewed && !PopupManager::rateDialogShown) {
+    store.setInt(totalKey, 1);
+    openPopup("RatePopup");
+  }
+  if (worldIndex == 0 && levelIndex == 10 && store.getInt(StoredSettings::LEVEL_10_RATE, 0) == 0 && !reviewed &&
+      !PopupManager::rateDialogShown) {
+    store.setInt(StoredSettings::LEVEL_10_RATE, 1);
+    openPopup("RatePopup");
+  }
+  LoadLevelData();
+}
+
+void GameplayManager::LoadLevelData() {
+  GridCreator* builder = gameObject().getComponent<GridCreator>();
+  if (!builder) {
+    Log::error("GameplayManager on " + gameObject().name() + " needs a GridCreator on the same object");
+    return;
+  }
+  try {
+    builder->CreateLevel(levelIndex, worldIndex);
+  } catch (const std::exception& e) {
+    Log::error("Level " + std::to_string(levelIndex) + " of world " + std::to_string(worldIndex) +
+               " could not be built: " + e.what());
+  }
+}
+
+void GameplayManager::LevelCompleted() {
+  LevelSelectConfig* carrier = LevelSelectConfig::getInstance();
+  if (!carrier) return;
+  Store& store = Store::current();
+  const std::string key = StoredSettings::worldProgressKey(worldIndex);
+  store.setInt(key, std::max(store.getInt(key, 0), carrier->levelIndex));
+  if (carrier->incremetLevel()) {
+    openPopup("LevelCompletedPopup");
+  } else {
+    Scene::loadLevel("WorldSelect");
+  }
+}
+
+void GameplayManager::restartLevel() { Scene::loadLevel("GameplayLoad"); }
+
+void GameplayManager::LoadNextLevel() { Scene::loadLevel("GameplayLoad"); }
+
+}  // namespace pivora

@@ -1,0 +1,125 @@
+// The grid builder: one synchronous pass from a level to a dealt, solvable grid handed to the judge.
+#include "puzzle/GridCreator.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "animation/UtilityClass.h"
+#include "engine/Object.h"
+#include "engine/Random.h"
+#include "engine/World.h"
+#include "puzzle/Brain.h"
+#include "puzzle/DiscManager.h"
+#include "puzzle/LevelConfig.h"
+
+namespace pivora {
+
+void GridCreator::CreateLevel(int levelIndex, int worldIndex) {
+  LevelModel level = LevelConfig::GetLevelData(levelIndex, worldIndex);
+  rowCount = level.getRowCount();
+  columnCount = level.getColumnCount();
+  discIndexList = level.GetDiscIndex();
+  CreateGrid(true);
+}
+
+Object* GridCreator::CreateTutorialLevel(LevelModel levelModel) {
+  rowCount = levelModel.getRowCount();
+  columnCount = levelModel.getColumnCount();
+  discIndexList = levelModel.GetDiscIndex();
+  CreateGrid(false);
+  return gameplayItemContainer.get();
+}
+
+void GridCreator::CreateGrid(bool animateDisc) {
+  if (!discPrefab || !brainPrefab) throw std::runtime_error("GridCreator on " + name() + " has no disc or judge template");
+  World& w = world();
+  Object* container = w.createObject("GameplayItemContainer");
+  gameplayItemContainer = container->handle();
+  Object* judge = w.instantiate(*brainPrefab, Vec3{0, 0, 0});
+  brain = judge->handle();
+  judge->setParent(container, true);
+
+  const int rows = rowCount > 0 ? rowCount : 0;
+  const int columns = columnCount > 0 ? columnCount : 0;
+  std::vector<std::vector<Object*>> discGrid(static_cast<size_t>(rows), std::vector<Object*>(static_cast<size_t>(columns), nullptr));
+
+  discSize = UtilityClass::getDiscSize(rowCount, columnCount);
+  gapBetweenDisc = UtilityClass::getGapBetweenDisc(rowCount, columnCount);
+  const Vec2 topLeft = UtilityClass::GetTopLeftPosition(rowCount, columnCount, discSize, gapBetweenDisc, 0);
+  const float step = discSize + gapBetweenDisc;
+  const float sizeFactor = UtilityClass::getSizeFactor(rowCount, columnCount);
+
+  // Which cells are listed; indices outside the grid match no cell, repeats build once.
+  std::vector<bool> listed(static_cast<size_t>(rows) * static_cast<size_t>(columns), false);
+  for (int32_t cell : discIndexList) {
+    if (cell >= 0 && static_cast<size_t>(cell) < listed.size()) listed[static_cast<size_t>(cell)] = true;
+  }
+
+  int cellIndex = 0;
+  for (int r = 0; r < rows; ++r) {
+    for (int c = 0; c < columns; ++c, ++cellIndex) {
+      if (!listed[static_cast<size_t>(cellIndex)]) continue;
+      const Vec3 position{topLeft.x + step * static_cast<float>(c), topLeft.y - step * static_cast<float>(r), 0};
+      Object* disc = w.instantiate(*discPrefab, position);
+      discGrid[static_cast<size_t>(r)][static_cast<size_t>(c)] = disc;
+      disc->setName("Disc " + std::to_string(cellIndex));
+      disc->setParent(container, true);
+      disc->setLocalScale(Vec3{0, 0, 1});
+      if (animateDisc) {
+        startRoutine(UtilityClass::ZoomInOut(disc, sizeFactor, static_cast<float>(zoomSpeed), Random::range(0.0f, zoomDelay), 0.25f));
+      } else {
+        disc->setLocalScale(Vec3{sizeFactor, sizeFactor, sizeFactor});
+      }
+    }
+  }
+  AssignNeighbours(discGrid);
+}
+
+void GridCreator::AssignNeighbours(std::vector<std::vector<Object*>>& discGrid) {
+  const int rows = static_cast<int>(discGrid.size());
+  for (int r = 0; r < rows; ++r) {
+    const int columns = static_cast<int>(discGrid[static_cast<size_t>(r)].size());
+    for (int c = 0; c < columns; ++c) {
+      Object* disc = discGrid[static_cast<size_t>(r)][static_cast<size_t>(c)];
+      DiscManager* d = disc ? disc->getComponent<DiscManager>() : nullptr;
+      if (!d) continue;
+      auto at = [&](int rr, int cc) -> ObjectHandle {
+        if (rr < 0 || rr >= rows || cc < 0 || cc >= columns) return {};
+        Object* o = discGrid[static_cast<size_t>(rr)][static_cast<size_t>(cc)];
+        return o ? o->handle() : ObjectHandle{};
+      };
+      d->neighbour[0] = at(r - 1, c);
+      d->neighbour[1] = at(r, c + 1);
+      d->neighbour[2] = at(r + 1, c);
+      d->neighbour[3] = at(r, c - 1);
+    }
+  }
+  ColorDisc();
+}
+
+void GridCreator::ColorDisc() {
+  discToColor.clear();
+  if (Object* first = world().findWithTag("Disc")) discToColor.push_back(first);
+  while (!discToColor.empty()) {
+    Object* disc = discToColor.front();
+    discToColor.pop_front();
+    if (DiscManager* d = disc->getComponent<DiscManager>()) d->AssignColor();
+  }
+  RandomlyRotateDisc();
+}
+
+void GridCreator::RandomlyRotateDisc() {
+  for (Object* disc : world().findAllWithTag("Disc")) {
+    const int a = Random::range(0, 4);
+    disc->setRotation(static_cast<float>(a) * 90.0f);
+    if (DiscManager* d = disc->getComponent<DiscManager>()) {
+      d->actualRotaion = a;
+      d->initialRotaion = a;
+      d->UpdatePieIndex();
+    }
+  }
+  Object* judge = brain.get();
+  if (Brain* b = judge ? judge->getComponent<Brain>() : nullptr) b->FetechDisc();
+}
+
+}  // namespace pivora
