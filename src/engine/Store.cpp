@@ -149,6 +149,9 @@ std::optional<std::map<std::string, Store::Value>> Store::parse(const std::strin
       return fail("unknown type '" + type + "'");
     }
   }
+  // Every line the game writes ends with a newline: a last line without one was cut short,
+  // and a number cut short still reads as a number, only a wrong one.
+  if (!text.empty() && text.back() != '\n') return fail("the last line is cut short");
   return out;
 }
 

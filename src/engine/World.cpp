@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <unordered_set>
 
 #include "engine/Collider.h"
 #include "engine/Log.h"
@@ -56,9 +57,12 @@ void World::endBuild() {
 }
 
 void World::wakePending() {
-  // Awake may create further objects; those join the list and are woken in turn.
-  for (size_t i = 0; i < pendingAwake_.size(); ++i) {
-    Component* c = pendingAwake_[i];
+  // Each call takes the list as it stands: an object created inside an awake wakes at once in
+  // a nested call, before the rest of this batch. Components below an inactive object are
+  // dropped here; onActivated queues them again when they first become active.
+  std::vector<Component*> batch;
+  batch.swap(pendingAwake_);
+  for (Component* c : batch) {
     if (c->awoken_) continue;
     Object& o = c->gameObject();
     if (o.isDestroyed() || !o.activeInHierarchy()) continue;
@@ -70,26 +74,30 @@ void World::wakePending() {
       Log::error(std::string("awake of ") + o.name() + ": " + e.what());
     }
   }
-  std::erase_if(pendingAwake_, [](Component* c) { return c->awoken_ || c->gameObject().isDestroyed(); });
 }
 
 void World::wakeIfReady(Object*) { wakePending(); }
 
 void World::onActivated(Object* o) {
   // Components of an object first activated now (or its children) are woken.
-  std::vector<Object*> stack{o};
-  bool any = false;
+  std::vector<Object*> stack{o}, reached;
   while (!stack.empty()) {
     Object* cur = stack.back();
     stack.pop_back();
     if (!cur->activeSelf()) continue;
+    reached.push_back(cur);
+    for (Object* ch : cur->children()) stack.push_back(ch);
+  }
+  // They wake in creation order, as they would have had they been created active.
+  std::sort(reached.begin(), reached.end(), [](const Object* a, const Object* b) { return a->serial() < b->serial(); });
+  bool any = false;
+  for (Object* cur : reached) {
     for (auto& c : cur->components()) {
       if (!c->awoken_) {
         pendingAwake_.push_back(c.get());
         any = true;
       }
     }
-    for (Object* ch : cur->children()) stack.push_back(ch);
   }
   if (any && buildDepth_ == 0) wakePending();
 }
@@ -184,6 +192,7 @@ void World::step(const InputFrame& input, double dt) {
     time_ += dt;
   }
   input_ = input;
+  nextFrameDue_.swap(nextFrame_);
   phase(1);
 
   if (scenePending_) {
@@ -251,7 +260,7 @@ void World::runUpdates() {
 
 void World::runTimers() {
   std::vector<std::weak_ptr<RoutineState>> due;
-  due.swap(nextFrame_);
+  due.swap(nextFrameDue_);
   // Timed waits now due, earliest first.
   if (!timed_.empty()) {
     std::vector<TimedWait> later;
@@ -282,11 +291,13 @@ void World::runTimers() {
         inv.cancelled = true;
       }
       if (!inv.component->gameObject().activeInHierarchy()) continue;
-      auto fn = inv.fn;  // the call may add invokes and move the vector
+      // The call may add invokes and move the vector: nothing of `inv` is used after it.
+      auto fn = inv.fn;
+      Object* target = inv.life->object;
       try {
         fn();
       } catch (const std::exception& e) {
-        Log::error(std::string("delayed call on ") + inv.life->object->name() + ": " + e.what());
+        Log::error(std::string("delayed call on ") + target->name() + ": " + e.what());
       }
     }
     std::erase_if(invokes_, [](const Invoke& i) { return i.cancelled; });
@@ -310,9 +321,31 @@ void World::removeDestroyed() {
     }
   }
   if (!any) return;
-  // Children first so that every object is still whole while its components hear onDestroy.
-  for (auto it = objects_.rbegin(); it != objects_.rend(); ++it) {
-    if ((*it)->isDestroyed()) destroyNow(it->get());
+  // onDestroy and the teardown of routine frames may create objects and destroy others, so
+  // walk by index and go round again until a pass finds nothing new to tear down.
+  std::unordered_set<const Object*> done;
+  for (bool again = true; again;) {
+    // Children first so that every object is still whole while its components hear onDestroy.
+    for (size_t i = objects_.size(); i-- > 0;) {
+      Object* o = objects_[i].get();
+      if (o->isDestroyed() && done.insert(o).second) destroyNow(o);
+    }
+    // Routines that are a destroyed component's own operation end with it, whatever hosts them.
+    for (size_t i = 0; i < components_.size(); ++i) {
+      Component* c = components_[i];
+      if (c->gameObject().isDestroyed()) continue;  // its routines stopped with it
+      auto& routines = c->routines();
+      for (size_t j = 0; j < routines.size(); ++j) {
+        const RoutineState& r = *routines[j];
+        if (r.finished || !r.ownerLife || !r.ownerLife->destroyed) continue;
+        auto keep = routines[j];  // the frame's destructors may change this list
+        kill(keep);
+      }
+    }
+    again = false;
+    for (const auto& o : objects_) {
+      if (o->isDestroyed() && !done.count(o.get())) again = true;
+    }
   }
   std::erase_if(components_, [](Component* c) { return c->gameObject().isDestroyed(); });
   std::erase_if(pendingAwake_, [](Component* c) { return c->gameObject().isDestroyed(); });
@@ -320,13 +353,6 @@ void World::removeDestroyed() {
     if (inv.life->destroyed) inv.cancelled = true;
   }
   std::erase_if(invokes_, [](const Invoke& i) { return i.cancelled; });
-  // Routines that are a destroyed component's own operation end with it, whatever hosts them.
-  for (Component* c : components_) {
-    auto copy = c->routines();
-    for (auto& s : copy) {
-      if (!s->finished && s->ownerLife && s->ownerLife->destroyed) kill(s);
-    }
-  }
   std::erase_if(objects_, [](const std::unique_ptr<Object>& o) { return o->isDestroyed(); });
 }
 

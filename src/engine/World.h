@@ -191,6 +191,9 @@ class World {
   bool scenePending_ = false;
 
   std::vector<std::weak_ptr<RoutineState>> nextFrame_;
+  // Next-frame waits begun before this frame, taken at step 1 and resumed at step 5; waits
+  // begun during the frame (in an update, say) stay in nextFrame_ for the frame after.
+  std::vector<std::weak_ptr<RoutineState>> nextFrameDue_;
   std::vector<std::weak_ptr<RoutineState>> endOfFrame_;
   std::vector<TimedWait> timed_;
   std::vector<Invoke> invokes_;

@@ -1,0 +1,142 @@
+// Hit tests nearest the camera and the camera's mapping between screen pixels and the world.
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "EngineFixture.h"
+#include "engine/Camera.h"
+#include "engine/Collider.h"
+
+namespace enginetest {
+namespace {
+
+class HitTest : public EngineTest {
+ protected:
+  Object* circle(const std::string& name, Vec3 at, float r = 0.5f) {
+    Object* o = world.createObject(name);
+    o->setLocalPosition(at);
+    o->addComponent<CircleCollider>(r);
+    return o;
+  }
+};
+
+TEST_F(HitTest, NearestTheCameraWinsAndTheLatestWinsATie) {
+  Object* far = circle("far", {0, 0, 5});
+  Object* near = circle("near", {0, 0, -1});
+  EXPECT_EQ(world.hitTest({0, 0}), near);
+  Object* tieOld = circle("tieOld", {0, 0, -2});
+  Object* tieNew = circle("tieNew", {0, 0, -2});
+  EXPECT_EQ(world.hitTest({0, 0}), tieNew);
+  tieNew->setActive(false);
+  EXPECT_EQ(world.hitTest({0, 0}), tieOld) << "inactive objects are not hit";
+  tieOld->getComponent<Collider>()->enabled = false;
+  EXPECT_EQ(world.hitTest({0, 0}), near) << "a disabled shape is not hit";
+  near->destroy();
+  EXPECT_EQ(world.hitTest({0, 0}), far) << "a destroyed object is not hit";
+  world.createObject("noShape")->setLocalPosition({0, 0, -9});
+  EXPECT_EQ(world.hitTest({0, 0}), far) << "an object without a shape is not hit";
+  EXPECT_EQ(world.hitTest({0.6f, 0}), nullptr);
+  // Depth follows the parent chain.
+  Object* holder = world.createObject("holder");
+  holder->setLocalPosition({0, 0, -8});
+  Object* deep = circle("deep", {0, 0, 1});
+  deep->setParent(holder, false);
+  EXPECT_EQ(world.hitTest({0, 0}), deep);
+}
+
+struct ShapePoint {
+  float x, y;
+  bool inside;
+};
+
+// A parent at (1, 1) scaled by 2 and turned a quarter turn: local x points along world y.
+TEST_F(HitTest, ShapesUnderAScaledAndRotatedParent) {
+  Object* parent = world.createObject("parent");
+  parent->setLocalPosition({1, 1, 0});
+  parent->setLocalRotation(90);
+  parent->setLocalScale({2, 2, 1});
+  Object* box = world.createObject("box", parent);
+  box->setLocalPosition({1, 0, 0});
+  box->addComponent<BoxCollider>(Vec2{1, 0.5f});
+  // World extent of the box: 0.5*2 = 1 along x (its local y), 1*2 = 2 along y (its local x).
+  const std::vector<ShapePoint> boxPoints = {
+      {1, 3, true},      {1.45f, 3, true},  {1.55f, 3, false}, {0.55f, 3, true},  {0.45f, 3, false},
+      {1, 3.95f, true},  {1, 4.05f, false}, {1, 2.05f, true},  {1, 1.95f, false},
+  };
+  for (const auto& p : boxPoints) {
+    EXPECT_EQ(world.hitTest({p.x, p.y}) == box, p.inside) << "box at " << p.x << "," << p.y;
+  }
+  box->setActive(false);
+
+  Object* disc = world.createObject("disc", parent);
+  disc->setLocalPosition({0, 1, 0});  // world (1 - 2, 1) = (-1, 1)
+  auto* shape = disc->addComponent<CircleCollider>(0.5f);
+  shape->offset = {0.5f, 0};  // local x is world +y: centre at (-1, 2)
+  const std::vector<ShapePoint> discPoints = {
+      {-1, 2, true}, {-1, 2.95f, true}, {-1, 3.05f, false}, {-0.05f, 2, true}, {0.05f, 2, false},
+      {-1, 1.05f, true}, {-1, 0.95f, false}, {-1.7f, 2.7f, true}, {-1.72f, 2.72f, false},
+  };
+  for (const auto& p : discPoints) {
+    EXPECT_EQ(world.hitTest({p.x, p.y}) == disc, p.inside) << "disc at " << p.x << "," << p.y;
+  }
+  Vec3 c = shape->worldCenter();
+  EXPECT_NEAR(c.x, -1, 1e-5);
+  EXPECT_NEAR(c.y, 2, 1e-5);
+}
+
+class CameraTest : public EngineTest {
+ protected:
+  Camera* camera(Vec3 at = {0, 0, -10}) {
+    Object* o = world.createObject("Main Camera");
+    o->setTag("MainCamera");
+    o->setLocalPosition(at);
+    return o->addComponent<Camera>();
+  }
+};
+
+struct PixelWorld {
+  float px, py;  // logical pixels, origin bottom-left
+  float wx, wy;
+};
+
+TEST_F(CameraTest, PixelsMapToTheWorldAndBack) {
+  Camera* cam = camera();
+  EXPECT_EQ(Camera::main(), cam);
+  EXPECT_FLOAT_EQ(cam->halfWidth(), 2.8125f);
+  const std::vector<PixelWorld> table = {
+      {0, 0, -2.8125f, -5},       {1080, 1920, 2.8125f, 5}, {540, 960, 0, 0},
+      {1080, 0, 2.8125f, -5},     {0, 1920, -2.8125f, 5},   {270, 480, -1.40625f, -2.5},
+  };
+  for (const auto& t : table) {
+    Vec3 w = cam->screenToWorldPoint({t.px, t.py, 0});
+    EXPECT_NEAR(w.x, t.wx, 1e-5) << t.px << "," << t.py;
+    EXPECT_NEAR(w.y, t.wy, 1e-5) << t.px << "," << t.py;
+    Vec3 back = cam->worldToScreenPoint({t.wx, t.wy, 0});
+    EXPECT_NEAR(back.x, t.px, 1e-3);
+    EXPECT_NEAR(back.y, t.py, 1e-3);
+    EXPECT_NEAR(back.z, 10, 1e-5) << "depth in front of the camera";
+  }
+  // A moved camera and another screen of the same shape.
+  cam->gameObject().setLocalPosition({1, 2, -10});
+  world.setScreenSize(720, 1280);
+  Vec3 w = cam->screenToWorldPoint({0, 0, 0});
+  EXPECT_NEAR(w.x, 1 - 2.8125f, 1e-5);
+  EXPECT_NEAR(w.y, 2 - 5, 1e-5);
+  Vec3 mid = cam->worldToScreenPoint({1, 2, 0});
+  EXPECT_NEAR(mid.x, 360, 1e-3);
+  EXPECT_NEAR(mid.y, 640, 1e-3);
+  cam->orthographicSize = 10;
+  EXPECT_FLOAT_EQ(cam->halfWidth(), 5.625f);
+}
+
+TEST_F(CameraTest, MainIsTheTaggedActiveCamera) {
+  EXPECT_EQ(Camera::main(), nullptr);
+  Camera* cam = camera();
+  cam->gameObject().setActive(false);
+  EXPECT_EQ(Camera::main(), nullptr);
+  cam->gameObject().setActive(true);
+  EXPECT_EQ(Camera::main(), cam);
+}
+
+}  // namespace
+}  // namespace enginetest
