@@ -1,0 +1,153 @@
+// A world running the real game content, with an in-memory store, frame stepping and taps.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "content/Game.h"
+#include "content/ScreensParts.h"
+#include "engine/Audio.h"
+#include "engine/Camera.h"
+#include "engine/Collider.h"
+#include "engine/Drawing.h"
+#include "engine/Input.h"
+#include "engine/Log.h"
+#include "engine/Object.h"
+#include "engine/Platform.h"
+#include "engine/Random.h"
+#include "engine/Store.h"
+#include "engine/World.h"
+#include "presentation/ColorConfig.h"
+#include "presentation/LocalizationManager.h"
+#include "presentation/VolumeConfig.h"
+#include "puzzle/Brain.h"
+#include "puzzle/InputManager.h"
+#include "puzzle/LevelSelectConfig.h"
+#include "puzzle/MoveCounterManager.h"
+#include "screens/PopupManager.h"
+#include "screens/Provider.h"
+#include "screens/Scene.h"
+#include "screens/TutorialConfig.h"
+
+namespace pivora::test {
+
+class GameFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Store::setCurrent(&store);
+    Platform::setCurrent(&platform);
+    Log::setEcho(false);
+    Log::clear();
+    AudioSource::clearPlayed();
+    Random::seed(7);
+    resetRunStatics();
+    content::registerGame(world);
+  }
+  void TearDown() override {
+    resetRunStatics();
+    Store::setCurrent(nullptr);
+    Platform::setCurrent(nullptr);
+  }
+
+  // The statics that live for a whole run start as at program start.
+  static void resetRunStatics() {
+    Provider::prefabPool.clear();
+    Scene::CURRENT_SCENE = "Splash";
+    PopupManager::rateDialogShown = false;
+    TutorialConfig::tutorialScreen = TutorialConfig::TutorialScreen::TUTORIAL_SCREEN_WELCOME_MSG;
+    TutorialConfig::fromGameplay = false;
+    InputManager::inputCounter = 0;
+    MoveCounterManager::numOfDiscRotation = 0;
+    Brain::leastRotaionReqToSolve = 0;
+    LevelSelectConfig::instance.reset();
+    ColorConfig::instance.reset();
+    VolumeConfig::instance.reset();
+    LocalizationManager::selectedLang = 0;
+    LocalizationManager::currentLangString.reset();
+  }
+
+  void step(int frames = 1) {
+    for (int i = 0; i < frames; ++i) world.step(InputFrame{});
+  }
+  void step(const InputFrame& input) { world.step(input); }
+  // Frames until s more seconds of frame clock have passed.
+  void runSeconds(double s) {
+    const double end = world.timePrecise() + s;
+    while (world.timePrecise() < end - 1e-9) step();
+  }
+  // Steps until the input lock is free again; false if it is still taken after maxFrames.
+  bool waitForUnlock(int maxFrames = 600) {
+    for (int i = 0; i < maxFrames && InputManager::inputCounter != 0; ++i) step();
+    return InputManager::inputCounter == 0;
+  }
+
+  // The carrier holds the level to open; the scene opens through the one entry point.
+  void openLevel(int worldIndex, int levelIndex, const std::string& scene = "Gameplay") {
+    content::ensureCarrier(world);
+    LevelSelectConfig* carrier = LevelSelectConfig::getInstance();
+    ASSERT_NE(carrier, nullptr);
+    carrier->worldIndex = worldIndex;
+    carrier->levelIndex = levelIndex;
+    Scene::loadLevel(scene);
+    step();
+  }
+
+  // The pixel over the centre of an object's shape, as the headless driver's tap-object aims.
+  static Vec2 screenPointOf(const Object& o) {
+    const Collider* shape = o.getComponent<Collider>();
+    const Vec3 centre = shape ? shape->worldCenter() : o.position();
+    const Vec3 pixel = Camera::main()->worldToScreenPoint(centre);
+    return {pixel.x, pixel.y};
+  }
+
+  static InputFrame touchFrame(TouchPhase phase, Vec2 pixel) {
+    InputFrame f;
+    f.touches.push_back(Touch{0, phase, pixel});
+    f.pointerPosition = pixel;
+    f.pointerDown = phase == TouchPhase::Began;
+    f.pointerUp = phase == TouchPhase::Ended;
+    f.pointerHeld = phase != TouchPhase::Ended && phase != TouchPhase::Canceled;
+    return f;
+  }
+  // Down in one frame, up in the next.
+  void tapAt(Vec2 pixel) {
+    step(touchFrame(TouchPhase::Began, pixel));
+    step(touchFrame(TouchPhase::Ended, pixel));
+  }
+  void tapObject(const Object& o) { tapAt(screenPointOf(o)); }
+  // Down at `from`, `moves` frames of moves ending at `to`, up at `to`.
+  void swipe(Vec2 from, Vec2 to, int moves) {
+    step(touchFrame(TouchPhase::Began, from));
+    for (int i = 1; i <= moves; ++i) {
+      const float t = static_cast<float>(i) / static_cast<float>(moves);
+      step(touchFrame(TouchPhase::Moved, from + (to - from) * t));
+    }
+    step(touchFrame(TouchPhase::Ended, to));
+  }
+  void pressKey(Key key) {
+    InputFrame f;
+    f.keysDown.push_back(key);
+    step(f);
+    step();
+  }
+
+  bool loggedError(const std::string& part) const {
+    for (const LogLine& l : Log::lines()) {
+      if (l.level == LogLevel::Error && l.text.find(part) != std::string::npos) return true;
+    }
+    return false;
+  }
+  int soundsPlayed(const std::string& clip) const {
+    int n = 0;
+    for (const PlayedSound& s : AudioSource::played()) n += s.clip == clip ? 1 : 0;
+    return n;
+  }
+
+  Store store;
+  Platform platform;
+  World world;
+};
+
+}  // namespace pivora::test
