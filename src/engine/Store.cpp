@@ -251,6 +251,14 @@ void Store::save() {
     ::unlink(tmp.c_str());
     return failed("replace");
   }
+  // The rename itself reaches the disk only when the folder that holds the entry is flushed.
+  size_t slash = path_.find_last_of('/');
+  std::string dir = slash == std::string::npos ? "." : (slash == 0 ? "/" : path_.substr(0, slash));
+  int dirFd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dirFd >= 0) {
+    ::fsync(dirFd);
+    ::close(dirFd);
+  }
   if (writeFailing_) Log::info("Settings are written to " + path_ + " again");
   writeFailing_ = false;
 }

@@ -70,8 +70,8 @@ void World::wakePending() {
     c->awoken_ = true;
     try {
       c->awake();
-    } catch (const std::exception& e) {
-      Log::error(std::string("awake of ") + o.name() + ": " + e.what());
+    } catch (...) {  // whatever is thrown: a game line must not end the game
+      Log::error(std::string("awake of ") + o.name() + ": " + describeException(std::current_exception()));
     }
   }
 }
@@ -89,7 +89,8 @@ void World::onActivated(Object* o) {
     for (Object* ch : cur->children()) stack.push_back(ch);
   }
   // They wake in creation order, as they would have had they been created active.
-  std::sort(reached.begin(), reached.end(), [](const Object* a, const Object* b) { return a->serial() < b->serial(); });
+  std::sort(reached.begin(), reached.end(),
+            [](const Object* a, const Object* b) { return a->serial() < b->serial(); });
   bool any = false;
   for (Object* cur : reached) {
     for (auto& c : cur->components()) {
@@ -207,8 +208,8 @@ void World::step(const InputFrame& input, double dt) {
       BuildScope scope(*this);
       try {
         it->second(*this);
-      } catch (const std::exception& e) {
-        Log::error("building scene " + name + ": " + e.what());
+      } catch (...) {
+        Log::error("building scene " + name + ": " + describeException(std::current_exception()));
       }
     }
   }
@@ -237,8 +238,8 @@ void World::runStarts() {
     c->started_ = true;
     try {
       c->start();
-    } catch (const std::exception& e) {
-      Log::error(std::string("start of ") + o.name() + ": " + e.what());
+    } catch (...) {
+      Log::error(std::string("start of ") + o.name() + ": " + describeException(std::current_exception()));
     }
   }
 }
@@ -252,8 +253,8 @@ void World::runUpdates() {
     if (o.isDestroyed() || !o.activeInHierarchy()) continue;
     try {
       c->update();
-    } catch (const std::exception& e) {
-      Log::error(std::string("update of ") + o.name() + ": " + e.what());
+    } catch (...) {
+      Log::error(std::string("update of ") + o.name() + ": " + describeException(std::current_exception()));
     }
   }
 }
@@ -296,8 +297,9 @@ void World::runTimers() {
       Object* target = inv.life->object;
       try {
         fn();
-      } catch (const std::exception& e) {
-        Log::error(std::string("delayed call on ") + target->name() + ": " + e.what());
+      } catch (...) {
+        Log::error(std::string("delayed call on ") + target->name() + ": " +
+                   describeException(std::current_exception()));
       }
     }
     std::erase_if(invokes_, [](const Invoke& i) { return i.cancelled; });
@@ -362,8 +364,8 @@ void World::destroyNow(Object* o) {
     if (!c->awoken_) continue;
     try {
       c->onDestroy();
-    } catch (const std::exception& e) {
-      Log::error(std::string("onDestroy of ") + o->name() + ": " + e.what());
+    } catch (...) {
+      Log::error(std::string("onDestroy of ") + o->name() + ": " + describeException(std::current_exception()));
     }
   }
   if (Object* p = o->parent()) p->detachChild(o);

@@ -1,4 +1,7 @@
 // The frame order is the runtime's contract: a recorder fixture checks one frame step by step.
+#include <functional>
+#include <stdexcept>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -227,6 +230,65 @@ TEST_F(FrameOrderTest, DestroyedObjectGetsNoFurtherCalls) {
   EXPECT_EQ(log.calls, (std::vector<std::string>{"killer.update", "victim.onDestroy"}));
   EXPECT_EQ(ticks, 0);
 }
+
+}  // namespace
+}  // namespace enginetest
+
+namespace enginetest {
+namespace {
+
+struct Boundary {
+  const char* name;
+  int kind;       // 0 awake, 1 start, 2 update, 3 onDestroy
+  bool standard;  // a std::exception, or anything else thrown
+};
+void PrintTo(const Boundary& c, std::ostream* os) { *os << c.name; }
+
+class ErrorBoundaryTest : public EngineTest, public ::testing::WithParamInterface<Boundary> {};
+
+// An exception thrown in a lifecycle call is caught there with one error line and ends that
+// call only: the other components go on, and so do the thrower's later calls.
+TEST_P(ErrorBoundaryTest, ExceptionEndsOnlyThatCall) {
+  const Boundary& b = GetParam();
+  bool thrown = false;
+  auto thrower = [&thrown, b](Recorder&) {
+    if (thrown) return;
+    thrown = true;
+    if (b.standard) throw std::runtime_error("lifecycle failure");
+    throw 42;
+  };
+  Recorder* bad = nullptr;
+  {
+    World::BuildScope scope(world);  // the hooks are in place before awake
+    bad = recorded("bad");
+    recorded("good");
+    std::function<void(Recorder&)>* hooks[] = {&bad->onAwake, &bad->onStart, &bad->onUpdate, &bad->onDestroyed};
+    *hooks[b.kind] = thrower;
+  }
+  step(2);
+  bad->gameObject().destroy();
+  recorded("late");
+  step(2);
+  EXPECT_TRUE(thrown);
+  auto errors = errorLines();
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("bad"), std::string::npos) << errors[0];
+  if (b.standard) {
+    EXPECT_NE(errors[0].find("lifecycle failure"), std::string::npos) << errors[0];
+  }
+  EXPECT_EQ(log.count("good.update"), 4);
+  EXPECT_EQ(log.count("bad.update"), 2) << "a failed awake or start does not stop the updates";
+  EXPECT_EQ(log.count("late.start"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Calls, ErrorBoundaryTest,
+                         ::testing::Values(Boundary{"awake", 0, true}, Boundary{"start", 1, true},
+                                           Boundary{"update", 2, true}, Boundary{"onDestroy", 3, true},
+                                           Boundary{"awakeNonStandard", 0, false},
+                                           Boundary{"startNonStandard", 1, false},
+                                           Boundary{"updateNonStandard", 2, false},
+                                           Boundary{"onDestroyNonStandard", 3, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace enginetest

@@ -20,6 +20,7 @@ class Caller : public Component {
     for (int i = 0; i < 100; ++i) invoke(&Caller::call, 10);
     throw std::runtime_error("grew then failed");
   }
+  void failOddly() { throw 42; }
   void spawnMore() {
     frames.push_back(gameObject().world().frameCount());
     invoke(&Caller::call, 0);
@@ -83,6 +84,15 @@ TEST_F(InvokeTest, ExceptionInOneCallIsLoggedAndTheOthersGoOn) {
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_NE(errors[0].find("bad call"), std::string::npos) << errors[0];
   EXPECT_NE(errors[0].find("thrower"), std::string::npos) << errors[0];
+}
+
+TEST_F(InvokeTest, AnythingThrownIsCaught) {
+  Caller* c = caller("odd");
+  c->invoke(&Caller::failOddly, 0);
+  c->invoke(&Caller::call, 1.0 / 60.0);
+  step(3);
+  EXPECT_EQ(c->frames, (std::vector<long>{2}));
+  EXPECT_EQ(errorLines().size(), 1u);
 }
 
 TEST_F(InvokeTest, ExceptionAfterAddingCallsIsLoggedSafely) {

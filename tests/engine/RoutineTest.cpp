@@ -2,6 +2,7 @@
 // operation a routine is, and errors inside a step.
 #include <cmath>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@ struct WaitCase {
   Wait kind;
   double secs;
 };
+void PrintTo(const WaitCase& c, std::ostream* os) { *os << c.name; }
 
 // Records "resume" at the point of the frame where the wait ends.
 Routine waitOnce(CallLog* log, Wait kind, double secs) {
@@ -202,6 +204,7 @@ struct StopCase {
   bool onRoutine;  // waits on another routine that never ends
   bool deactivate;  // deactivate instead of destroy
 };
+void PrintTo(const StopCase& c, std::ostream* os) { *os << c.name; }
 
 class StopTest : public RoutineTest, public ::testing::WithParamInterface<StopCase> {};
 

@@ -6,7 +6,7 @@
 #include <climits>
 #include <cmath>
 #include <filesystem>
-#include <regex>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -15,6 +15,23 @@
 
 namespace enginetest {
 namespace {
+
+// settings.txt.damaged-YYYYMMDD-HHMMSS, with "-N" after it when that name was taken.
+bool isAsideName(const std::string& n) {
+  const std::string prefix = "settings.txt.damaged-";
+  if (n.compare(0, prefix.size(), prefix) != 0) return false;
+  std::string stamp = n.substr(prefix.size());
+  auto digits = [&](size_t from, size_t count) {
+    if (from + count > stamp.size()) return false;
+    for (size_t i = from; i < from + count; ++i) {
+      if (stamp[i] < '0' || stamp[i] > '9') return false;
+    }
+    return true;
+  };
+  if (!digits(0, 8) || stamp.size() < 15 || stamp[8] != '-' || !digits(9, 6)) return false;
+  if (stamp.size() == 15) return true;
+  return stamp[15] == '-' && stamp.size() > 16 && digits(16, stamp.size() - 16);
+}
 
 class StoreTest : public ::testing::Test {
  protected:
@@ -27,9 +44,8 @@ class StoreTest : public ::testing::Test {
   // Names set aside next to the settings file.
   std::vector<std::string> asideNames() const {
     std::vector<std::string> out;
-    static const std::regex pattern(R"(settings\.txt\.damaged-\d{8}-\d{6}(-\d+)?)");
     for (const auto& n : listDir(tmp.path())) {
-      if (std::regex_match(n, pattern)) out.push_back(n);
+      if (isAsideName(n)) out.push_back(n);
     }
     return out;
   }
@@ -116,6 +132,7 @@ struct Damage {
   const char* name;
   std::string content;
 };
+void PrintTo(const Damage& c, std::ostream* os) { *os << c.name; }
 
 class DamagedStoreTest : public StoreTest, public ::testing::WithParamInterface<Damage> {};
 
