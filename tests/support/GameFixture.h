@@ -43,8 +43,10 @@ class GameFixture : public ::testing::Test {
     AudioSource::clearPlayed();
     Random::seed(7);
     resetRunStatics();
-    content::registerGame(world);
+    registerContent();
   }
+  // The whole game by default; a fixture may register less to show what happens without it.
+  virtual void registerContent() { content::registerGame(world); }
   void TearDown() override {
     resetRunStatics();
     Store::setCurrent(nullptr);
