@@ -1,0 +1,160 @@
+// A world with an in-memory store and a recording platform, frame stepping, taps and keys.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "content/Game.h"
+#include "engine/Camera.h"
+#include "engine/Collider.h"
+#include "engine/Component.h"
+#include "engine/Input.h"
+#include "engine/Log.h"
+#include "engine/Object.h"
+#include "engine/Platform.h"
+#include "engine/Random.h"
+#include "engine/Store.h"
+#include "engine/World.h"
+#include "presentation/LocalizationManager.h"
+#include "puzzle/InputManager.h"
+#include "puzzle/MoveCounterManager.h"
+#include "screens/PopupManager.h"
+#include "screens/Provider.h"
+#include "screens/Scene.h"
+#include "screens/SplashScreenManager.h"
+#include "screens/TutorialConfig.h"
+
+namespace screenstest {
+
+using namespace pivora;
+
+class ScreensTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Store::setCurrent(&store);
+    Platform::setCurrent(&platform);
+    Log::setEcho(false);
+    Log::clear();
+    Random::seed(11);
+    // The run-wide statics start as at program start.
+    Provider::prefabPool.clear();
+    Scene::CURRENT_SCENE = "Splash";
+    SplashScreenManager::sessionCount = 0;
+    PopupManager::rateDialogShown = false;
+    TutorialConfig::tutorialScreen = TutorialConfig::TutorialScreen::TUTORIAL_SCREEN_WELCOME_MSG;
+    TutorialConfig::fromGameplay = false;
+    InputManager::inputCounter = 0;
+    MoveCounterManager::numOfDiscRotation = 0;
+    LocalizationManager::selectedLang = 0;
+    LocalizationManager::currentLangString.reset();
+  }
+  void TearDown() override {
+    Provider::prefabPool.clear();
+    LocalizationManager::currentLangString.reset();
+    Store::setCurrent(nullptr);
+    Platform::setCurrent(nullptr);
+  }
+
+  // The game's own content; the first scene is "Splash".
+  void useGame() { content::registerGame(world); }
+  void setLanguage(int lang) {
+    LocalizationManager::selectedLang = lang;
+    LocalizationManager::currentLangString.reset();
+    store.setInt("selectedLang", lang);
+  }
+
+  void step(int frames = 1) {
+    for (int i = 0; i < frames; ++i) world.step(InputFrame{});
+  }
+  void stepFrame(const InputFrame& in) { world.step(in); }
+  void stepSeconds(double s) {
+    const double end = world.timePrecise() + s;
+    while (world.timePrecise() < end - 1e-9) step();
+  }
+  // Loads a scene the way the game does and runs until it has started.
+  void open(const std::string& scene, int frames = 2) {
+    Scene::loadLevel(scene);
+    step(frames);
+  }
+
+  Object* find(const std::string& name) const { return world.find(name); }
+  Object* popup() const { return world.findWithTag("popup"); }
+
+  Vec2 screenPointOf(Object* o) const {
+    const Collider* c = o->getComponent<Collider>();
+    const Vec3 at = c ? c->worldCenter() : o->position();
+    const Vec3 p = Camera::main()->worldToScreenPoint(at);
+    return {p.x, p.y};
+  }
+  // A finger down in one frame and up in the next, as the player taps.
+  void tapAt(Vec2 p) {
+    InputFrame down;
+    down.touches.push_back(Touch{0, TouchPhase::Began, p});
+    down.pointerDown = true;
+    down.pointerHeld = true;
+    down.pointerPosition = p;
+    world.step(down);
+    InputFrame up;
+    up.touches.push_back(Touch{0, TouchPhase::Ended, p});
+    up.pointerUp = true;
+    up.pointerPosition = p;
+    world.step(up);
+  }
+  void tap(Object* o) {
+    ASSERT_NE(o, nullptr);
+    tapAt(screenPointOf(o));
+  }
+  // The tappable object of that name: another object may share it ("Volume" is also the
+  // sound configuration's name).
+  Object* tappable(const std::string& name) const {
+    for (const auto& o : world.objects()) {
+      if (o->name() == name && !o->isDestroyed() && o->activeInHierarchy() && o->getComponent<Collider>()) return o.get();
+    }
+    return nullptr;
+  }
+  void tap(const std::string& name) { tap(tappable(name)); }
+  // Tap, then let the press animation and the action run.
+  void press(const std::string& name, int frames = 16) {
+    tap(name);
+    step(frames);
+  }
+  void swipe(Vec2 from, Vec2 to) {
+    InputFrame down;
+    down.touches.push_back(Touch{0, TouchPhase::Began, from});
+    down.pointerDown = true;
+    down.pointerHeld = true;
+    down.pointerPosition = from;
+    world.step(down);
+    InputFrame move;
+    move.touches.push_back(Touch{0, TouchPhase::Moved, to});
+    move.pointerHeld = true;
+    move.pointerPosition = to;
+    world.step(move);
+    InputFrame up;
+    up.touches.push_back(Touch{0, TouchPhase::Ended, to});
+    up.pointerUp = true;
+    up.pointerPosition = to;
+    world.step(up);
+  }
+  void key(Key k) {
+    InputFrame in;
+    in.keysDown.push_back(k);
+    world.step(in);
+    step();
+  }
+
+  std::vector<std::string> urls() const {
+    std::vector<std::string> out;
+    for (const auto& r : platform.requests())
+      if (r.kind == "url") out.push_back(r.url);
+    return out;
+  }
+
+  Store store;
+  Platform platform;
+  World world;
+};
+
+}  // namespace screenstest
