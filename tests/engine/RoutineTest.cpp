@@ -241,6 +241,7 @@ TEST_P(StopTest, HostGoneStopsRoutineAndRunsLocalDestructors) {
     EXPECT_EQ(foreverAlive, 1);
   }
   EXPECT_TRUE(errorLines().empty());
+  keeperHost->stopAllRoutines();  // its locals point into this test's frame
 }
 
 INSTANTIATE_TEST_SUITE_P(Stops, StopTest,
@@ -311,6 +312,7 @@ TEST_F(RoutineTest, MemberRoutineEndsWithItsObjectWhoeverHostsIt) {
   step(2);
   EXPECT_EQ(ticks, 2);
   EXPECT_TRUE(errorLines().empty());
+  host->stopAllRoutines();  // its locals point into this test's frame
 }
 
 // The same holds when the owner goes with a scene load and the host persists.
