@@ -1,0 +1,159 @@
+// The judge: star thresholds, one completion per level, and the solver's walk over the grid.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "puzzle/DiscManager.h"
+#include "storage/StoredSettings.h"
+#include "support/GameFixture.h"
+
+namespace pivora::test {
+namespace {
+
+struct StarCase {
+  int par;
+  int three, two, one;
+};
+
+class StarThresholds : public ::testing::TestWithParam<StarCase> {
+ protected:
+  void TearDown() override { Brain::leastRotaionReqToSolve = 0; }
+};
+
+TEST_P(StarThresholds, HalvesGoToTheEvenNeighbour) {
+  const StarCase& c = GetParam();
+  Brain::leastRotaionReqToSolve = c.par;
+  EXPECT_EQ(Brain::MovesToGetStar(3), c.three);
+  EXPECT_EQ(Brain::MovesToGetStar(2), c.two);
+  EXPECT_EQ(Brain::MovesToGetStar(1), c.one);
+  EXPECT_EQ(Brain::MovesToGetStar(0), 0);
+  EXPECT_EQ(Brain::MovesToGetStar(4), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pars, StarThresholds,
+                         ::testing::Values(StarCase{0, 0, 0, 0}, StarCase{1, 1, 2, 2}, StarCase{3, 3, 4, 6},
+                                           StarCase{5, 5, 8, 10}, StarCase{7, 7, 10, 14}, StarCase{12, 12, 18, 24}));
+
+class Solver : public GameFixture {
+ protected:
+  void SetUp() override {
+    GameFixture::SetUp();
+    store.setInt(StoredSettings::GOOGLE_PLAY_REVIEW, 1);
+    openLevel(0, 0);
+    runSeconds(1.2);
+    judge = world.findWithTag("Brain")->getComponent<Brain>();
+  }
+  std::vector<DiscManager*> discs() {
+    std::vector<DiscManager*> out;
+    for (const ObjectHandle& h : judge->discFeteched) out.push_back(h.get()->getComponent<DiscManager>());
+    return out;
+  }
+  std::vector<long> discSoundFrames() {
+    std::vector<long> out;
+    for (const PlayedSound& s : AudioSource::played()) {
+      if (s.clip == "disc") out.push_back(s.frame);
+    }
+    return out;
+  }
+  Brain* judge = nullptr;
+};
+
+TEST_F(Solver, VisitsEveryDiscInOrderWithItsPauses) {
+  // One disc out of place: only its turns are made, but every disc is visited and heard.
+  std::vector<DiscManager*> ds = discs();
+  ASSERT_EQ(ds.size(), 7u);
+  for (DiscManager* d : ds) {
+    d->actualRotaion = 0;
+    d->UpdatePieIndex();
+    d->gameObject().setRotation(0);
+  }
+  ds[3]->actualRotaion = 2;
+  ds[3]->UpdatePieIndex();
+  ds[3]->gameObject().setRotation(180);
+
+  AudioSource::clearPlayed();
+  const long startFrame = world.frameCount();
+  pressKey(Key::Space);
+  // Frame of each disc's visit, from the frame in which a turn first took the lock.
+  std::vector<long> turning;
+  float maxStep = 0;
+  float lastAngle = ds[3]->gameObject().rotation();
+  for (int f = 0; f < 60 * 6; ++f) {
+    step();
+    const float a = ds[3]->gameObject().rotation();
+    if (a > lastAngle) maxStep = std::max(maxStep, a - lastAngle);
+    lastAngle = a;
+  }
+  const std::vector<long> frames = discSoundFrames();
+  ASSERT_EQ(frames.size(), 7u);
+  EXPECT_GT(frames[0], startFrame);
+  // A disc in place: 0.35 s of pause (21 frames) to the next visit. The turned disc adds two
+  // quarter turns of 1/6 s each (about 10 frames apiece).
+  for (size_t i = 1; i < frames.size(); ++i) {
+    const long gap = frames[i] - frames[i - 1];
+    if (i == 4) {
+      EXPECT_GE(gap, 21 + 20) << "after the turned disc";
+      EXPECT_LE(gap, 21 + 20 + 6) << "after the turned disc";
+    } else {
+      EXPECT_GE(gap, 21) << "visit " << i;
+      EXPECT_LE(gap, 23) << "visit " << i;
+    }
+  }
+  // Speed 6 at 60 frames a second: 9 degrees a frame.
+  EXPECT_NEAR(maxStep, 9.0f, 1e-3);
+  EXPECT_EQ(ds[3]->actualRotaion, 0);
+  EXPECT_EQ(MoveCounterManager::numOfDiscRotation, 2);
+  EXPECT_TRUE(judge->winOptionGenerated);
+  EXPECT_EQ(InputManager::inputCounter, 0);
+}
+
+TEST_F(Solver, SolvesADealtGridAndCountsItsMoves) {
+  const int par = Brain::leastRotaionReqToSolve;
+  judge->SolveLevel();
+  runSeconds(7 * (0.35 + 0.6) + 1);
+  for (DiscManager* d : discs()) EXPECT_EQ(d->actualRotaion, 0);
+  EXPECT_EQ(MoveCounterManager::numOfDiscRotation, par);
+  EXPECT_TRUE(judge->didCompleteGrid());
+  EXPECT_EQ(store.getInt(StoredSettings::worldProgressKey(0), -7), 0);
+  EXPECT_NE(world.find("LevelCompletedPopup"), nullptr);
+}
+
+TEST_F(Solver, UsesATurnThePlayerMadeDuringAPause) {
+  std::vector<DiscManager*> ds = discs();
+  for (DiscManager* d : ds) {
+    d->actualRotaion = 0;
+    d->UpdatePieIndex();
+  }
+  judge->winOptionGenerated = true;  // no completion popup over the grid
+  judge->SolveLevel();
+  // The first visit: nothing to turn, then a 0.35 s pause in which the last disc is tapped.
+  step(5);
+  ASSERT_EQ(InputManager::inputCounter, 0);
+  tapObject(ds.back()->gameObject());
+  ASSERT_TRUE(waitForUnlock());
+  EXPECT_EQ(ds.back()->actualRotaion, 1);
+  runSeconds(7 * 0.4 + 1.5);
+  EXPECT_EQ(ds.back()->actualRotaion, 0);
+  EXPECT_EQ(MoveCounterManager::numOfDiscRotation, 1 + 3);
+}
+
+TEST_F(Solver, StartsSolvedGridCompletesOnTheFirstVisit) {
+  for (DiscManager* d : discs()) {
+    d->actualRotaion = 0;
+    d->initialRotaion = 0;
+    d->UpdatePieIndex();
+  }
+  judge->FetechDisc();
+  EXPECT_EQ(Brain::leastRotaionReqToSolve, 0);
+  EXPECT_EQ(Brain::MovesToGetStar(2), 0);
+  EXPECT_FALSE(judge->winOptionGenerated);  // nothing reports it before a turn ends
+  judge->SolveLevel();
+  step(2);
+  EXPECT_TRUE(judge->winOptionGenerated);
+  EXPECT_EQ(MoveCounterManager::numOfDiscRotation, 0);
+}
+
+}  // namespace
+}  // namespace pivora::test
