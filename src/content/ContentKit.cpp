@@ -92,6 +92,11 @@ Object* button(World& w, Object* parent, const ButtonSpec& spec) {
     text.literal = spec.literal;
     text.size = spec.textSize;
     text.maxWidth = size.x - 0.3f;
+    if (!spec.icon.empty() && !spec.square) {
+      // Beside the icon rather than over it.
+      text.position = Vec3{size.y * 0.3f, 0, 0};
+      text.maxWidth = size.x - size.y * 1.1f - 0.2f;
+    }
     label(w, forward, text);
   }
   Object* shadow = w.createObject("Shadow", b);
@@ -118,7 +123,7 @@ void popupShell(World& w, Object& root, const PopupSpec& spec) {
   panel->setLocalPosition(spec.panelCenter + Vec3{0, 0, 0.1f});
   panel->addComponent<SpriteRenderer>("panel", spec.panelSize);
   panel->addComponent<BoxCollider>(spec.panelSize);
-  paint(panel, Colour::SCREEN_BACKGROUND);
+  paint(panel, Colour::BUTTON_FOREGROUND);
   if (spec.killParent) {
     ButtonSpec close;
     close.name = "KillParent";

@@ -81,16 +81,16 @@ void audioPopup(World& w, Object& root) {
 }
 
 void creditsPopup(World& w, Object& root) {
-  kit::popupShell(w, root, PopupSpec{.panelSize = {4.9f, 7.4f}});
-  line(w, root, "Designation", P::CREDITS_DESIGNATION, 3.0f);
-  header(w, root, P::CREDITS_DEVELOPER_NAME, 2.4f);
-  line(w, root, "Brief", P::CREDITS_BREIF_TEXT, 1.5f);
-  line(w, root, "MoreGamesLabel", P::CREDITS_MORE_GAME_LABEL, 0.5f);
-  wide(w, root, "MoreGames", -0.3f, B::MORE_GAMES);
-  line(w, root, "SocialLabel", P::CREDITS_SOCIAL_LABEL, -1.3f);
-  kit::button(w, &root, ButtonSpec{.name = "Facebook", .position = {-1.15f, -2.1f, -0.1f}, .size = {2.1f, 0.8f}, .text = B::SOCIAL_FACEBOOK});
-  kit::button(w, &root, ButtonSpec{.name = "Twitter", .position = {1.15f, -2.1f, -0.1f}, .size = {2.1f, 0.8f}, .text = B::SOCIAL_TWITTER});
-  icon(w, root, "OpenPrivacyUrl", 0, -3.05f, "icon_info");
+  kit::popupShell(w, root, PopupSpec{.panelSize = {5.0f, 9.4f}});
+  line(w, root, "Designation", P::CREDITS_DESIGNATION, 4.0f);
+  header(w, root, P::CREDITS_DEVELOPER_NAME, 3.4f);
+  line(w, root, "Brief", P::CREDITS_BREIF_TEXT, 1.8f);
+  line(w, root, "MoreGamesLabel", P::CREDITS_MORE_GAME_LABEL, 0.1f);
+  wide(w, root, "MoreGames", -0.7f, B::MORE_GAMES);
+  line(w, root, "SocialLabel", P::CREDITS_SOCIAL_LABEL, -1.7f);
+  kit::button(w, &root, ButtonSpec{.name = "Facebook", .position = {-1.15f, -2.5f, -0.1f}, .size = {2.1f, 0.8f}, .text = B::SOCIAL_FACEBOOK});
+  kit::button(w, &root, ButtonSpec{.name = "Twitter", .position = {1.15f, -2.5f, -0.1f}, .size = {2.1f, 0.8f}, .text = B::SOCIAL_TWITTER});
+  icon(w, root, "OpenPrivacyUrl", 0, -3.7f, "icon_info");
 }
 
 void languagePopup(World& w, Object& root) {

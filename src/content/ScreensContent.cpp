@@ -174,8 +174,8 @@ void buildLevelSelect(World& w) {
   int world = 0;
   if (LevelSelectConfig* carrier = LevelSelectConfig::getInstance()) world = carrier->worldIndex;
   const B names[] = {B::WORLD_0, B::WORLD_1, B::WORLD_2, B::WORLD_3, B::WORLD_4};
-  Object* title = label(w, cam, LabelSpec{.name = "Title", .key = names[world >= 0 && world < 5 ? world : 0], .size = 0.55f});
-  title->setPosition({0, 4.2f, 0});
+  Object* title = label(w, cam, LabelSpec{.name = "Title", .key = names[world >= 0 && world < 5 ? world : 0], .size = 0.45f, .maxWidth = 4.6f});
+  title->setPosition({0, 3.5f, 0});
   Object* creator = w.createObject("LevelGrid");
   creator->setTag("Creator");
   auto* grid = creator->addComponent<LevelGridManager>();

@@ -79,11 +79,11 @@ void buildScreen(World& w, Object& root, int screen) {
 // A note sits over the top of the screen; it has no backdrop, because closing it without
 // its button would leave the player with nowhere to go.
 void buildNote(World& w, Object& root, int screen) {
-  const PopupSpec shell{.panelSize = {5.1f, 3.0f}, .blur = false, .killParent = false};
+  const PopupSpec shell{.panelSize = {5.3f, 4.3f}, .blur = false, .killParent = false};
   kit::popupShell(w, root, shell);
-  label(w, &root, LabelSpec{.position = {0, 0.55f, -0.1f}, .key = kNote[screen], .size = 0.34f, .font = FontType::Regular, .maxWidth = 4.6f});
+  label(w, &root, LabelSpec{.position = {0, 0.45f, -0.1f}, .key = kNote[screen], .size = 0.34f, .font = FontType::Regular, .maxWidth = 4.6f});
   const B next = screen == 0 ? B::START : screen == 5 ? B::LETS_PLAY : B::CONTINUE;
-  kit::button(w, &root, ButtonSpec{.name = "TutorialNext", .position = {0, -0.8f, -0.1f}, .size = kit::kWide, .text = next});
+  kit::button(w, &root, ButtonSpec{.name = "TutorialNext", .position = {0, -1.45f, -0.1f}, .size = kit::kWide, .text = next});
 }
 
 }  // namespace
