@@ -209,3 +209,48 @@ TEST_F(PopupTest, EveryNamedPopupTemplateCarriesItsParts) {
 
 }  // namespace
 }  // namespace screenstest
+
+#include "puzzle/Brain.h"
+#include "puzzle/GameplayManager.h"
+
+namespace screenstest {
+namespace {
+
+TEST_F(PopupTest, LevelCompletedShowsTheSolvedLevelAndItsStars) {
+  useGame();
+  open("MainMenu");
+  Object* creator = world.createObject("Creator");
+  creator->setTag("Creator");
+  auto* gm = creator->addComponent<GameplayManager>();
+  gm->enabled = false;
+  gm->levelIndex = 6;
+  Brain::leastRotaionReqToSolve = 8;  // targets 8, 12 and 16
+  MoveCounterManager::numOfDiscRotation = 12;
+  ButtonManager::openPopup("LevelCompletedPopup");
+  step(2);
+  Object* p = popup();
+  ASSERT_NE(p, nullptr);
+  const std::string word = LocalizationManager::getString(LocalizationManager::Button::LEVEL);
+  EXPECT_EQ(p->findChild("LevelNumber")->getComponent<TextMesh>()->text, word + " 7");
+  EXPECT_EQ(p->findChild("Stars/Star 1")->getComponent<SpriteRenderer>()->sprite, "star");
+  EXPECT_EQ(p->findChild("Stars/Star 2")->getComponent<SpriteRenderer>()->sprite, "star");
+  EXPECT_EQ(p->findChild("Stars/Star 3")->getComponent<SpriteRenderer>()->sprite, "star_empty");
+  const std::string moves = p->findChild("Moves")->getComponent<TextMesh>()->text;
+  EXPECT_NE(moves.find("12"), std::string::npos);
+  for (const char* b : {"NextLevel", "Restart", "OpenLevelSelect"}) EXPECT_NE(p->findChild(b), nullptr) << b;
+}
+
+TEST_F(PopupTest, LanguagePopupOffersThreeTaggedTiles) {
+  useGame();
+  open("MainMenu");
+  ButtonManager::openPopup("LanguagePopup");
+  step();
+  for (const char* code : {"EN", "RU", "AE"}) {
+    Object* tile = popup()->findChild(code);
+    ASSERT_NE(tile, nullptr) << code;
+    EXPECT_EQ(tile->tag(), "language");
+  }
+}
+
+}  // namespace
+}  // namespace screenstest

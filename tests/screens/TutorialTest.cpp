@@ -208,3 +208,23 @@ TEST_F(ScreensTest, TutorialControllerIsMissedWithAnErrorLine) {
 
 }  // namespace
 }  // namespace screenstest
+
+namespace screenstest {
+namespace {
+
+TEST_F(TutorialTest, TheSolverButtonRemovesItsPopupAtOnceAndSolvesTheGrid) {
+  openScreen(5);
+  Brain* brain = world.findWithTag("Brain")->getComponent<Brain>();
+  ASSERT_FALSE(brain->didCompleteGrid());
+  world.instantiate(Provider::getPrefab("PowerupPopup"), {0, 0, -5});
+  stepSeconds(0.5);
+  ASSERT_NE(world.find("PowerupPopup"), nullptr);
+  tap("SolveLevel");
+  step(10);  // the press: down and back, then the action; a slide-out would take 28 frames
+  EXPECT_EQ(world.find("PowerupPopup"), nullptr);
+  stepSeconds(3);
+  EXPECT_TRUE(brain->didCompleteGrid());
+}
+
+}  // namespace
+}  // namespace screenstest
