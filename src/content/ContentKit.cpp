@@ -42,31 +42,31 @@ Object* input(World& w) {
   return o;
 }
 
-Object* label(World& w, Object* parent, const LabelDef& def) {
-  Object* o = w.createObject(def.name, parent);
-  o->setLocalPosition(def.position);
+Object* label(World& w, Object* parent, const LabelSpec& spec) {
+  Object* o = w.createObject(spec.name, parent);
+  o->setLocalPosition(spec.position);
   auto* mesh = o->addComponent<TextMesh>();
-  mesh->text = def.literal;
-  mesh->characterSize = def.size;
-  mesh->font = def.font == FontType::Bold ? "bold" : "regular";
-  mesh->maxWidth = def.maxWidth;
-  if (!std::holds_alternative<std::monostate>(def.key)) {
+  mesh->text = spec.literal;
+  mesh->characterSize = spec.size;
+  mesh->font = spec.font == FontType::Bold ? "bold" : "regular";
+  mesh->maxWidth = spec.maxWidth;
+  if (!std::holds_alternative<std::monostate>(spec.key)) {
     auto* setter = o->addComponent<TextSetter>();
-    setter->fontType = def.font;
-    applyKey(*setter, def.key);
+    setter->fontType = spec.font;
+    applyKey(*setter, spec.key);
   }
   auto* chameleon = o->addComponent<Chameleon>();
-  chameleon->colorType = def.colour;
-  chameleon->fontType = def.font;
+  chameleon->colorType = spec.colour;
+  chameleon->fontType = spec.font;
   return o;
 }
 
-Object* button(World& w, Object* parent, const ButtonDef& def) {
-  Object* b = w.createObject(def.name, parent);
-  b->setLocalPosition(def.position);
-  const Vec2 size = def.size;
-  const char* face = def.square ? "button_square" : "button";
-  b->addComponent<ButtonManager>()->buttonLocation = def.location;
+Object* button(World& w, Object* parent, const ButtonSpec& spec) {
+  Object* b = w.createObject(spec.name, parent);
+  b->setLocalPosition(spec.position);
+  const Vec2 size = spec.size;
+  const char* face = spec.square ? "button_square" : "button";
+  b->addComponent<ButtonManager>()->buttonLocation = spec.location;
   b->addComponent<BoxCollider>(size);
 
   Object* forward = w.createObject("Forward", b);
@@ -77,22 +77,22 @@ Object* button(World& w, Object* parent, const ButtonDef& def) {
   Object* top = w.createObject("Top", forward);
   top->addComponent<SpriteRenderer>(face, Vec2{size.x - 0.1f, size.y - 0.1f});
   paint(top, Colour::BUTTON_FOREGROUND);
-  if (!def.icon.empty()) {
+  if (!spec.icon.empty()) {
     Object* icon = w.createObject("Icon", forward);
-    const float side = (def.square ? size.x : size.y) * 0.6f;
-    icon->setLocalPosition(def.square || (def.literal.empty() && std::holds_alternative<std::monostate>(def.text))
+    const float side = (spec.square ? size.x : size.y) * 0.6f;
+    icon->setLocalPosition(spec.square || (spec.literal.empty() && std::holds_alternative<std::monostate>(spec.text))
                                ? Vec3{0, 0, 0}
                                : Vec3{-size.x / 2 + size.y * 0.55f, 0, 0});
-    icon->addComponent<SpriteRenderer>(def.icon, Vec2{side, side});
+    icon->addComponent<SpriteRenderer>(spec.icon, Vec2{side, side});
     paint(icon, Colour::BUTTON_BACKGROUND);
   }
-  if (!def.literal.empty() || !std::holds_alternative<std::monostate>(def.text)) {
-    LabelDef text;
-    text.key = def.text;
-    text.literal = def.literal;
-    text.size = def.textSize;
+  if (!spec.literal.empty() || !std::holds_alternative<std::monostate>(spec.text)) {
+    LabelSpec text;
+    text.key = spec.text;
+    text.literal = spec.literal;
+    text.size = spec.textSize;
     text.maxWidth = size.x - 0.3f;
-    if (!def.icon.empty() && !def.square) {
+    if (!spec.icon.empty() && !spec.square) {
       // Beside the icon rather than over it.
       text.position = Vec3{size.y * 0.3f, 0, 0};
       text.maxWidth = size.x - size.y * 1.1f - 0.2f;
@@ -104,13 +104,13 @@ Object* button(World& w, Object* parent, const ButtonDef& def) {
   return b;
 }
 
-Vec3 panelCorner(const PopupDef& def) {
-  return def.panelCenter + Vec3{def.panelSize.x / 2 - 0.35f, def.panelSize.y / 2 - 0.35f, -0.1f};
+Vec3 panelCorner(const PopupSpec& spec) {
+  return spec.panelCenter + Vec3{spec.panelSize.x / 2 - 0.35f, spec.panelSize.y / 2 - 0.35f, -0.1f};
 }
 
-void popupShell(World& w, Object& root, const PopupDef& def) {
-  root.addComponent<PopupManager>()->animateFromBottom = def.fromBottom;
-  if (def.blur) {
+void popupShell(World& w, Object& root, const PopupSpec& spec) {
+  root.addComponent<PopupManager>()->animateFromBottom = spec.fromBottom;
+  if (spec.blur) {
     // Behind the panel; a tap on it closes the popup.
     Object* blur = w.createObject("Blur", &root);
     blur->setLocalPosition({0, 0, 0.3f});
@@ -120,14 +120,14 @@ void popupShell(World& w, Object& root, const PopupDef& def) {
   }
   // The panel takes taps too, so that a tap on it does not reach the backdrop.
   Object* panel = w.createObject("Background", &root);
-  panel->setLocalPosition(def.panelCenter + Vec3{0, 0, 0.1f});
-  panel->addComponent<SpriteRenderer>("panel", def.panelSize);
-  panel->addComponent<BoxCollider>(def.panelSize);
+  panel->setLocalPosition(spec.panelCenter + Vec3{0, 0, 0.1f});
+  panel->addComponent<SpriteRenderer>("panel", spec.panelSize);
+  panel->addComponent<BoxCollider>(spec.panelSize);
   paint(panel, Colour::BUTTON_FOREGROUND);
-  if (def.killParent) {
-    ButtonDef close;
+  if (spec.killParent) {
+    ButtonSpec close;
     close.name = "KillParent";
-    close.position = panelCorner(def);
+    close.position = panelCorner(spec);
     close.square = true;
     close.size = Vec2{0.6f, 0.6f};
     close.icon = "icon_exit";

@@ -32,7 +32,7 @@ Object* camera(World& w);
 // The object that turns taps and keys into actions.
 Object* input(World& w);
 
-struct LabelDef {
+struct LabelSpec {
   std::string name = "Text";
   Vec3 position{};
   TextKey key{};
@@ -42,9 +42,9 @@ struct LabelDef {
   FontType font = FontType::Bold;
   float maxWidth = 0;
 };
-Object* label(World& w, Object* parent, const LabelDef& def);
+Object* label(World& w, Object* parent, const LabelSpec& spec);
 
-struct ButtonDef {
+struct ButtonSpec {
   std::string name{};  // the action key
   Vec3 position{};
   bool square = false;  // icon buttons use the square face
@@ -57,9 +57,9 @@ struct ButtonDef {
 };
 inline constexpr Vec2 kSquare{0.9f, 0.9f};
 inline constexpr Vec2 kWide{2.7f, 0.9f};
-Object* button(World& w, Object* parent, const ButtonDef& def);
+Object* button(World& w, Object* parent, const ButtonSpec& spec);
 
-struct PopupDef {
+struct PopupSpec {
   Vec2 panelSize{4.9f, 5.6f};
   Vec3 panelCenter{};
   bool blur = true;
@@ -67,8 +67,8 @@ struct PopupDef {
   bool fromBottom = false;
 };
 // Puts the popup parts on a template root: PopupManager, "Blur", "Background", "KillParent".
-void popupShell(World& w, Object& root, const PopupDef& def);
+void popupShell(World& w, Object& root, const PopupSpec& spec);
 // The top-right corner of the panel, where the close button sits.
-Vec3 panelCorner(const PopupDef& def);
+Vec3 panelCorner(const PopupSpec& spec);
 
 }  // namespace pivora::content::kit

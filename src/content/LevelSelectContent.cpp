@@ -14,7 +14,7 @@ namespace pivora::content {
 namespace {
 
 using kit::Colour;
-using kit::LabelDef;
+using kit::LabelSpec;
 
 void paint(Object* o, Colour c) { o->addComponent<Chameleon>()->colorType = c; }
 
@@ -29,7 +29,7 @@ void levelTile(World& w, Object& root) {
   Object* top = w.createObject("Top", forward);
   top->addComponent<SpriteRenderer>("button_square", Vec2{0.88f, 0.88f});
   paint(top, Colour::BUTTON_FOREGROUND);
-  label(w, forward, LabelDef{.position = {0, 0, -0.01f}, .size = 0.5f});
+  label(w, forward, LabelSpec{.position = {0, 0, -0.01f}, .size = 0.5f});
   Object* lock = w.createObject("Lock", forward);
   lock->setLocalPosition({0, 0, -0.02f});
   lock->addComponent<SpriteRenderer>("lock", Vec2{0.5f, 0.5f});

@@ -17,35 +17,35 @@ namespace pivora::content {
 
 namespace {
 
-using kit::ButtonDef;
+using kit::ButtonSpec;
 using kit::Colour;
-using kit::LabelDef;
-using kit::PopupDef;
+using kit::LabelSpec;
+using kit::PopupSpec;
 using B = LocalizationKeys::Button;
 using P = LocalizationKeys::Popup;
 
 Object* header(World& w, Object& root, P key, float y) {
-  return label(w, &root, LabelDef{.name = "Header", .position = {0, y, -0.1f}, .key = key, .size = 0.5f, .maxWidth = 4.2f});
+  return label(w, &root, LabelSpec{.name = "Header", .position = {0, y, -0.1f}, .key = key, .size = 0.5f, .maxWidth = 4.2f});
 }
 
 Object* line(World& w, Object& root, const std::string& name, P key, float y) {
   return label(w, &root,
-               LabelDef{.name = name, .position = {0, y, -0.1f}, .key = key, .size = 0.3f, .font = FontType::Regular, .maxWidth = 4.3f});
+               LabelSpec{.name = name, .position = {0, y, -0.1f}, .key = key, .size = 0.3f, .font = FontType::Regular, .maxWidth = 4.3f});
 }
 
 Object* wide(World& w, Object& root, const std::string& name, float y, B text) {
-  return kit::button(w, &root, ButtonDef{.name = name, .position = {0, y, -0.1f}, .size = kit::kWide, .text = text});
+  return kit::button(w, &root, ButtonSpec{.name = name, .position = {0, y, -0.1f}, .size = kit::kWide, .text = text});
 }
 
 Object* icon(World& w, Object& root, const std::string& name, float x, float y, const char* sprite) {
   return kit::button(w, &root,
-                     ButtonDef{.name = name, .position = {x, y, -0.1f}, .square = true, .size = kit::kSquare, .icon = sprite});
+                     ButtonSpec{.name = name, .position = {x, y, -0.1f}, .square = true, .size = kit::kSquare, .icon = sprite});
 }
 
 // A header, two lines of text and one action button: the shape of the rating, sharing and
 // feedback popups.
 void textPopup(World& w, Object& root, P head, P top, P bottom, const char* action, B actionText) {
-  kit::popupShell(w, root, PopupDef{.panelSize = {4.9f, 5.2f}});
+  kit::popupShell(w, root, PopupSpec{.panelSize = {4.9f, 5.2f}});
   header(w, root, head, 1.9f);
   line(w, root, "TopText", top, 0.9f);
   line(w, root, "BottomText", bottom, -0.2f);
@@ -53,7 +53,7 @@ void textPopup(World& w, Object& root, P head, P top, P bottom, const char* acti
 }
 
 void pausePopup(World& w, Object& root) {
-  kit::popupShell(w, root, PopupDef{.panelSize = {4.9f, 4.6f}, .killParent = false});
+  kit::popupShell(w, root, PopupSpec{.panelSize = {4.9f, 4.6f}, .killParent = false});
   header(w, root, P::PAUSE_PAUSE, 1.5f);
   // Continuing closes the popup; the level goes on where it was.
   wide(w, root, "KillParent", 0.3f, B::CONTINUE);
@@ -64,38 +64,38 @@ void pausePopup(World& w, Object& root) {
 }
 
 void powerupPopup(World& w, Object& root) {
-  kit::popupShell(w, root, PopupDef{.panelSize = {4.9f, 3.8f}});
+  kit::popupShell(w, root, PopupSpec{.panelSize = {4.9f, 3.8f}});
   Object* solve = kit::button(w, &root,
-                              ButtonDef{.name = "SolveLevel", .position = {0, -0.6f, -0.1f}, .size = kit::kWide,
+                              ButtonSpec{.name = "SolveLevel", .position = {0, -0.6f, -0.1f}, .size = kit::kWide,
                                          .icon = "icon_solve", .text = B::SOLVE_LEVEL});
   // The popup fills in and shows the solver line when it starts.
-  label(w, solve, LabelDef{.name = "Text", .position = {0, 1.3f, 0}, .size = 0.32f, .font = FontType::Regular, .maxWidth = 4.2f});
+  label(w, solve, LabelSpec{.name = "Text", .position = {0, 1.3f, 0}, .size = 0.32f, .font = FontType::Regular, .maxWidth = 4.2f});
   solve->setActive(false);
 }
 
 void audioPopup(World& w, Object& root) {
-  kit::popupShell(w, root, PopupDef{.panelSize = {4.2f, 2.6f}});
+  kit::popupShell(w, root, PopupSpec{.panelSize = {4.2f, 2.6f}});
   icon(w, root, "UiVolume", -0.8f, -0.1f, "icon_sound_on")->addComponent<VolumeManager>();
   auto* music = icon(w, root, "MusicVolume", 0.8f, -0.1f, "icon_music_on")->addComponent<VolumeManager>();
   music->volumeGFX = {"icon_music_off", "icon_music_on"};
 }
 
 void creditsPopup(World& w, Object& root) {
-  kit::popupShell(w, root, PopupDef{.panelSize = {5.0f, 9.4f}});
+  kit::popupShell(w, root, PopupSpec{.panelSize = {5.0f, 9.4f}});
   line(w, root, "Designation", P::CREDITS_DESIGNATION, 4.0f);
   header(w, root, P::CREDITS_DEVELOPER_NAME, 3.4f);
   line(w, root, "Brief", P::CREDITS_BREIF_TEXT, 1.8f);
   line(w, root, "MoreGamesLabel", P::CREDITS_MORE_GAME_LABEL, 0.1f);
   wide(w, root, "MoreGames", -0.7f, B::MORE_GAMES);
   line(w, root, "SocialLabel", P::CREDITS_SOCIAL_LABEL, -1.7f);
-  kit::button(w, &root, ButtonDef{.name = "Facebook", .position = {-1.15f, -2.5f, -0.1f}, .size = {2.1f, 0.8f}, .text = B::SOCIAL_FACEBOOK});
-  kit::button(w, &root, ButtonDef{.name = "Twitter", .position = {1.15f, -2.5f, -0.1f}, .size = {2.1f, 0.8f}, .text = B::SOCIAL_TWITTER});
+  kit::button(w, &root, ButtonSpec{.name = "Facebook", .position = {-1.15f, -2.5f, -0.1f}, .size = {2.1f, 0.8f}, .text = B::SOCIAL_FACEBOOK});
+  kit::button(w, &root, ButtonSpec{.name = "Twitter", .position = {1.15f, -2.5f, -0.1f}, .size = {2.1f, 0.8f}, .text = B::SOCIAL_TWITTER});
   icon(w, root, "OpenPrivacyUrl", 0, -3.7f, "icon_info");
 }
 
 void languagePopup(World& w, Object& root) {
-  kit::popupShell(w, root, PopupDef{.panelSize = {4.6f, 4.8f}});
-  label(w, &root, LabelDef{.name = "Header", .position = {0, 1.7f, -0.1f}, .key = B::LANGUAGE, .size = 0.5f});
+  kit::popupShell(w, root, PopupSpec{.panelSize = {4.6f, 4.8f}});
+  label(w, &root, LabelSpec{.name = "Header", .position = {0, 1.7f, -0.1f}, .key = B::LANGUAGE, .size = 0.5f});
   struct Tile {
     const char* code;
     const char* name;
@@ -111,25 +111,25 @@ void languagePopup(World& w, Object& root) {
     Object* face = w.createObject("Face", tile);
     face->addComponent<SpriteRenderer>("button", Vec2{2.7f, 0.9f});
     face->addComponent<Chameleon>()->colorType = Colour::BUTTON_FOREGROUND;
-    label(w, tile, LabelDef{.position = {0, 0, -0.01f}, .literal = t.name, .size = 0.38f});
+    label(w, tile, LabelSpec{.position = {0, 0, -0.01f}, .literal = t.name, .size = 0.38f});
     y -= 1.1f;
   }
 }
 
 void nightModePopup(World& w, Object& root) {
-  kit::popupShell(w, root, PopupDef{.panelSize = {4.9f, 4.4f}, .killParent = false});
+  kit::popupShell(w, root, PopupSpec{.panelSize = {4.9f, 4.4f}, .killParent = false});
   header(w, root, P::NIGHT_MODE_HEADER, 1.4f);
   line(w, root, "Brief", P::NIGHT_MODE_BRIEF_TXT, 0.3f);
   wide(w, root, "KillParent", -1.2f, B::SURE);
 }
 
 void levelCompletedPopup(World& w, Object& root) {
-  kit::popupShell(w, root, PopupDef{.panelSize = {4.9f, 5.6f}, .killParent = false});
+  kit::popupShell(w, root, PopupSpec{.panelSize = {4.9f, 5.6f}, .killParent = false});
   header(w, root, P::LEVEL_COMPLETE_LEVEL_COMPLETE, 2.1f);
   root.addComponent<LevelCompletedSummary>();
-  label(w, &root, LabelDef{.name = "LevelNumber", .position = {0, 1.3f, -0.1f}, .size = 0.4f, .font = FontType::Regular});
+  label(w, &root, LabelSpec{.name = "LevelNumber", .position = {0, 1.3f, -0.1f}, .size = 0.4f, .font = FontType::Regular});
   // Not named "MoveCounter": the discs look the screen's own counter up by that name.
-  Object* moves = label(w, &root, LabelDef{.name = "Moves", .position = {0, 0.65f, -0.1f}, .size = 0.36f, .font = FontType::Regular});
+  Object* moves = label(w, &root, LabelSpec{.name = "Moves", .position = {0, 0.65f, -0.1f}, .size = 0.36f, .font = FontType::Regular});
   moves->addComponent<MoveCounterManager>()->noPrefix = false;
   Object* stars = w.createObject("Stars", &root);
   stars->setLocalPosition({0, -0.3f, -0.1f});

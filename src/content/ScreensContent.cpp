@@ -28,9 +28,9 @@ namespace pivora::content {
 
 namespace {
 
-using kit::ButtonDef;
+using kit::ButtonSpec;
 using kit::Colour;
-using kit::LabelDef;
+using kit::LabelSpec;
 using Loc = ButtonManager::ButtonLocation;
 using B = LocalizationKeys::Button;
 
@@ -43,7 +43,7 @@ Object* screenBase(World& w) {
 }
 
 Object* upButton(World& w, Object* parent) {
-  ButtonDef up{.name = "Up", .square = true, .size = kit::kSquare, .icon = "icon_back", .location = Loc::TopLeft};
+  ButtonSpec up{.name = "Up", .square = true, .size = kit::kSquare, .icon = "icon_back", .location = Loc::TopLeft};
   return kit::button(w, parent, up);
 }
 
@@ -51,9 +51,9 @@ void buildSplash(World& w) {
   ensureConfigObjects(w);
   ensureCarrier(w);
   kit::camera(w);
-  label(w, nullptr, LabelDef{.name = "Title", .position = {0, 0.6f, 0}, .literal = "Pivora", .size = 1.0f});
+  label(w, nullptr, LabelSpec{.name = "Title", .position = {0, 0.6f, 0}, .literal = "Pivora", .size = 1.0f});
   label(w, nullptr,
-        LabelDef{.name = "DevelopedBy", .position = {0, -0.6f, 0}, .key = LocalizationKeys::Splash::DEVELOPED_BY_TXT,
+        LabelSpec{.name = "DevelopedBy", .position = {0, -0.6f, 0}, .key = LocalizationKeys::Splash::DEVELOPED_BY_TXT,
                   .size = 0.3f, .font = FontType::Regular, .maxWidth = 5.0f});
   w.createObject("MaxLevelQuickFix")->addComponent<MaxLevelQuickFix>();
   w.createObject("SplashScreenManager")->addComponent<SplashScreenManager>();
@@ -62,7 +62,7 @@ void buildSplash(World& w) {
 void buildMainMenu(World& w) {
   screenBase(w);
   w.createObject("MainMenuManager")->addComponent<MainMenuManager>();
-  label(w, nullptr, LabelDef{.name = "Title", .position = {0, 3.3f, 0}, .literal = "Pivora", .size = 1.0f});
+  label(w, nullptr, LabelSpec{.name = "Title", .position = {0, 3.3f, 0}, .literal = "Pivora", .size = 1.0f});
 
   struct Row {
     const char* name;
@@ -73,7 +73,7 @@ void buildMainMenu(World& w) {
                         {"Credits", B::CREDITS},           {"MoreGames", B::MORE_GAMES}};
   float y = 1.6f;
   for (const Row& r : column) {
-    kit::button(w, nullptr, ButtonDef{.name = r.name, .position = {0, y, 0}, .size = kit::kWide, .text = r.text});
+    kit::button(w, nullptr, ButtonSpec{.name = r.name, .position = {0, y, 0}, .size = kit::kWide, .text = r.text});
     y -= 1.15f;
   }
 
@@ -89,14 +89,14 @@ void buildMainMenu(World& w) {
                         {"NightMode", "icon_night"}};
   float x = -2.0f;
   for (const Icon& i : icons) {
-    kit::button(w, nullptr, ButtonDef{.name = i.name, .position = {x, -4.1f, 0}, .square = true, .size = kit::kSquare, .icon = i.icon});
+    kit::button(w, nullptr, ButtonSpec{.name = i.name, .position = {x, -4.1f, 0}, .square = true, .size = kit::kSquare, .icon = i.icon});
     x += 1.0f;
   }
   Object* volume = kit::button(
-      w, nullptr, ButtonDef{.name = "Volume", .square = true, .size = kit::kSquare, .icon = "icon_sound_on", .location = Loc::TopRight});
+      w, nullptr, ButtonSpec{.name = "Volume", .square = true, .size = kit::kSquare, .icon = "icon_sound_on", .location = Loc::TopRight});
   volume->addComponent<VolumeManager>();
   kit::button(w, nullptr,
-              ButtonDef{.name = "Exit", .square = true, .size = kit::kSquare, .icon = "icon_exit", .location = Loc::TopLeft});
+              ButtonSpec{.name = "Exit", .square = true, .size = kit::kSquare, .icon = "icon_exit", .location = Loc::TopLeft});
 }
 
 void buildWorldSelect(World& w) {
@@ -107,21 +107,21 @@ void buildWorldSelect(World& w) {
   for (int i = 0; i < 5; ++i) {
     const Vec2 size{4.5f, 1.1f};
     Object* tile = kit::button(w, nullptr,
-                               ButtonDef{.name = "World " + std::to_string(i + 1),
+                               ButtonSpec{.name = "World " + std::to_string(i + 1),
                                           .position = {0, 2.9f - 1.35f * static_cast<float>(i), 0},
                                           .size = size});
     tile->addComponent<WorldManager>()->worldIndex = i;
     Object* forward = tile->findChild("Forward");
-    label(w, forward, LabelDef{.position = {-0.55f, 0, 0}, .key = names[i], .size = 0.4f, .maxWidth = 3.0f});
+    label(w, forward, LabelSpec{.position = {-0.55f, 0, 0}, .key = names[i], .size = 0.4f, .maxWidth = 3.0f});
     label(w, forward,
-          LabelDef{.name = "WorldLevelStatusIndicator", .position = {1.5f, 0, 0}, .size = 0.34f, .font = FontType::Regular});
+          LabelSpec{.name = "WorldLevelStatusIndicator", .position = {1.5f, 0, 0}, .size = 0.34f, .font = FontType::Regular});
     Object* lock = w.createObject("Lock", forward);
     lock->setLocalPosition({1.5f, 0, 0});
     lock->addComponent<SpriteRenderer>("lock", Vec2{0.5f, 0.5f});
     lock->addComponent<Chameleon>()->colorType = Colour::BUTTON_BACKGROUND;
   }
   label(w, nullptr,
-        LabelDef{.name = "ComingSoon", .position = {0, -3.9f, 0}, .key = LocalizationKeys::WorldSelect::MORE_LEVEL_COMING_SOON_TXT,
+        LabelSpec{.name = "ComingSoon", .position = {0, -3.9f, 0}, .key = LocalizationKeys::WorldSelect::MORE_LEVEL_COMING_SOON_TXT,
                   .size = 0.3f, .font = FontType::Regular, .maxWidth = 5.0f});
 }
 
@@ -129,7 +129,7 @@ void buildThemeSelect(World& w) {
   screenBase(w);
   upButton(w, nullptr);
   // ThemeManager writes the localized word onto the save button's text at creation.
-  kit::button(w, nullptr, ButtonDef{.name = "SaveTheme", .size = kit::kWide, .literal = " ", .location = Loc::BottomMid});
+  kit::button(w, nullptr, ButtonSpec{.name = "SaveTheme", .size = kit::kWide, .literal = " ", .location = Loc::BottomMid});
   const int count = static_cast<int>(themes().size());
   auto* manager = w.createObject("ThemeManager")->addComponent<ThemeManager>();
   const int columns = 3;
@@ -174,7 +174,7 @@ void buildLevelSelect(World& w) {
   int world = 0;
   if (LevelSelectConfig* carrier = LevelSelectConfig::getInstance()) world = carrier->worldIndex;
   const B names[] = {B::WORLD_0, B::WORLD_1, B::WORLD_2, B::WORLD_3, B::WORLD_4};
-  Object* title = label(w, cam, LabelDef{.name = "Title", .key = names[world >= 0 && world < 5 ? world : 0], .size = 0.45f, .maxWidth = 4.6f});
+  Object* title = label(w, cam, LabelSpec{.name = "Title", .key = names[world >= 0 && world < 5 ? world : 0], .size = 0.45f, .maxWidth = 4.6f});
   title->setPosition({0, 3.5f, 0});
   Object* creator = w.createObject("LevelGrid");
   creator->setTag("Creator");

@@ -15,9 +15,9 @@ namespace pivora::content {
 
 namespace {
 
-using kit::ButtonDef;
-using kit::LabelDef;
-using kit::PopupDef;
+using kit::ButtonSpec;
+using kit::LabelSpec;
+using kit::PopupSpec;
 using B = LocalizationKeys::Button;
 using T = LocalizationKeys::Tutorial;
 
@@ -57,7 +57,7 @@ const T kNote[] = {T::TUTORIAL_INTRO,
                    T::FOUR_DISC_TUTORIAL_COMPLETED};
 
 void buildScreen(World& w, Object& root, int screen) {
-  label(w, &root, LabelDef{.position = {0, 3.3f, 0}, .key = kInstruction[screen - 1], .size = 0.36f, .font = FontType::Regular, .maxWidth = 5.0f});
+  label(w, &root, LabelSpec{.position = {0, 3.3f, 0}, .key = kInstruction[screen - 1], .size = 0.36f, .font = FontType::Regular, .maxWidth = 5.0f});
   const std::vector<HandDisc>& discs = screenDiscs(screen);
   const Template& disc = w.getTemplate(kDiscTemplate);
   for (size_t i = 0; i < discs.size(); ++i) {
@@ -79,11 +79,11 @@ void buildScreen(World& w, Object& root, int screen) {
 // A note sits over the top of the screen; it has no backdrop, because closing it without
 // its button would leave the player with nowhere to go.
 void buildNote(World& w, Object& root, int screen) {
-  const PopupDef shell{.panelSize = {5.3f, 4.3f}, .blur = false, .killParent = false};
+  const PopupSpec shell{.panelSize = {5.3f, 4.3f}, .blur = false, .killParent = false};
   kit::popupShell(w, root, shell);
-  label(w, &root, LabelDef{.position = {0, 0.45f, -0.1f}, .key = kNote[screen], .size = 0.34f, .font = FontType::Regular, .maxWidth = 4.6f});
+  label(w, &root, LabelSpec{.position = {0, 0.45f, -0.1f}, .key = kNote[screen], .size = 0.34f, .font = FontType::Regular, .maxWidth = 4.6f});
   const B next = screen == 0 ? B::START : screen == 5 ? B::LETS_PLAY : B::CONTINUE;
-  kit::button(w, &root, ButtonDef{.name = "TutorialNext", .position = {0, -1.45f, -0.1f}, .size = kit::kWide, .text = next});
+  kit::button(w, &root, ButtonSpec{.name = "TutorialNext", .position = {0, -1.45f, -0.1f}, .size = kit::kWide, .text = next});
 }
 
 }  // namespace
