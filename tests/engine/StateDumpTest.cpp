@@ -1,0 +1,104 @@
+// The headless state dump built in process: valid JSON whatever the names hold, and the
+// object fields in creation order with world placement.
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "EngineFixture.h"
+#include "MiniJson.h"
+#include "engine/Drawing.h"
+#include "engine/backend/headless/StateDump.h"
+
+namespace enginetest {
+namespace {
+
+class StateDumpTest : public EngineTest {
+ protected:
+  Json dump() {
+    std::string text = StateDump::write(world);
+    EXPECT_EQ(text.find('\n'), std::string::npos) << "one line";
+    auto j = Json::parse(text);
+    EXPECT_TRUE(j.has_value()) << text.substr(0, 400);
+    return j.value_or(Json{});
+  }
+  static std::vector<double> numbers(const Json* arr) {
+    std::vector<double> out;
+    if (arr) {
+      for (const auto& v : arr->items) out.push_back(v.number);
+    }
+    return out;
+  }
+};
+
+TEST_F(StateDumpTest, ObjectsComeInCreationOrderWithWorldPlacement) {
+  Object* root = world.createObject("Root");
+  root->setLocalPosition({1, 2, 3});
+  root->setLocalRotation(90);
+  root->setLocalScale({2, 2, 1});
+  Object* child = world.createObject("Child", root);
+  child->setLocalPosition({1, 0, 0});
+  child->setLocalRotation(15);
+  child->setTag("Piece");
+  auto* label = child->addComponent<TextMesh>();
+  label->text = "Level 3";
+  label->color = {1, 0.5f, 0, 1};
+  Object* off = world.createObject("Off");
+  off->setActive(false);
+  off->addComponent<SpriteRenderer>("star", Vec2{1, 1}, Color{0, 0, 1, 0.5f});
+  world.createObject("Gone")->destroy();
+  step();
+
+  Json j = dump();
+  const Json* objects = j.get("objects");
+  ASSERT_NE(objects, nullptr);
+  ASSERT_EQ(objects->items.size(), 3u);
+  const Json& c = objects->items[1];
+  EXPECT_EQ(objects->items[0].get("path")->text, "Root");
+  EXPECT_EQ(c.get("path")->text, "Root/Child");
+  EXPECT_EQ(c.get("name")->text, "Child");
+  EXPECT_EQ(c.get("tag")->text, "Piece");
+  EXPECT_TRUE(c.get("active")->boolean);
+  std::vector<double> pos = numbers(c.get("position"));
+  ASSERT_EQ(pos.size(), 3u);
+  EXPECT_NEAR(pos[0], 1, 1e-4);
+  EXPECT_NEAR(pos[1], 4, 1e-4);
+  EXPECT_NEAR(pos[2], 3, 1e-4);
+  EXPECT_NEAR(c.get("rotation")->number, 105, 1e-3);
+  EXPECT_EQ(numbers(c.get("scale")), (std::vector<double>{1, 1, 1})) << "the local scale";
+  EXPECT_EQ(c.get("text")->text, "Level 3");
+  EXPECT_EQ(numbers(c.get("color")), (std::vector<double>{1, 0.5, 0, 1}));
+  const Json& o = objects->items[2];
+  EXPECT_FALSE(o.get("active")->boolean);
+  EXPECT_EQ(numbers(o.get("color")), (std::vector<double>{0, 0, 1, 0.5}));
+  EXPECT_EQ(j.get("frame")->number, 1);
+}
+
+TEST_F(StateDumpTest, AnyNameMakesValidJson) {
+  const std::vector<std::string> names = {"quote\"d", "back\\slash", "new\nline", "tab\t", "bell\x07",
+                                          "\x1f", "slash/inside", "مرحبا", ""};
+  for (const auto& n : names) world.createObject(n)->setTag(n);
+  Log::info("a line with \"quotes\" and \x01 control");
+  Json j = dump();
+  const Json* objects = j.get("objects");
+  ASSERT_NE(objects, nullptr);
+  ASSERT_EQ(objects->items.size(), names.size());
+  for (size_t i = 0; i < names.size(); ++i) {
+    EXPECT_EQ(objects->items[i].get("name")->text, names[i]);
+    EXPECT_EQ(objects->items[i].get("tag")->text, names[i]);
+  }
+  ASSERT_NE(j.get("log"), nullptr);
+  ASSERT_FALSE(j.get("log")->items.empty());
+  EXPECT_EQ(j.get("log")->items.back().get("level")->text, "info");
+}
+
+TEST_F(StateDumpTest, NumbersThatAreNotFiniteStayValidJson) {
+  Object* o = world.createObject("odd");
+  o->setLocalPosition({std::nanf(""), INFINITY, -INFINITY});
+  o->setLocalScale({1e-30f, 1e30f, -0.0f});
+  Json j = dump();
+  ASSERT_NE(j.get("objects"), nullptr);
+  EXPECT_EQ(j.get("objects")->items.size(), 1u);
+}
+
+}  // namespace
+}  // namespace enginetest
