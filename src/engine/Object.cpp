@@ -102,6 +102,7 @@ Vec3 Object::lossyScale() const {
 
 void Object::setParent(Object* parent, bool keepWorld) {
   if (parent == parent_ || parent == this) return;
+  bool wasActive = activeInHierarchy();
   Vec3 worldPos = position();
   float worldRot = rotation();
   Vec3 worldScale = lossyScale();
@@ -117,6 +118,13 @@ void Object::setParent(Object* parent, bool keepWorld) {
     Vec3 ps = parent_ ? parent_->lossyScale() : Vec3{1, 1, 1};
     auto div = [](float a, float b) { return b == 0 ? a : a / b; };
     localScale_ = {div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)};
+  }
+  // Entering or leaving an active tree is an activation or a deactivation like setActive's.
+  bool isActive = activeInHierarchy();
+  if (wasActive && !isActive) {
+    stopRoutinesBelow();
+  } else if (!wasActive && isActive) {
+    world_.onActivated(this);
   }
 }
 

@@ -207,6 +207,37 @@ TEST_F(FrameOrderTest, FirstActivationWakesInCreationOrder) {
   EXPECT_TRUE(log.calls.empty()) << "awake runs once";
 }
 
+// Moving an object between an inactive and an active parent counts as activating and
+// deactivating it: it wakes when it first comes into an active tree, its routines stop when
+// it leaves one.
+TEST_F(FrameOrderTest, ReparentingAcrossActivationWakesAndStops) {
+  Object* hidden = world.createObject("hidden");
+  hidden->setActive(false);
+  Object* shown = world.createObject("shown");
+  Recorder* moved = recorded("moved", hidden);
+  step();
+  EXPECT_EQ(log.count("moved.awake"), 0);
+  moved->gameObject().setParent(shown);
+  EXPECT_EQ(log.count("moved.awake"), 1) << "first activation by re-parenting";
+  step();
+  EXPECT_EQ(log.count("moved.start"), 1);
+  EXPECT_EQ(log.count("moved.update"), 1);
+
+  int alive = 0;
+  struct Local {
+    static Routine hold(int* alive) {
+      AliveCounter a(alive);
+      for (;;) co_await nextFrame();
+    }
+  };
+  moved->startRoutine(Local::hold(&alive));
+  ASSERT_EQ(alive, 1);
+  moved->gameObject().setParent(hidden);
+  EXPECT_EQ(alive, 0) << "leaving the active tree stops its routines, as deactivation does";
+  step();
+  EXPECT_EQ(log.count("moved.update"), 1);
+}
+
 // A component of an object destroyed earlier in the frame gets no further calls that frame.
 TEST_F(FrameOrderTest, DestroyedObjectGetsNoFurtherCalls) {
   Recorder* killer = recorded("killer");
