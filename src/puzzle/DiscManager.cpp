@@ -2,11 +2,13 @@
 #include "puzzle/DiscManager.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 
 #include "engine/Drawing.h"
 #include "engine/Json.h"
+#include "engine/Math.h"
 #include "engine/Object.h"
 #include "engine/Random.h"
 #include "engine/World.h"
@@ -33,13 +35,24 @@ ColorConfig::ColorType pieType(int32_t colorIndex) {
 
 const char* const kPieNames[4] = {"Pie:0", "Pie:1", "Pie:2", "Pie:3"};
 
-void paintPie(Object& disc, int quarter, int32_t colorIndex, bool overrideTheme, int32_t themeIndex) {
-  Object* pie = disc.findChild(kPieNames[quarter]);
-  SpriteRenderer* sprite = pie ? pie->getComponent<SpriteRenderer>() : nullptr;
-  if (!sprite) return;
-  if (ColorConfig* colors = ColorConfig::getInstance()) {
-    sprite->color = colors->getColor(pieType(colorIndex), overrideTheme, themeIndex);
-  }
+// The theme pie colours of the colouring pass under way, read on first use.
+struct PassPalette {
+  int depth = 0;
+  const ColorConfig* source = nullptr;
+  std::array<bool, 4> known{};
+  std::array<Color, 4> colour{};
+};
+PassPalette passPalette;
+
+// The builder whose queue the colouring feeds: the one on the object tagged "Creator".
+GridCreator* creatorBuilder() {
+  static ComponentRef<GridCreator> cached;
+  GridCreator* g = cached.get();
+  if (g && g->gameObject().compareTag("Creator") && g->gameObject().activeInHierarchy()) return g;
+  Object* creator = world().findWithTag("Creator");
+  g = creator ? creator->getComponent<GridCreator>() : nullptr;
+  cached = g ? g->ref<GridCreator>() : ComponentRef<GridCreator>{};
+  return g;
 }
 
 // The number after the first blank of a name ("Disc 12" -> 12); false when there is none.
@@ -91,32 +104,66 @@ void DiscManager::describe(JsonWriter& out) const {
   out.endObject();
 }
 
+DiscManager* DiscManager::neighbourDisc(int direction) const {
+  const size_t d = static_cast<size_t>(direction);
+  Object* n = neighbour[d].get();
+  if (!n) return nullptr;
+  if (!(linkedFor_[d] == neighbour[d])) {
+    linkedFor_[d] = neighbour[d];
+    linkedDisc_[d] = n->getComponent<DiscManager>();
+  }
+  return linkedDisc_[d];
+}
+
+DiscManager::ColourPassScope::ColourPassScope() {
+  if (passPalette.depth++ == 0) passPalette = PassPalette{1, nullptr, {}, {}};
+}
+
+DiscManager::ColourPassScope::~ColourPassScope() { --passPalette.depth; }
+
+void DiscManager::paintPie(int quarter, int32_t colorIndex, bool overrideTheme, int32_t themeIndex) {
+  const size_t q = static_cast<size_t>(quarter);
+  SpriteRenderer* sprite = pieSprite_[q].get();
+  if (!sprite) {
+    Object* pie = gameObject().findChild(kPieNames[q]);
+    sprite = pie ? pie->getComponent<SpriteRenderer>() : nullptr;
+    if (!sprite) return;
+    pieSprite_[q] = sprite->ref<SpriteRenderer>();
+  }
+  ColorConfig* colors = ColorConfig::getInstance();
+  if (!colors) return;
+  const ColorConfig::ColorType type = pieType(colorIndex);
+  if (passPalette.depth == 0 || overrideTheme) {
+    sprite->color = colors->getColor(type, overrideTheme, themeIndex);
+    return;
+  }
+  if (passPalette.source != colors) passPalette = PassPalette{passPalette.depth, colors, {}, {}};
+  const size_t slot = static_cast<size_t>(type);
+  if (!passPalette.known[slot]) {
+    passPalette.colour[slot] = colors->getColor(type, false, themeIndex);
+    passPalette.known[slot] = true;
+  }
+  sprite->color = passPalette.colour[slot];
+}
+
 void DiscManager::AssignColor() {
-  GridCreator* builder = nullptr;
-  bool builderLooked = false;
   for (int d = 0; d < 4; ++d) {
-    Object* n = neighbour[d].get();
-    DiscManager* other = n ? n->getComponent<DiscManager>() : nullptr;
+    DiscManager* other = neighbourDisc(d);
     if (!other) {
       pieColor[d] = Random::range(0, 4);
     } else if (other->discFilled) {
       pieColor[d] = other->pieColor[(d + 2) % 4];
     } else {
       pieColor[d] = Random::range(0, 4);
-      if (!builderLooked) {
-        builderLooked = true;
-        Object* creator = world().findWithTag("Creator");
-        builder = creator ? creator->getComponent<GridCreator>() : nullptr;
-      }
-      if (builder) builder->discToColor.push_back(n);
+      if (GridCreator* builder = creatorBuilder()) builder->discToColor.push_back(&other->gameObject());
     }
-    paintPie(gameObject(), d, pieColor[d], false, -1);
+    paintPie(d, pieColor[d], false, -1);
   }
   discFilled = true;
 }
 
 void DiscManager::ColorTheDisc() {
-  for (int q = 0; q < 4; ++q) paintPie(gameObject(), q, pieColor[q], overrideColor, ovverrideThemeIndex);
+  for (int q = 0; q < 4; ++q) paintPie(q, pieColor[q], overrideColor, ovverrideThemeIndex);
 }
 
 void DiscManager::UpdatePieIndex() {
@@ -125,8 +172,7 @@ void DiscManager::UpdatePieIndex() {
 
 bool DiscManager::DiscSolved() const {
   for (int d = 0; d < 4; ++d) {
-    Object* n = neighbour[d].get();
-    const DiscManager* other = n ? n->getComponent<DiscManager>() : nullptr;
+    const DiscManager* other = neighbourDisc(d);
     if (!other) continue;
     if (pieColor[pieIndex[d]] != other->pieColor[other->pieIndex[(d + 2) % 4]]) return false;
   }

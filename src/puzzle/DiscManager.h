@@ -12,6 +12,7 @@ namespace pivora {
 
 class Brain;
 class MoveCounterManager;
+class SpriteRenderer;
 
 // Directions and quarters share one numbering: 0 up, 1 right, 2 down, 3 left.
 class DiscManager : public Component {
@@ -41,6 +42,26 @@ class DiscManager : public Component {
   Routine RotateDiscToSolve();
   void UpdatePieIndex();
   bool DiscSolved() const;
+
+  // While one lives, the colouring reads each theme pie colour once instead of on every one of
+  // its many visits; the grid builder holds one around its colouring pass, in which the theme
+  // cannot change.
+  class ColourPassScope {
+   public:
+    ColourPassScope();
+    ~ColourPassScope();
+    ColourPassScope(const ColourPassScope&) = delete;
+    ColourPassScope& operator=(const ColourPassScope&) = delete;
+  };
+
+ private:
+  // A grid build visits discs many times over (30401 visits for the 104 discs of the largest
+  // level), so the links and sprites are looked up once and re-checked on every use.
+  DiscManager* neighbourDisc(int direction) const;
+  void paintPie(int quarter, int32_t colorIndex, bool overrideTheme, int32_t themeIndex);
+  mutable std::array<ObjectHandle, 4> linkedFor_;
+  mutable std::array<DiscManager*, 4> linkedDisc_{};
+  std::array<ComponentRef<SpriteRenderer>, 4> pieSprite_;
 };
 
 }  // namespace pivora

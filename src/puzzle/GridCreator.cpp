@@ -98,6 +98,7 @@ void GridCreator::AssignNeighbours(std::vector<std::vector<Object*>>& discGrid) 
 }
 
 void GridCreator::ColorDisc() {
+  const DiscManager::ColourPassScope pass;
   discToColor.clear();
   if (Object* first = world().findWithTag("Disc")) discToColor.push_back(first);
   while (!discToColor.empty()) {

@@ -111,6 +111,16 @@ TEST_F(GridBuild, DealIsSolvableByTurningBack) {
       par += (4 - d->initialRotaion) % 4;
     }
     EXPECT_EQ(Brain::leastRotaionReqToSolve, par);
+    // Each quarter is drawn in the theme colour of its colour index.
+    ColorConfig* colors = ColorConfig::getInstance();
+    ASSERT_NE(colors, nullptr);
+    for (auto& [cell, d] : discsByCell()) {
+      for (int q = 0; q < 4; ++q) {
+        const Color want = colors->getColor(static_cast<ColorConfig::ColorType>(d->pieColor[q]), false, -1);
+        const Color got = d->gameObject().findChild("Pie:" + std::to_string(q))->getComponent<SpriteRenderer>()->color;
+        EXPECT_EQ(got, want) << "cell " << cell << " quarter " << q;
+      }
+    }
     for (auto& [cell, d] : discsByCell()) {
       d->actualRotaion = 0;
       d->UpdatePieIndex();
