@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,8 @@ struct StarCase {
   int par;
   int three, two, one;
 };
+void PrintTo(const StarCase& c, std::ostream* os) { *os << "par " << c.par; }
+
 
 class StarThresholds : public ::testing::TestWithParam<StarCase> {
  protected:

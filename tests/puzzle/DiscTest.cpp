@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cmath>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -61,6 +62,8 @@ struct SolvedCase {
   std::array<int32_t, 4> left;
   std::array<bool, 4> solvedAtTurn;  // left disc's turn 0..3, right disc unturned
 };
+void PrintTo(const SolvedCase& c, std::ostream* os) { *os << c.what; }
+
 
 class DiscSolvedTable : public Disc, public ::testing::WithParamInterface<SolvedCase> {};
 
@@ -190,6 +193,8 @@ struct SolveTurnCase {
   int from;
   int turns;
 };
+void PrintTo(const SolveTurnCase& c, std::ostream* os) { *os << "from turn " << c.from; }
+
 
 class TurnToSolve : public Disc, public ::testing::WithParamInterface<SolveTurnCase> {};
 

@@ -1,6 +1,7 @@
 // The input dispatcher: swipes against clicks, dispatch by tag or name, the tutorial's disc turn.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "engine/Collider.h"
@@ -33,6 +34,8 @@ struct SwipeCase {
   float dx, dy;
   bool pressed;
 };
+void PrintTo(const SwipeCase& c, std::ostream* os) { *os << "travel " << c.dx << ", " << c.dy; }
+
 
 class SwipeOnButton : public Dispatch, public ::testing::WithParamInterface<SwipeCase> {};
 
@@ -62,6 +65,8 @@ struct LanguageCase {
   const char* code;
   int lang;
 };
+void PrintTo(const LanguageCase& c, std::ostream* os) { *os << c.code; }
+
 
 class LanguageTile : public Dispatch, public ::testing::WithParamInterface<LanguageCase> {};
 

@@ -1,6 +1,7 @@
 // Plays whole levels through the real input path: taps at the discs' screen points until solved.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,8 @@ struct LevelCase {
   int level;
   size_t discs;
 };
+void PrintTo(const LevelCase& c, std::ostream* os) { *os << "world " << c.world << " level " << c.level; }
+
 
 class PlayLevels : public PlayThrough, public ::testing::WithParamInterface<LevelCase> {};
 

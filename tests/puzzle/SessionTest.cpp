@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,8 @@ struct RateCase {
   int popups;  // left showing: of two popups opened together only the newer stays
   std::map<std::string, int> expectStored;
 };
+void PrintTo(const RateCase& c, std::ostream* os) { *os << c.what; }
+
 
 class RatePrompts : public Session, public ::testing::WithParamInterface<RateCase> {};
 
@@ -71,6 +74,8 @@ struct CounterCase {
   int count;
   std::string text;
 };
+void PrintTo(const CounterCase& c, std::ostream* os) { *os << "language " << c.lang << ", count " << c.count << (c.noPrefix ? ", number only" : ""); }
+
 
 class CounterText : public Session, public ::testing::WithParamInterface<CounterCase> {};
 
@@ -119,6 +124,8 @@ struct NextCase {
   bool moved;
   int to;
 };
+void PrintTo(const NextCase& c, std::ostream* os) { *os << "from level " << c.from; }
+
 
 class NextLevel : public ::testing::TestWithParam<NextCase> {};
 
