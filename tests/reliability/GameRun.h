@@ -1,0 +1,126 @@
+// One launch of the real game in process, on a store that outlives it, driven through real input.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/Game.h"
+#include "engine/Audio.h"
+#include "engine/Camera.h"
+#include "engine/Collider.h"
+#include "engine/Input.h"
+#include "engine/Log.h"
+#include "engine/Object.h"
+#include "engine/Platform.h"
+#include "engine/Store.h"
+#include "engine/World.h"
+#include "puzzle/DiscManager.h"
+#include "puzzle/InputManager.h"
+#include "screens/Scene.h"
+#include "support/GameFixture.h"
+
+namespace pivora::test {
+
+// The fixture's list of run-long statics, reused so both reset the same set.
+struct RunStatics : GameFixture {
+  using GameFixture::resetRunStatics;
+};
+
+// A launch: a fresh world with the game's content and the statics as at program start. The
+// store is the caller's, so a second launch sees what the first one wrote.
+class GameRun {
+ public:
+  explicit GameRun(Store& store) {
+    Store::setCurrent(&store);
+    Platform::setCurrent(&platform_);
+    RunStatics::resetRunStatics();
+    world_ = std::make_unique<World>();
+    content::registerGame(*world_);
+    world_->loadScene("Splash");
+    step();
+  }
+  ~GameRun() {
+    world_.reset();
+    RunStatics::resetRunStatics();
+    Platform::setCurrent(nullptr);
+  }
+  GameRun(const GameRun&) = delete;
+  GameRun& operator=(const GameRun&) = delete;
+
+  World& world() { return *world_; }
+  const Platform& platform() const { return platform_; }
+
+  void step(const InputFrame& input = InputFrame{}) { world_->step(input); }
+  void steps(int frames) {
+    for (int i = 0; i < frames; ++i) step();
+  }
+  void runSeconds(double s) {
+    const double end = world_->timePrecise() + s;
+    while (world_->timePrecise() < end - 1e-9) step();
+  }
+  bool waitForUnlock(int maxFrames = 600) {
+    for (int i = 0; i < maxFrames && InputManager::inputCounter != 0; ++i) step();
+    return InputManager::inputCounter == 0;
+  }
+  // Steps until the game shows `scene` (recorded and built); false after maxFrames.
+  bool waitForScene(const std::string& scene, int maxFrames = 600) {
+    for (int i = 0; i < maxFrames; ++i) {
+      if (Scene::CURRENT_SCENE == scene && world_->sceneName() == scene) return true;
+      step();
+    }
+    return Scene::CURRENT_SCENE == scene && world_->sceneName() == scene;
+  }
+
+  // The pixel over the centre of an object's shape, as the headless driver's tap-object aims.
+  static Vec2 screenPointOf(const Object& o) {
+    const Collider* shape = o.getComponent<Collider>();
+    const Vec3 centre = shape ? shape->worldCenter() : o.position();
+    const Vec3 pixel = Camera::main()->worldToScreenPoint(centre);
+    return {pixel.x, pixel.y};
+  }
+  bool onScreen(Vec2 pixel) const {
+    return pixel.x >= 0 && pixel.y >= 0 && pixel.x < static_cast<float>(world_->screenWidth()) &&
+           pixel.y < static_cast<float>(world_->screenHeight());
+  }
+  static InputFrame touchFrame(TouchPhase phase, Vec2 pixel) { return GameFixtureFrames::touchFrame(phase, pixel); }
+  void tapAt(Vec2 pixel) {
+    step(touchFrame(TouchPhase::Began, pixel));
+    step(touchFrame(TouchPhase::Ended, pixel));
+  }
+  void tapObject(const Object& o) { tapAt(screenPointOf(o)); }
+  void swipe(Vec2 from, Vec2 to, int moves) {
+    step(touchFrame(TouchPhase::Began, from));
+    for (int i = 1; i <= moves; ++i) {
+      const float t = static_cast<float>(i) / static_cast<float>(moves);
+      step(touchFrame(TouchPhase::Moved, from + (to - from) * t));
+    }
+    step(touchFrame(TouchPhase::Ended, to));
+  }
+  void pressKey(Key key) {
+    InputFrame f;
+    f.keysDown.push_back(key);
+    step(f);
+    step();
+  }
+
+ private:
+  struct GameFixtureFrames : GameFixture {
+    using GameFixture::touchFrame;
+  };
+
+  Platform platform_;
+  std::unique_ptr<World> world_;
+};
+
+// Error lines logged since `from`, as text.
+inline std::vector<std::string> errorsSince(size_t from) {
+  std::vector<std::string> out;
+  const std::vector<LogLine>& lines = Log::lines();
+  for (size_t i = from; i < lines.size(); ++i) {
+    if (lines[i].level == LogLevel::Error) out.push_back(lines[i].text);
+  }
+  return out;
+}
+
+}  // namespace pivora::test
