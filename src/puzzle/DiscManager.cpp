@@ -36,9 +36,11 @@ ColorConfig::ColorType pieType(int32_t colorIndex) {
 const char* const kPieNames[4] = {"Pie:0", "Pie:1", "Pie:2", "Pie:3"};
 
 // The theme pie colours of the colouring pass under way, read on first use.
+// The colour lookup is found once per pass too, so a scene without one says so once.
 struct PassPalette {
   int depth = 0;
-  const ColorConfig* source = nullptr;
+  bool looked = false;
+  ColorConfig* source = nullptr;
   std::array<bool, 4> known{};
   std::array<Color, 4> colour{};
 };
@@ -116,7 +118,7 @@ DiscManager* DiscManager::neighbourDisc(int direction) const {
 }
 
 DiscManager::ColourPassScope::ColourPassScope() {
-  if (passPalette.depth++ == 0) passPalette = PassPalette{1, nullptr, {}, {}};
+  if (passPalette.depth++ == 0) passPalette = PassPalette{1, false, nullptr, {}, {}};
 }
 
 DiscManager::ColourPassScope::~ColourPassScope() { --passPalette.depth; }
@@ -130,14 +132,17 @@ void DiscManager::paintPie(int quarter, int32_t colorIndex, bool overrideTheme, 
     if (!sprite) return;
     pieSprite_[q] = sprite->ref<SpriteRenderer>();
   }
-  ColorConfig* colors = ColorConfig::getInstance();
-  if (!colors) return;
   const ColorConfig::ColorType type = pieType(colorIndex);
   if (passPalette.depth == 0 || overrideTheme) {
-    sprite->color = colors->getColor(type, overrideTheme, themeIndex);
+    if (ColorConfig* colors = ColorConfig::getInstance()) sprite->color = colors->getColor(type, overrideTheme, themeIndex);
     return;
   }
-  if (passPalette.source != colors) passPalette = PassPalette{passPalette.depth, colors, {}, {}};
+  if (!passPalette.looked) {
+    passPalette.looked = true;
+    passPalette.source = ColorConfig::getInstance();
+  }
+  ColorConfig* colors = passPalette.source;
+  if (!colors) return;
   const size_t slot = static_cast<size_t>(type);
   if (!passPalette.known[slot]) {
     passPalette.colour[slot] = colors->getColor(type, false, themeIndex);
