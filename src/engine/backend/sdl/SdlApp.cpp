@@ -1,7 +1,10 @@
 // The desktop frame loop: 60 steps a second from the display's clock, one press per click.
 #include "engine/backend/sdl/SdlApp.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 
@@ -38,18 +41,26 @@ SdlApp::SdlApp(const WindowOptions& options) : options_(options) {
   int h = std::max(320, static_cast<int>(usable.h * 0.9));
   int w = h * options_.logicalWidth / options_.logicalHeight;
   window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
   if (!window_) {
     error_ = SDL_GetError();
     return;
   }
   SDL_SetWindowMinimumSize(window_, 180, 320);
-  if (options_.renderer != "software") {
+  // A GPU renderer only where there is a GPU: on a machine without one, GL falls back to a
+  // CPU rasterizer that costs far more memory, threads and start-up time than SDL's own
+  // software renderer, which the game's drawing is tuned for.
+  bool gpu = options_.renderer == "gpu" || (options_.renderer == "auto" && hasGpu());
+  if (gpu) {
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!renderer_ && options_.renderer == "gpu") Log::error(std::string("No GPU renderer: ") + SDL_GetError());
+    if (!renderer_) Log::info(std::string("No GPU renderer (") + SDL_GetError() + "); drawing in software");
   }
-  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_PRESENTVSYNC);
-  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer_) {
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    // Without this SDL backs the window's surface with a GL texture, loading GL after all.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    renderer_ = SDL_CreateRenderer(window_, -1, 0);
+  }
   if (!renderer_) {
     error_ = SDL_GetError();
     return;
@@ -60,15 +71,40 @@ SdlApp::SdlApp(const WindowOptions& options) : options_(options) {
   scene_ = std::make_unique<SceneRenderer>(renderer_, [](const std::string& line) { Log::error(line); });
   TextMeasurer::install(scene_.get());
   if (options_.sound) {
-    audio_ = std::make_unique<SdlAudio>();
-    if (audio_->ok()) AudioBackend::install(audio_.get());
+    // Opening a sound device can take a tenth of a second (longer when there is none), and
+    // the music takes a while to synthesize: both happen beside the first frames.
+    audioReady_ = std::async(std::launch::async, [] {
+      auto audio = std::make_unique<SdlAudio>(true);
+      audio->prepareClips();
+      return audio;
+    });
   }
   platform_ = std::make_unique<DesktopPlatform>([this](const std::string& text) {
     scene_->showNotice(text, 2.5, World::hasCurrent() ? World::current().timePrecise() : 0);
   });
 }
 
+bool SdlApp::hasGpu() {
+  for (const char* node : {"/dev/dri/renderD128", "/dev/dri/card0", "/dev/dri/card1"}) {
+    if (access(node, F_OK) == 0) return true;
+  }
+  return false;
+}
+
+void SdlApp::pollAudio(World& world) {
+  if (!audioReady_.valid() || audioReady_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+  audio_ = audioReady_.get();
+  audio_->flushLog();
+  if (!audio_->ok()) return;
+  AudioBackend::install(audio_.get());
+  // Sources that started before the device was open (the music) start now.
+  for (AudioSource* src : world.findObjectsOfType<AudioSource>()) {
+    if (src->isPlaying()) audio_->play(*src);
+  }
+}
+
 SdlApp::~SdlApp() {
+  if (audioReady_.valid()) audio_ = audioReady_.get();
   if (AudioBackend::installed() == audio_.get()) AudioBackend::install(nullptr);
   audio_.reset();
   if (TextMeasurer::installed() == scene_.get()) TextMeasurer::install(nullptr);
@@ -205,6 +241,7 @@ void SdlApp::stepAndDraw(World& world, int steps) {
       world.setDrawHook([this, &world, &presentNow] {
         int w = 1, h = 1;
         SDL_GetRendererOutputSize(renderer_, &w, &h);
+        if (!world.findWithTag("MainCamera")) return;  // nothing to show yet (the first scene routes on)
         uint64_t sig = scene_->signature(world, w, h);
         lastFrameChanged_ = sig != lastSignature_ || presented_ == 0;
         if (!lastFrameChanged_) return;  // the same picture as on screen: no draw, no present
@@ -221,6 +258,8 @@ void SdlApp::stepAndDraw(World& world, int steps) {
   world.setDrawHook(nullptr);
   if (presentNow) {
     SDL_RenderPresent(renderer_);
+    // The window appears with its first picture, not as an empty frame before it.
+    if (presented_ == 0) SDL_ShowWindow(window_);
     ++presented_;
   } else if (steps > 0) {
     ++skipped_;
@@ -234,6 +273,7 @@ bool SdlApp::quiet(const World& world) const {
 void SdlApp::runFrames(World& world, int frames) {
   for (int i = 0; i < frames && !closed_ && !platform_->quitRequested(); ++i) {
     pollEvents(world);
+    pollAudio(world);
     stepAndDraw(world, 1);
   }
 }
@@ -248,6 +288,7 @@ void SdlApp::run(World& world) {
   double acc = step;  // the first frame at once
   while (!closed_ && !platform_->quitRequested()) {
     pollEvents(world);
+    pollAudio(world);
     Uint64 now = SDL_GetPerformanceCounter();
     acc += static_cast<double>(now - last) / static_cast<double>(freq);
     last = now;

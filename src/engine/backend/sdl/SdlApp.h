@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <deque>
+#include <future>
 #include <memory>
 #include <string>
 
@@ -21,7 +22,8 @@ namespace pivora::sdl {
 struct WindowOptions {
   int logicalWidth = 1080;
   int logicalHeight = 1920;
-  // "auto" (GPU when there is one, else software), "gpu" or "software"; PIVORA_RENDERER sets it.
+  // "auto" (GPU when the machine has one, else software), "gpu" or "software";
+  // the environment variable PIVORA_RENDERER sets it.
   std::string renderer = "auto";
   bool sound = true;
   std::string title = "Pivora";
@@ -60,6 +62,8 @@ class SdlApp {
   bool quiet(const World& world) const;
   Vec2 toScreen(const World& world, float windowX, float windowY) const;
   void stepAndDraw(World& world, int steps);
+  void pollAudio(World& world);
+  static bool hasGpu();
 
   WindowOptions options_;
   std::string error_;
@@ -68,6 +72,7 @@ class SdlApp {
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<SceneRenderer> scene_;
   std::unique_ptr<SdlAudio> audio_;
+  std::future<std::unique_ptr<SdlAudio>> audioReady_;
   std::unique_ptr<DesktopPlatform> platform_;
   std::deque<PointerEvent> pointer_;
   std::vector<Key> keys_;

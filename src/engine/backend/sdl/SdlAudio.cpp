@@ -16,13 +16,13 @@ namespace {
 int mixVolume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
 }  // namespace
 
-SdlAudio::SdlAudio() {
+SdlAudio::SdlAudio(bool deferLog) : deferLog_(deferLog) {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    Log::info(std::string("No sound device (") + SDL_GetError() + "); the game runs silent");
+    note(false, std::string("No sound device (") + SDL_GetError() + "); the game runs silent");
     return;
   }
   if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
-    Log::info(std::string("No sound device (") + Mix_GetError() + "); the game runs silent");
+    note(false, std::string("No sound device (") + Mix_GetError() + "); the game runs silent");
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return;
   }
@@ -43,20 +43,41 @@ SdlAudio::~SdlAudio() {
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+void SdlAudio::note(bool error, const std::string& text) {
+  if (deferLog_) {
+    pending_.push_back({error, text});
+  } else if (error) {
+    Log::error(text);
+  } else {
+    Log::info(text);
+  }
+}
+
+void SdlAudio::flushLog() {
+  deferLog_ = false;
+  for (auto& [error, text] : pending_) note(error, text);
+  pending_.clear();
+}
+
+void SdlAudio::prepareClips() {
+  if (!open_) return;
+  for (const std::string& name : Synth::names()) chunk(name);
+}
+
 Mix_Chunk* SdlAudio::chunk(const std::string& name) {
   auto it = clips_.find(name);
   if (it != clips_.end()) return it->second.chunk;
   Clip& c = clips_[name];
   PcmClip pcm = Synth::make(name);
   if (pcm.samples.empty()) {
-    Log::error("Sound clip '" + name + "' does not exist");
+    note(true, "Sound clip '" + name + "' does not exist");
     return nullptr;
   }
   // Convert to the device's format once, so the mixer plays the bytes as they are.
   SDL_AudioCVT cvt;
   if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, static_cast<Uint8>(pcm.channels), pcm.sampleRate, AUDIO_S16SYS,
                         static_cast<Uint8>(channelsOut_), rate_) < 0) {
-    Log::error(std::string("Cannot convert sound clip '") + name + "': " + SDL_GetError());
+    note(true, std::string("Cannot convert sound clip '") + name + "': " + SDL_GetError());
     return nullptr;
   }
   size_t bytes = pcm.samples.size() * sizeof(int16_t);
@@ -65,7 +86,7 @@ Mix_Chunk* SdlAudio::chunk(const std::string& name) {
   cvt.buf = c.pcm.data();
   cvt.len = static_cast<int>(bytes);
   if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) {
-    Log::error(std::string("Cannot convert sound clip '") + name + "': " + SDL_GetError());
+    note(true, std::string("Cannot convert sound clip '") + name + "': " + SDL_GetError());
     return nullptr;
   }
   c.pcm.resize(static_cast<size_t>(cvt.needed ? cvt.len_cvt : cvt.len));
