@@ -30,8 +30,17 @@ class InputManager : public Component {
   // (scene replaced, host gone, step throwing) still gives the lock back.
   class LockGuard {
    public:
-    LockGuard() { --inputCounter; }
-    ~LockGuard() { ++inputCounter; }
+    // Guards alive now, counted apart from the lock itself: only turn routines hold one, so
+    // checks can tell a lock held by a running turn from one that was never given back.
+    static inline int32_t held = 0;
+    LockGuard() {
+      --inputCounter;
+      ++held;
+    }
+    ~LockGuard() {
+      ++inputCounter;
+      --held;
+    }
     LockGuard(const LockGuard&) = delete;
     LockGuard& operator=(const LockGuard&) = delete;
   };

@@ -1,0 +1,255 @@
+// A seeded monkey: random taps, swipes and keys over every scene, with the game's rules checked each frame.
+#pragma once
+
+#include <deque>
+#include <map>
+#include <random>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "content/Themes.h"
+#include "engine/Audio.h"
+#include "engine/Random.h"
+#include "puzzle/InputManager.h"
+#include "reliability/GameRun.h"
+#include "screens/Scene.h"
+#include "storage/StoredSettings.h"
+
+namespace pivora::test {
+
+// What the game may write, key by key: a problem line for every value outside its domain.
+inline std::vector<std::string> storeProblems(const Store& store) {
+  std::vector<std::string> out;
+  const int themeCount = static_cast<int>(content::themes().size());
+  auto inRange = [&](const std::string& key, int v, int lo, int hi) {
+    if (v < lo || v > hi) {
+      out.push_back(key + " = " + std::to_string(v) + ", outside " + std::to_string(lo) + ".." + std::to_string(hi));
+    }
+  };
+  auto startsWith = [](const std::string& s, const std::string& p) { return s.rfind(p, 0) == 0; };
+  const std::set<std::string> flags = {StoredSettings::IS_PREFACE_SHOWN,
+                                       StoredSettings::TUTORIAL_COMPLETED,
+                                       StoredSettings::IS_NIGHT_MODE,
+                                       StoredSettings::IS_NIGHT_MODE_INFO_POPUP_SHOWN,
+                                       StoredSettings::UI_VOLUME_STATUS,
+                                       StoredSettings::MUSIC_VOLUME_STATUS,
+                                       StoredSettings::GOOGLE_PLAY_REVIEW,
+                                       StoredSettings::LEVEL_10_RATE,
+                                       StoredSettings::SHARE_GAME,
+                                       StoredSettings::MORE_GAMES,
+                                       StoredSettings::IS_FEEDBACK_GIVEN};
+  for (const auto& [key, value] : store.values()) {
+    const int* iv = std::get_if<int>(&value);
+    if (!iv) {
+      out.push_back(key + " is not an integer");
+      continue;
+    }
+    const int v = *iv;
+    if (flags.count(key)) {
+      inRange(key, v, 0, 1);
+    } else if (key == StoredSettings::SESSION_COUNT) {
+      inRange(key, v, 1, 1 << 30);
+    } else if (key == StoredSettings::SELECTED_LANG) {
+      inRange(key, v, 0, 3);
+    } else if (key == StoredSettings::SELECTED_THEME_INDEX) {
+      inRange(key, v, 0, themeCount - 1);
+    } else if (key == StoredSettings::MAX_LEVEL_COMPLETED) {
+      inRange(key, v, -2, -2);  // the game only ever writes the migrated mark
+    } else if (startsWith(key, StoredSettings::MAX_LEVEL_COMPLETED_WORLD_PREFIX)) {
+      const std::string world = key.substr(std::string(StoredSettings::MAX_LEVEL_COMPLETED_WORLD_PREFIX).size());
+      if (world.size() != 1 || world[0] < '0' || world[0] > '4') out.push_back("unknown world key " + key);
+      inRange(key, v, -1, 99);
+    } else if (startsWith(key, StoredSettings::LEVEL_COMPLETE_RATE_PREFIX)) {
+      inRange(key, v, 0, 1);
+    } else {
+      out.push_back("unknown key " + key + " = " + std::to_string(v));
+    }
+  }
+  return out;
+}
+
+struct MonkeyReport {
+  long frames = 0;
+  int launches = 0;
+  std::string failure;  // empty when every check held
+  std::set<std::string> scenes;
+  std::set<std::string> popups;
+  int levelsCompleted = 0;
+};
+
+class Monkey {
+ public:
+  // Error lines the game may log while played by hand; none so far.
+  static inline const std::vector<std::string> kAllowedErrors = {};
+  // Tags of the objects the monkey aims at now and then, so that every screen and popup is reached.
+  static inline const std::vector<std::string> kAimedTags = {"Button", "Level", "Disc", "language", "theme",
+                                                             "ScreenIndicator"};
+
+  Monkey(unsigned seed, long frames) : rng_(seed), seed_(seed), budget_(frames) {}
+
+  MonkeyReport run() {
+    Log::setEcho(false);
+    Log::clear();
+    AudioSource::clearPlayed();
+    Random::seed(seed_);
+    Store store;
+    // The first launch is a fresh install (the tutorial); the game quitting starts the next launch.
+    while (report_.frames < budget_ && report_.failure.empty()) {
+      GameRun run(store);
+      ++report_.launches;
+      run_ = &run;
+      store_ = &store;
+      logPos_ = 0;
+      Log::clear();
+      check("launch");
+      while (report_.frames < budget_ && report_.failure.empty() && !run.platform().quitRequested()) {
+        act();
+        if (pick(0, 3000) == 0) break;  // now and then the player simply leaves
+      }
+      run_ = nullptr;
+    }
+    if (InputManager::LockGuard::held != 0 && report_.failure.empty()) {
+      report_.failure = "turn routines outlived their world: " + std::to_string(InputManager::LockGuard::held);
+    }
+    for (int w = 0; w < 5; ++w) report_.levelsCompleted += store.getInt(StoredSettings::worldProgressKey(w), -1) + 1;
+    return report_;
+  }
+
+ private:
+  int pick(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
+  float pickf(float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng_); }
+  Vec2 randomPixel() {
+    return {pickf(0, static_cast<float>(run_->world().screenWidth() - 1)),
+            pickf(0, static_cast<float>(run_->world().screenHeight() - 1))};
+  }
+
+  void frame(const InputFrame& in, const char* what) {
+    if (!report_.failure.empty() || report_.frames >= budget_) return;
+    run_->step(in);
+    ++report_.frames;
+    check(what);
+  }
+  void idle(int n, const char* what = "idle") {
+    for (int i = 0; i < n; ++i) frame(InputFrame{}, what);
+  }
+  void tapAt(Vec2 p, const char* what) {
+    frame(GameRun::touchFrame(TouchPhase::Began, p), what);
+    frame(GameRun::touchFrame(TouchPhase::Ended, p), what);
+  }
+  void key(Key k, const char* what) {
+    InputFrame f;
+    f.keysDown.push_back(k);
+    frame(f, what);
+    frame(InputFrame{}, what);
+  }
+
+  void act() {
+    const int r = pick(0, 99);
+    if (r < 45) {
+      std::vector<Object*> aims;
+      for (const std::string& tag : kAimedTags) {
+        for (Object* o : run_->world().findAllWithTag(tag)) {
+          if (run_->onScreen(GameRun::screenPointOf(*o))) aims.push_back(o);
+        }
+      }
+      if (aims.empty()) {
+        tapAt(randomPixel(), "tap at a point");
+      } else {
+        Object* o = aims[static_cast<size_t>(pick(0, static_cast<int>(aims.size()) - 1))];
+        note("tap " + o->name());
+        tapAt(GameRun::screenPointOf(*o), "tap an object");
+      }
+    } else if (r < 60) {
+      note("tap at a point");
+      tapAt(randomPixel(), "tap at a point");
+    } else if (r < 68) {
+      note("swipe");
+      const Vec2 from = randomPixel(), to = randomPixel();
+      const int moves = pick(1, 20);
+      frame(GameRun::touchFrame(TouchPhase::Began, from), "swipe");
+      for (int i = 1; i <= moves; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(moves);
+        frame(GameRun::touchFrame(pick(0, 4) == 0 ? TouchPhase::Stationary : TouchPhase::Moved, from + (to - from) * t),
+              "swipe");
+      }
+      frame(GameRun::touchFrame(pick(0, 9) == 0 ? TouchPhase::Canceled : TouchPhase::Ended, to), "swipe");
+    } else if (r < 75) {
+      note("escape");
+      key(Key::Escape, "escape");
+    } else if (r < 80) {
+      note("space");
+      key(Key::Space, "space");
+    } else if (r < 84) {
+      static const Key arrows[] = {Key::Left, Key::Right, Key::A, Key::D};
+      note("arrow");
+      key(arrows[pick(0, 3)], "arrow");
+    } else {
+      note("idle");
+      idle(pick(1, 45));
+    }
+    // Random moments: the next action may come at once or after a while.
+    idle(pick(0, 3) == 0 ? pick(0, 30) : 0);
+  }
+
+  void note(const std::string& action) {
+    recent_.push_back(Scene::CURRENT_SCENE + ": " + action);
+    if (recent_.size() > 12) recent_.pop_front();
+  }
+
+  void fail(const std::string& why, const char* what) {
+    if (!report_.failure.empty()) return;
+    std::ostringstream s;
+    s << "seed " << seed_ << ", launch " << report_.launches << ", frame " << report_.frames << " (" << what
+      << ", scene " << Scene::CURRENT_SCENE << "): " << why << "\n  last actions:";
+    for (const std::string& a : recent_) s << "\n    " << a;
+    report_.failure = s.str();
+  }
+
+  void check(const char* what) {
+    World& w = run_->world();
+    report_.scenes.insert(w.sceneName());
+    // 1. No error line but those the game names for the situation.
+    for (const std::string& e : errorsSince(logPos_)) {
+      bool allowed = false;
+      for (const std::string& a : kAllowedErrors) allowed = allowed || e.find(a) != std::string::npos;
+      if (!allowed) fail("error line: " + e, what);
+    }
+    logPos_ = Log::lines().size();
+    if (logPos_ > 20000) {
+      Log::clear();
+      logPos_ = 0;
+      AudioSource::clearPlayed();
+    }
+    // 2. At most one popup once the frame's starts have run.
+    const std::vector<Object*> popups = w.findAllWithTag("popup");
+    for (Object* p : popups) report_.popups.insert(p->name());
+    if (popups.size() > 1) {
+      std::string names;
+      for (Object* p : popups) names += " " + p->name();
+      fail(std::to_string(popups.size()) + " popups at once:" + names, what);
+    }
+    // 3. The lock is held by running turns only: each live turn routine holds one guard, so the
+    // counter must equal minus the live guards, and be free when no turn runs.
+    const int held = InputManager::LockGuard::held;
+    if (InputManager::inputCounter != -held) {
+      fail("input lock " + std::to_string(InputManager::inputCounter) + " with " + std::to_string(held) +
+               " turns running",
+           what);
+    }
+    // 4. Every stored key within its domain.
+    for (const std::string& p : storeProblems(*store_)) fail("stored " + p, what);
+  }
+
+  std::mt19937 rng_;
+  unsigned seed_;
+  long budget_;
+  MonkeyReport report_;
+  GameRun* run_ = nullptr;
+  Store* store_ = nullptr;
+  size_t logPos_ = 0;
+  std::deque<std::string> recent_;
+};
+
+}  // namespace pivora::test

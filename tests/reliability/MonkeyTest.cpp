@@ -1,0 +1,60 @@
+// Seeded random play over every scene: a short run here, long runs with scripts/monkey.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "reliability/Monkey.h"
+
+namespace pivora::test {
+namespace {
+
+long framesPerSeed(size_t seeds) {
+  const char* v = std::getenv("PIVORA_MONKEY_FRAMES");
+  const long total = v ? std::atol(v) : 20000;
+  return std::max(1L, total / static_cast<long>(seeds));
+}
+
+std::vector<unsigned> seeds() {
+  std::vector<unsigned> out;
+  if (const char* v = std::getenv("PIVORA_MONKEY_SEEDS")) {
+    std::istringstream in(v);
+    unsigned s;
+    while (in >> s) out.push_back(s);
+  }
+  if (out.empty()) out = {1, 2, 3, 4};
+  return out;
+}
+
+TEST(Monkey, RandomPlayKeepsTheGameWithinItsRules) {
+  const std::vector<unsigned> list = seeds();
+  const long frames = framesPerSeed(list.size());
+  std::set<std::string> scenes, popups;
+  long total = 0;
+  for (unsigned seed : list) {
+    const MonkeyReport r = Monkey(seed, frames).run();
+    EXPECT_TRUE(r.failure.empty()) << r.failure;
+    scenes.insert(r.scenes.begin(), r.scenes.end());
+    popups.insert(r.popups.begin(), r.popups.end());
+    total += r.frames;
+    std::cout << "monkey seed " << seed << ": " << r.frames << " frames, " << r.launches << " launches, "
+              << r.levelsCompleted << " levels completed, " << r.scenes.size() << " scenes, " << r.popups.size()
+              << " popups\n";
+  }
+  std::cout << "monkey: " << total << " frames over " << list.size() << " seeds\n";
+  // Every screen and popup was reached, so the checks above covered them.
+  for (const char* s : {"Splash", "Tutorial", "MainMenu", "WorldSelect", "ThemeSelect", "LevelSelect", "GameplayLoad",
+                        "Gameplay"}) {
+    EXPECT_TRUE(scenes.count(s)) << "scene never reached: " << s;
+  }
+  for (const char* p : {"PausePopup", "PowerupPopup", "AudioPopup", "CreditsPopup", "RatePopup", "SharePopup",
+                        "FeedbackPopup", "LanguagePopup", "NightModePopup", "LevelCompletedPopup"}) {
+    EXPECT_TRUE(popups.count(p)) << "popup never reached: " << p;
+  }
+}
+
+}  // namespace
+}  // namespace pivora::test
