@@ -95,7 +95,10 @@ Viewport Viewport::fit(int outW, int outH, int logicalW, int logicalH) {
 }
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, LogSink errors)
-    : renderer_(renderer), errors_(errors), art_(errors), text_(errors) {}
+    : SceneRenderer(renderer, errors, nullptr) {}
+
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer, LogSink errors, std::unique_ptr<TextRenderer> text)
+    : renderer_(renderer), errors_(errors), art_(errors), text_(text ? std::move(text) : std::make_unique<TextRenderer>(errors)) {}
 
 SceneRenderer::~SceneRenderer() {
   if (TextMeasurer::installed() == this) TextMeasurer::install(nullptr);
@@ -141,7 +144,7 @@ SceneRenderer::TextTexture* SceneRenderer::textTexture(const std::string& text, 
     it->second.lastUsed = frame_;
     return &it->second;
   }
-  SDL_Surface* s = text_.render(text, style);
+  SDL_Surface* s = text_->render(text, style);
   if (!s) return nullptr;
   TextTexture tt;
   tt.texture = TexturePtr(SDL_CreateTextureFromSurface(renderer_, s));
@@ -160,7 +163,7 @@ Vec2 SceneRenderer::measure(const std::string& text, const std::string& font, fl
   st.weight = font == "regular" ? FontWeight::Regular : FontWeight::Bold;
   st.pixelSize = kMeasureSize;
   st.direction = rtl ? ParagraphDirection::RightToLeft : ParagraphDirection::Auto;
-  TextSize ts = text_.measure(text, st);
+  TextSize ts = text_->measure(text, st);
   float k = size / static_cast<float>(kMeasureSize);
   return {static_cast<float>(ts.width) * k, static_cast<float>(ts.height) * k};
 }

@@ -29,6 +29,8 @@ struct Viewport {
 class SceneRenderer : public TextMeasurer {
  public:
   SceneRenderer(SDL_Renderer* renderer, LogSink errors);
+  // With a text renderer made elsewhere (its fonts looked up on another thread, say).
+  SceneRenderer(SDL_Renderer* renderer, LogSink errors, std::unique_ptr<TextRenderer> text);
   ~SceneRenderer() override;
   SceneRenderer(const SceneRenderer&) = delete;
   SceneRenderer& operator=(const SceneRenderer&) = delete;
@@ -46,7 +48,7 @@ class SceneRenderer : public TextMeasurer {
   Vec2 measure(const std::string& text, const std::string& font, float size, bool rtl) override;
 
   ArtKit& art() { return art_; }
-  TextRenderer& text() { return text_; }
+  TextRenderer& text() { return *text_; }
   size_t textureCount() const { return spriteTextures_.size() + textTextures_.size(); }
 
  private:
@@ -81,7 +83,7 @@ class SceneRenderer : public TextMeasurer {
   SDL_Renderer* renderer_;
   LogSink errors_;
   ArtKit art_;
-  TextRenderer text_;
+  std::unique_ptr<TextRenderer> text_;
   std::map<std::tuple<std::string, int, int, int, Uint32>, SpriteTexture> spriteTextures_;
   std::set<std::string> reportedSprites_;
   std::map<TextKey, TextTexture> textTextures_;

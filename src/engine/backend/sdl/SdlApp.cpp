@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <mutex>
 
 #include "engine/Log.h"
 #include "engine/World.h"
@@ -15,6 +16,30 @@ namespace pivora::sdl {
 
 SdlApp::SdlApp(const WindowOptions& options) : options_(options) {
   if (const char* r = std::getenv("PIVORA_RENDERER"); r && *r) options_.renderer = r;
+  // Looking the fonts up takes as long as opening the window: do both at once. The font
+  // thread's error lines wait for the game's thread.
+  struct FontLines {
+    std::mutex mutex;
+    bool direct = false;
+    std::vector<std::string> lines;
+  };
+  auto fontLines = std::make_shared<FontLines>();
+  std::future<std::unique_ptr<TextRenderer>> fonts = std::async(std::launch::async, [fontLines] {
+    return std::make_unique<TextRenderer>([fontLines](const std::string& line) {
+      std::lock_guard<std::mutex> lock(fontLines->mutex);
+      if (fontLines->direct) {
+        Log::error(line);
+      } else {
+        fontLines->lines.push_back(line);
+      }
+    });
+  });
+  struct JoinFonts {
+    std::future<std::unique_ptr<TextRenderer>>& f;
+    ~JoinFonts() {
+      if (f.valid()) f.wait();
+    }
+  } joinFonts{fonts};
   // Touches and the mouse are told apart here; SDL must not invent one from the other, or a
   // tap would arrive as a touch and as a click.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -68,7 +93,13 @@ SdlApp::SdlApp(const WindowOptions& options) : options_(options) {
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(renderer_, &info);
   rendererName_ = info.name ? info.name : "?";
-  scene_ = std::make_unique<SceneRenderer>(renderer_, [](const std::string& line) { Log::error(line); });
+  std::unique_ptr<TextRenderer> text = fonts.get();
+  {
+    std::lock_guard<std::mutex> lock(fontLines->mutex);
+    fontLines->direct = true;
+    for (const std::string& line : fontLines->lines) Log::error(line);
+  }
+  scene_ = std::make_unique<SceneRenderer>(renderer_, [](const std::string& line) { Log::error(line); }, std::move(text));
   TextMeasurer::install(scene_.get());
   if (options_.sound) {
     // Opening a sound device can take a tenth of a second (longer when there is none), and
