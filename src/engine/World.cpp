@@ -189,8 +189,14 @@ void World::step(const InputFrame& input, double dt) {
   dt_ = dt;
   if (firstFrame_) {
     firstFrame_ = false;
+  } else if (dt == kFixedStep) {
+    // Counted, not summed, so the clock reads exactly n/60 after n fixed steps.
+    ++fixedSteps_;
+    time_ = fixedBase_ + static_cast<double>(fixedSteps_) * kFixedStep;
   } else {
     time_ += dt;
+    fixedBase_ = time_;
+    fixedSteps_ = 0;
   }
   input_ = input;
   nextFrameDue_.swap(nextFrame_);
@@ -266,7 +272,7 @@ void World::runTimers() {
   if (!timed_.empty()) {
     std::vector<TimedWait> later;
     std::vector<TimedWait> now;
-    for (auto& t : timed_) (t.due <= time_ + 1e-9 ? now : later).push_back(std::move(t));
+    for (auto& t : timed_) (t.due <= time_ + kDueSlack ? now : later).push_back(std::move(t));
     timed_.swap(later);
     std::sort(now.begin(), now.end(), [](const TimedWait& a, const TimedWait& b) {
       return a.due != b.due ? a.due < b.due : a.order < b.order;
@@ -281,7 +287,7 @@ void World::runTimers() {
     size_t n = invokes_.size();
     for (size_t i = 0; i < n; ++i) {
       Invoke& inv = invokes_[i];
-      if (inv.cancelled || inv.due > time_ + 1e-9) continue;
+      if (inv.cancelled || inv.due > time_ + kDueSlack) continue;
       if (inv.life->destroyed || !inv.life->object) {
         inv.cancelled = true;
         continue;

@@ -39,6 +39,9 @@ struct Template {
 class World {
  public:
   static constexpr double kFixedStep = 1.0 / 60.0;
+  // Delays arrive as floats (0.1f is 0.10000000149): a wait due within this of the clock is
+  // due now, not a frame late.
+  static constexpr double kDueSlack = 1e-5;
 
   World();
   ~World();
@@ -200,6 +203,8 @@ class World {
 
   long frame_ = 0;
   double time_ = 0;
+  double fixedBase_ = 0;
+  long fixedSteps_ = 0;
   double dt_ = kFixedStep;
   bool firstFrame_ = true;
   InputFrame input_;
