@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "content/ConfigObjects.h"
 #include "engine/Json.h"
 #include "puzzle/DiscManager.h"
 #include "storage/StoredSettings.h"
@@ -108,6 +109,25 @@ TEST_F(Disc, HandPlacedDiscReadsItsNumberAtStart) {
   step();
   EXPECT_EQ(d->discIndex, 12);
   EXPECT_EQ(unnamed->discIndex, 0);
+}
+
+TEST_F(Disc, OverrideColourDrawsTheChosenTheme) {
+  store.setInt(StoredSettings::SELECTED_THEME_INDEX, 0);
+  content::ensureConfigObjects(world);
+  DiscManager* plain = handDisc("Disc 0", {-1, 0, 0}, {0, 1, 2, 3});
+  DiscManager* themed = handDisc("Disc 1", {1, 0, 0}, {0, 1, 2, 3});
+  themed->overrideColor = true;
+  themed->ovverrideThemeIndex = 2;
+  step();
+  ColorConfig* colors = ColorConfig::getInstance();
+  ASSERT_NE(colors, nullptr);
+  for (int q = 0; q < 4; ++q) {
+    const auto type = static_cast<ColorConfig::ColorType>(q);
+    const std::string pie = "Pie:" + std::to_string(q);
+    EXPECT_EQ(themed->gameObject().findChild(pie)->getComponent<SpriteRenderer>()->color, colors->getSelectThemeColor(type, 2));
+    EXPECT_EQ(plain->gameObject().findChild(pie)->getComponent<SpriteRenderer>()->color, colors->getColor(type, false, -1));
+  }
+  EXPECT_NE(colors->getSelectThemeColor(ColorConfig::ColorType::PIE_0, 2), colors->getColor(ColorConfig::ColorType::PIE_0, false, -1));
 }
 
 TEST_F(Disc, FourTapsTurnAFullCircleAndCountFourMoves) {
