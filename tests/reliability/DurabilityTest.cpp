@@ -1,0 +1,293 @@
+// The settings file survives the game being killed mid-write, and a damaged file costs one error line.
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <optional>
+#include <random>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/Store.h"
+#include "storage/StoredSettings.h"
+
+extern char** environ;
+
+namespace pivora::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string readFile(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+void writeFile(const fs::path& p, const std::string& text) {
+  std::ofstream out(p, std::ios::binary | std::ios::trunc);
+  out << text;
+}
+
+// A private folder under the system's temporary folder, removed with the test.
+class TempDir {
+ public:
+  TempDir() {
+    std::string pattern = (fs::temp_directory_path() / "pivora-durability-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error(std::string("mkdtemp: ") + std::strerror(errno));
+    path_ = pattern;
+  }
+  ~TempDir() {
+    std::error_code ec;
+    // A case may have taken permissions away; give them back so the folder can go.
+    for (auto it = fs::recursive_directory_iterator(path_, ec); !ec && it != fs::recursive_directory_iterator(); ++it) {
+      fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, ec);
+    }
+    fs::remove_all(path_, ec);
+  }
+  const fs::path& path() const { return path_; }
+
+ private:
+  fs::path path_;
+};
+
+// The headless game with its output in files; the caller waits or kills it by its PID.
+pid_t startGame(const fs::path& dataDir, const fs::path& script, const fs::path& out, const fs::path& err) {
+  const std::vector<std::string> args = {PIVORA_EXE, "--headless", "--data-dir", dataDir.string(), "--seed", "5",
+                                         "--script", script.string()};
+  std::vector<char*> argv;
+  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t fa;
+  posix_spawn_file_actions_init(&fa);
+  posix_spawn_file_actions_addopen(&fa, 0, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&fa, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_addopen(&fa, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  pid_t pid = -1;
+  const int rc = posix_spawn(&pid, PIVORA_EXE, &fa, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&fa);
+  return rc == 0 ? pid : -1;
+}
+
+int errorLines(const std::string& err) {
+  int n = 0;
+  std::istringstream in(err);
+  for (std::string line; std::getline(in, line);) n += line.rfind("[error]", 0) == 0 ? 1 : 0;
+  return n;
+}
+
+using Values = std::map<std::string, Store::Value>;
+
+std::optional<int> intOf(const Values& v, const std::string& key) {
+  auto it = v.find(key);
+  if (it == v.end()) return std::nullopt;
+  if (const int* i = std::get_if<int>(&it->second)) return *i;
+  return std::nullopt;
+}
+
+int killCount() {
+  if (const char* v = std::getenv("PIVORA_KILLS")) return std::max(1, std::atoi(v));
+#if defined(__SANITIZE_ADDRESS__)
+  return 40;  // each start is several times slower under the sanitizers
+#else
+  return 200;
+#endif
+}
+
+// Every launch counts itself and then toggles night mode over and over from the main menu;
+// it is killed at a random moment, often in the middle of one of those writes.
+TEST(SettingsDurability, KilledAtRandomMomentsTheFileHoldsTheStateBeforeOrAfterAWrite) {
+  TempDir tmp;
+  const fs::path data = tmp.path() / "data";
+  const fs::path file = data / "settings.txt";
+  const fs::path script = tmp.path() / "toggle.txt";
+  {
+    std::string s = "frames 3\n";
+    for (int i = 0; i < 4000; ++i) s += "tap-object NightMode\nframes 7\n";
+    writeFile(script, s);
+  }
+  // A known starting point: past the first run and the night-mode explanation.
+  fs::create_directories(data);
+  Values seed;
+  seed[StoredSettings::SESSION_COUNT] = 1;
+  seed[StoredSettings::IS_PREFACE_SHOWN] = 1;
+  seed[StoredSettings::IS_NIGHT_MODE_INFO_POPUP_SHOWN] = 1;
+  seed[StoredSettings::MAX_LEVEL_COMPLETED] = -2;
+  seed[StoredSettings::worldProgressKey(0)] = 4;
+  seed[StoredSettings::worldProgressKey(1)] = -1;
+  seed[StoredSettings::IS_NIGHT_MODE] = 0;
+  seed[StoredSettings::SELECTED_LANG] = 0;
+  writeFile(file, Store::serialize(seed));
+
+  std::mt19937 rng(20261223);
+  const int kills = killCount();
+  int launchesCounted = 0, toggled = 0;
+  Values before = seed;
+  for (int k = 0; k < kills; ++k) {
+    SCOPED_TRACE("kill " + std::to_string(k));
+    const fs::path err = tmp.path() / "err.txt";
+    const pid_t pid = startGame(data, script, tmp.path() / "out.txt", err);
+    ASSERT_GT(pid, 0) << "cannot start " << PIVORA_EXE;
+    // From before the store is opened to a good many writes into the loop.
+    std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 150000)(rng)));
+    ASSERT_EQ(kill(pid, SIGKILL), 0);
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the game ended before it was killed";
+    EXPECT_EQ(errorLines(readFile(err)), 0) << readFile(err);
+
+    // The file, not a temporary one beside it, and whole.
+    ASSERT_TRUE(fs::is_regular_file(file));
+    std::string reason;
+    const auto after = Store::parse(readFile(file), &reason);
+    ASSERT_TRUE(after.has_value()) << reason << "\n" << readFile(file);
+    for (const auto& entry : fs::directory_iterator(data)) {
+      const std::string name = entry.path().filename().string();
+      EXPECT_TRUE(name == "settings.txt" || name == "settings.txt.tmp") << "stray file " << name;
+    }
+
+    // Same keys; each holds its old value or the one a write of this launch gives it. The
+    // launch is counted before anything else is written, so nothing else moves without it.
+    const Values& now = *after;
+    for (const auto& [key, value] : before) EXPECT_TRUE(now.count(key)) << key << " was lost";
+    for (const auto& [key, value] : now) {
+      ASSERT_TRUE(before.count(key)) << "new key " << key;
+      if (key != StoredSettings::SESSION_COUNT && key != StoredSettings::IS_NIGHT_MODE) {
+        EXPECT_EQ(value, before.at(key)) << key;
+      }
+    }
+    const int oldCount = *intOf(before, StoredSettings::SESSION_COUNT);
+    const int newCount = intOf(now, StoredSettings::SESSION_COUNT).value_or(-1);
+    const int night = intOf(now, StoredSettings::IS_NIGHT_MODE).value_or(-1);
+    ASSERT_TRUE(newCount == oldCount || newCount == oldCount + 1) << "session_count " << oldCount << " -> " << newCount;
+    ASSERT_TRUE(night == 0 || night == 1) << "is_night_mode " << night;
+    if (newCount == oldCount) {
+      EXPECT_EQ(now, before) << "a write landed before the launch was counted";
+    } else {
+      ++launchesCounted;
+      toggled += night != *intOf(before, StoredSettings::IS_NIGHT_MODE) ? 1 : 0;
+    }
+    before = now;
+  }
+  std::cout << "durability: " << kills << " kills survived, " << launchesCounted << " launches counted, "
+            << toggled << " ended with night mode toggled\n";
+  // The kill window reaches into the write loop, not only the start-up.
+  EXPECT_GT(launchesCounted, 0);
+}
+
+struct DamageCase {
+  const char* name;
+  // Makes the damage at `file`; returns the bytes the kept-aside file must hold ("" for a folder).
+  std::string (*make)(const fs::path& file);
+  bool folder = false;
+  bool needsPermissions = false;
+};
+
+const std::string kGood =
+    "# Pivora settings: one key per line (type, key, value)\n"
+    "int \"IsPrefaceShown\" 1\n"
+    "int \"max_level_completed_world_prefix0\" 42\n"
+    "int \"session_count\" 7\n";
+
+const DamageCase kDamage[] = {
+    {"Truncated",
+     [](const fs::path& f) {
+       const std::string cut = kGood.substr(0, kGood.size() - 3);  // "session_count" loses its last digit and newline
+       writeFile(f, cut);
+       return cut;
+     }},
+    {"RandomBytes",
+     [](const fs::path& f) {
+       std::mt19937 rng(99);
+       std::string bytes = "int \"x\" \x01\xff\n";  // the first line alone is already unreadable
+       for (int i = 0; i < 3000; ++i) bytes += static_cast<char>(rng() & 0xFF);
+       writeFile(f, bytes);
+       return bytes;
+     }},
+    {"Huge",
+     [](const fs::path& f) {
+       // Valid lines, but more of them than any settings file the game writes.
+       std::string big;
+       const std::string line = "# padding padding padding padding padding padding padding padding\n";
+       while (big.size() <= Store::kMaxFileSize) big += line;
+       writeFile(f, big);
+       return big;
+     }},
+    {"FolderInItsPlace",
+     [](const fs::path& f) {
+       fs::create_directories(f / "inside");
+       return std::string();
+     },
+     true},
+    {"NoPermission",
+     [](const fs::path& f) {
+       writeFile(f, kGood);
+       fs::permissions(f, fs::perms::none);
+       return kGood;
+     },
+     false, true},
+};
+
+class DamagedSettings : public ::testing::TestWithParam<DamageCase> {};
+
+TEST_P(DamagedSettings, OneErrorLineTheFileKeptAsideAndAPlayableGameFromDefaults) {
+  const DamageCase& c = GetParam();
+  if (c.needsPermissions && geteuid() == 0) {
+    GTEST_SKIP() << "running as root: permission bits do not stop root from reading the file";
+  }
+  TempDir tmp;
+  const fs::path data = tmp.path() / "data";
+  fs::create_directories(data);
+  const fs::path file = data / "settings.txt";
+  const std::string damaged = c.make(file);
+  const fs::path script = tmp.path() / "play.txt";
+  // Defaults mean a first launch: the tutorial; its back key goes on into a level.
+  writeFile(script, "frames 5\nexpect-scene Tutorial\nframes 30\nkey escape\nframes 60\nexpect-scene Gameplay\nframes 30\n");
+  const fs::path err = tmp.path() / "err.txt";
+  const pid_t pid = startGame(data, script, tmp.path() / "out.txt", err);
+  ASSERT_GT(pid, 0);
+  int status = 0;
+  ASSERT_EQ(waitpid(pid, &status, 0), pid);
+  const std::string errText = readFile(err);
+  ASSERT_TRUE(WIFEXITED(status)) << errText;
+  EXPECT_EQ(WEXITSTATUS(status), 0) << errText;
+  EXPECT_EQ(errorLines(errText), 1) << errText;
+
+  std::vector<fs::path> aside;
+  for (const auto& entry : fs::directory_iterator(data)) {
+    if (entry.path().filename().string().rfind("settings.txt.damaged-", 0) == 0) aside.push_back(entry.path());
+  }
+  ASSERT_EQ(aside.size(), 1u);
+  if (c.folder) {
+    EXPECT_TRUE(fs::is_directory(aside[0] / "inside"));
+  } else {
+    fs::permissions(aside[0], fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add);
+    EXPECT_EQ(readFile(aside[0]), damaged);
+  }
+  // The new file is the fresh game's: one launch, nothing of the damaged one.
+  std::string reason;
+  const auto fresh = Store::parse(readFile(file), &reason);
+  ASSERT_TRUE(fresh.has_value()) << reason;
+  EXPECT_EQ(intOf(*fresh, StoredSettings::SESSION_COUNT), 1);
+  EXPECT_NE(intOf(*fresh, StoredSettings::worldProgressKey(0)), 42);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DamagedSettings, ::testing::ValuesIn(kDamage),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace pivora::test
