@@ -41,6 +41,16 @@ inline std::string checkSettingsText(std::string_view input) {
         if (reason.empty()) return "rejected without a reason";
         return "";
     }
+    // A NUL byte must not end a field early: the game never writes one raw, and a number
+    // followed by one is a damaged line. Where a NUL sits inside a quoted string, any other
+    // byte in its place reads as well, so the file must still parse with the NULs replaced.
+    if (text.find('\0') != std::string::npos) {
+        std::string replaced = text;
+        for (char& c : replaced) {
+            if (c == '\0') c = 'x';
+        }
+        if (!Store::parse(replaced, nullptr)) return "a NUL byte ended a field early";
+    }
     // What the game reads it must be able to write and read back unchanged.
     const std::string written = Store::serialize(*parsed);
     std::string again;

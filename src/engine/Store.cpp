@@ -126,17 +126,19 @@ std::optional<std::map<std::string, Store::Value>> Store::parse(const std::strin
     std::string key;
     if (!readQuoted(line, i, key)) return fail("expected a quoted key");
     skipBlanks(line, i);
+    // The number must reach the end of the line itself: a NUL byte would end it early for strtoll.
     std::string rest = line.substr(i);
     if (type == "int") {
       errno = 0;
       char* end = nullptr;
       long long v = std::strtoll(rest.c_str(), &end, 10);
-      if (rest.empty() || errno != 0 || *end != '\0' || v < INT32_MIN || v > INT32_MAX) return fail("bad integer");
+      if (rest.empty() || errno != 0 || end != rest.c_str() + rest.size() || v < INT32_MIN || v > INT32_MAX)
+        return fail("bad integer");
       out[key] = static_cast<int>(v);
     } else if (type == "float") {
       char* end = nullptr;
       float v = std::strtof(rest.c_str(), &end);
-      if (rest.empty() || *end != '\0') return fail("bad float");
+      if (rest.empty() || end != rest.c_str() + rest.size()) return fail("bad float");
       out[key] = v;
     } else if (type == "string") {
       size_t j = 0;

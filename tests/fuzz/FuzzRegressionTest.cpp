@@ -79,6 +79,27 @@ TEST(FuzzChecks, LevelReferenceReadsTheFormat) {
   }
 }
 
+// Found by fuzz_settings: strtoll and strtof stop at a NUL byte, so these lines read as 0, 1
+// and 0.5 with the rest of the line dropped.
+TEST(FuzzFound, SettingsNumberEndedByANulByteIsDamaged) {
+  using namespace std::string_literals;
+  const std::string texts[] = {
+      "int \"min\"\0\0 -214748\n"s,
+      "int \"a\" 1\0\0\0\n"s,
+      "float \"b\" 0.5\0 7\n"s,
+      "float \"c\" \0\n"s,
+  };
+  for (const auto& text : texts) {
+    SCOPED_TRACE(text);
+    std::string reason;
+    EXPECT_FALSE(pivora::Store::parse(text, &reason).has_value());
+    EXPECT_NE(reason, "");
+    EXPECT_EQ(pivora::fuzz::checkSettingsText(text), "");
+  }
+  // A NUL inside a quoted string is only a byte of the value.
+  EXPECT_TRUE(pivora::Store::parse("string \"k\" \"a\0b\"\n"s, nullptr).has_value());
+}
+
 TEST(FuzzChecks, SettingValuesCompareNaNAndSignedZero) {
   using pivora::Store;
   const float nan = std::numeric_limits<float>::quiet_NaN();
