@@ -197,6 +197,8 @@ struct DamageCase {
   bool needsPermissions = false;
 };
 
+void PrintTo(const DamageCase& c, std::ostream* out) { *out << c.name; }
+
 const std::string kGood =
     "# Pivora settings: one key per line (type, key, value)\n"
     "int \"IsPrefaceShown\" 1\n"
