@@ -2,7 +2,8 @@
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
+#include <grp.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -65,22 +66,25 @@ class TempDir {
   fs::path path_;
 };
 
-// The headless game with its output in files; the caller waits or kills it by its PID.
-pid_t startGame(const fs::path& dataDir, const fs::path& script, const fs::path& out, const fs::path& err) {
+// The headless game with its output in files; the caller waits or kills it by its PID. With a
+// user id, the child drops to that user first (root reads every file whatever its mode).
+pid_t startGame(const fs::path& dataDir, const fs::path& script, const fs::path& out, const fs::path& err,
+                std::optional<std::pair<uid_t, gid_t>> as = std::nullopt) {
   const std::vector<std::string> args = {PIVORA_EXE, "--headless", "--data-dir", dataDir.string(), "--seed", "5",
                                          "--script", script.string()};
   std::vector<char*> argv;
   for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
-  posix_spawn_file_actions_t fa;
-  posix_spawn_file_actions_init(&fa);
-  posix_spawn_file_actions_addopen(&fa, 0, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&fa, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  posix_spawn_file_actions_addopen(&fa, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  pid_t pid = -1;
-  const int rc = posix_spawn(&pid, PIVORA_EXE, &fa, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&fa);
-  return rc == 0 ? pid : -1;
+  const pid_t pid = fork();
+  if (pid != 0) return pid;
+  // The child: only async-signal-safe calls until exec.
+  const int in = open("/dev/null", O_RDONLY);
+  const int o = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  const int e = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  if (in < 0 || o < 0 || e < 0 || dup2(in, 0) < 0 || dup2(o, 1) < 0 || dup2(e, 2) < 0) _exit(126);
+  if (as && (setgroups(0, nullptr) != 0 || setgid(as->second) != 0 || setuid(as->first) != 0)) _exit(126);
+  execve(PIVORA_EXE, argv.data(), environ);
+  _exit(127);
 }
 
 int errorLines(const std::string& err) {
@@ -248,23 +252,35 @@ class DamagedSettings : public ::testing::TestWithParam<DamageCase> {};
 
 TEST_P(DamagedSettings, OneErrorLineTheFileKeptAsideAndAPlayableGameFromDefaults) {
   const DamageCase& c = GetParam();
-  if (c.needsPermissions && geteuid() == 0) {
-    GTEST_SKIP() << "running as root: permission bits do not stop root from reading the file";
-  }
   TempDir tmp;
   const fs::path data = tmp.path() / "data";
   fs::create_directories(data);
   const fs::path file = data / "settings.txt";
   const std::string damaged = c.make(file);
+  // Root reads any file: the game then runs as "nobody", owning its folder but not the file.
+  std::optional<std::pair<uid_t, gid_t>> as;
+  if (c.needsPermissions && geteuid() == 0) {
+    const passwd* nobody = getpwnam("nobody");
+    if (!nobody) GTEST_SKIP() << "running as root with no user \"nobody\" to drop to: permission bits would not bite";
+    as = std::make_pair(nobody->pw_uid, nobody->pw_gid);
+    for (const fs::path& p : {tmp.path(), data}) ASSERT_EQ(chown(p.c_str(), nobody->pw_uid, nobody->pw_gid), 0);
+    fs::permissions(tmp.path(), fs::perms::owner_all);
+  }
   const fs::path script = tmp.path() / "play.txt";
   // Defaults mean a first launch: the tutorial; its back key goes on into a level.
   writeFile(script, "frames 5\nexpect-scene Tutorial\nframes 30\nkey escape\nframes 60\nexpect-scene Gameplay\nframes 30\n");
   const fs::path err = tmp.path() / "err.txt";
-  const pid_t pid = startGame(data, script, tmp.path() / "out.txt", err);
+  if (as) {
+    ASSERT_EQ(chown(script.c_str(), as->first, as->second), 0);
+  }
+  const pid_t pid = startGame(data, script, tmp.path() / "out.txt", err, as);
   ASSERT_GT(pid, 0);
   int status = 0;
   ASSERT_EQ(waitpid(pid, &status, 0), pid);
   const std::string errText = readFile(err);
+  if (as && WIFEXITED(status) && WEXITSTATUS(status) == 127) {
+    GTEST_SKIP() << "the user \"nobody\" cannot run " << PIVORA_EXE << " (a folder on its path is closed to other users)";
+  }
   ASSERT_TRUE(WIFEXITED(status)) << errText;
   EXPECT_EQ(WEXITSTATUS(status), 0) << errText;
   EXPECT_EQ(errorLines(errText), 1) << errText;
