@@ -11,9 +11,10 @@
 #if defined(__SANITIZE_ADDRESS__)
 // Fontconfig 2.14 loses a few hundred bytes while it parses its XML configuration inside FcInit
 // (Debian 12's build; nothing the caller can free). LeakSanitizer would fail every program
-// that draws text, so the sanitize build reads this suppression list. It names fontconfig
-// only: any leak of ours still fails. Only one such function may exist per program.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+// that draws text, so the sanitize build reads this suppression list. The D-Bus client that
+// SDL's video start-up opens keeps a buffer the same way. It names those libraries only: any
+// leak of ours still fails. Only one such function may exist per program.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\nleak:libdbus-1.so\n"; }
 #endif
 
 namespace pivora::sdl {
