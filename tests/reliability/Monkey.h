@@ -176,6 +176,13 @@ class Monkey {
       }
       frame(GameRun::touchFrame(pick(0, 9) == 0 ? TouchPhase::Canceled : TouchPhase::Ended, to), "swipe");
     } else if (r < 75) {
+      // The back key on the main menu quits; mostly hold it back there so that launches last
+      // long enough to get deep into the worlds.
+      if (Scene::CURRENT_SCENE == "MainMenu" && pick(0, 3) != 0) {
+        note("tap at a point");
+        tapAt(randomPixel(), "tap at a point");
+        return;
+      }
       note("escape");
       key(Key::Escape, "escape");
     } else if (r < 80) {

@@ -44,7 +44,9 @@ TEST(Monkey, RandomPlayKeepsTheGameWithinItsRules) {
               << r.levelsCompleted << " levels completed, " << r.scenes.size() << " scenes, " << r.popups.size()
               << " popups\n";
   }
-  std::cout << "monkey: " << total << " frames over " << list.size() << " seeds\n";
+  std::cout << "monkey: " << total << " frames over " << list.size() << " seeds; popups seen:";
+  for (const std::string& p : popups) std::cout << " " << p;
+  std::cout << "\n";
   // Every screen and popup was reached, so the checks above covered them.
   for (const char* s : {"Splash", "Tutorial", "MainMenu", "WorldSelect", "ThemeSelect", "LevelSelect", "GameplayLoad",
                         "Gameplay"}) {
