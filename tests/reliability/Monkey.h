@@ -11,6 +11,7 @@
 
 #include "content/Themes.h"
 #include "engine/Audio.h"
+#include "engine/backend/sdl/SceneRenderer.h"
 #include "engine/Random.h"
 #include "puzzle/InputManager.h"
 #include "reliability/GameRun.h"
@@ -70,6 +71,35 @@ inline std::vector<std::string> storeProblems(const Store& store) {
   return out;
 }
 
+// The software renderer on a small surface, kept across launches so its caches live on as in a
+// real run; it draws the world at the frame's drawing step.
+class MonkeyCanvas {
+ public:
+  MonkeyCanvas(int width, int height) : w_(width), h_(height) {
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
+    if (renderer_) scene_ = std::make_unique<sdl::SceneRenderer>(renderer_, [](const std::string& line) { Log::error(line); });
+  }
+  ~MonkeyCanvas() {
+    scene_.reset();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (surface_) SDL_FreeSurface(surface_);
+  }
+  MonkeyCanvas(const MonkeyCanvas&) = delete;
+  MonkeyCanvas& operator=(const MonkeyCanvas&) = delete;
+  bool ready() const { return scene_ != nullptr; }
+  void draw(const World& world) {
+    scene_->draw(world, w_, h_);
+    SDL_RenderPresent(renderer_);
+  }
+
+ private:
+  int w_, h_;
+  SDL_Surface* surface_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  std::unique_ptr<sdl::SceneRenderer> scene_;
+};
+
 struct MonkeyReport {
   long frames = 0;
   int launches = 0;
@@ -87,7 +117,8 @@ class Monkey {
   static inline const std::vector<std::string> kAimedTags = {"Button", "Level", "Disc", "language", "theme",
                                                              "ScreenIndicator"};
 
-  Monkey(unsigned seed, long frames) : rng_(seed), seed_(seed), budget_(frames) {}
+  // drawEvery: draw one frame in that many through the software renderer (0: never).
+  Monkey(unsigned seed, long frames, int drawEvery = 0) : rng_(seed), seed_(seed), budget_(frames), drawEvery_(drawEvery) {}
 
   MonkeyReport run() {
     Log::setEcho(false);
@@ -95,12 +126,27 @@ class Monkey {
     AudioSource::clearPlayed();
     Random::seed(seed_);
     Store store;
+    std::unique_ptr<MonkeyCanvas> canvas;
+    if (drawEvery_ > 0) {
+      canvas = std::make_unique<MonkeyCanvas>(270, 480);
+      if (!canvas->ready()) {
+        report_.failure = std::string("no software renderer: ") + SDL_GetError();
+        return report_;
+      }
+    }
     // The first launch is a fresh install (the tutorial); the game quitting starts the next launch.
     while (report_.frames < budget_ && report_.failure.empty()) {
       GameRun run(store);
       ++report_.launches;
       run_ = &run;
       store_ = &store;
+      if (canvas) {
+        MonkeyCanvas* c = canvas.get();
+        World* w = &run.world();
+        run.world().setDrawHook([this, c, w] {
+          if (report_.frames % drawEvery_ == 0) c->draw(*w);
+        });
+      }
       logPos_ = 0;
       Log::clear();
       check("launch");
@@ -252,6 +298,7 @@ class Monkey {
   std::mt19937 rng_;
   unsigned seed_;
   long budget_;
+  int drawEvery_;
   MonkeyReport report_;
   GameRun* run_ = nullptr;
   Store* store_ = nullptr;

@@ -18,6 +18,12 @@ long framesPerSeed(size_t seeds) {
   return std::max(1L, total / static_cast<long>(seeds));
 }
 
+// One frame in this many goes through the software renderer as well.
+int drawEvery() {
+  const char* v = std::getenv("PIVORA_MONKEY_DRAW_EVERY");
+  return v ? std::max(0, std::atoi(v)) : 8;
+}
+
 std::vector<unsigned> seeds() {
   std::vector<unsigned> out;
   if (const char* v = std::getenv("PIVORA_MONKEY_SEEDS")) {
@@ -35,7 +41,7 @@ TEST(Monkey, RandomPlayKeepsTheGameWithinItsRules) {
   std::set<std::string> scenes, popups;
   long total = 0;
   for (unsigned seed : list) {
-    const MonkeyReport r = Monkey(seed, frames).run();
+    const MonkeyReport r = Monkey(seed, frames, drawEvery()).run();
     EXPECT_TRUE(r.failure.empty()) << r.failure;
     scenes.insert(r.scenes.begin(), r.scenes.end());
     popups.insert(r.popups.begin(), r.popups.end());
