@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/Component.h"
@@ -74,6 +75,10 @@ class Object {
   }
   template <class T>
   T* getComponent() const {
+    // Most lookups name the exact class; comparing types first skips the costlier cast.
+    for (const auto& c : components_) {
+      if (typeid(*c) == typeid(T)) return static_cast<T*>(c.get());
+    }
     for (const auto& c : components_) {
       if (auto* t = dynamic_cast<T*>(c.get())) return t;
     }

@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/Drawing.h"
 #include "engine/Json.h"
@@ -43,6 +44,9 @@ struct PassPalette {
   ColorConfig* source = nullptr;
   std::array<bool, 4> known{};
   std::array<Color, 4> colour{};
+  // Discs coloured in this pass; their quarters are painted once when it ends, since a
+  // revisit would only paint over them again before anything is drawn.
+  std::vector<DiscManager*> unpainted;
 };
 PassPalette passPalette;
 
@@ -118,10 +122,19 @@ DiscManager* DiscManager::neighbourDisc(int direction) const {
 }
 
 DiscManager::ColourPassScope::ColourPassScope() {
-  if (passPalette.depth++ == 0) passPalette = PassPalette{1, false, nullptr, {}, {}};
+  if (passPalette.depth++ == 0) passPalette = PassPalette{1, false, nullptr, {}, {}, {}};
 }
 
-DiscManager::ColourPassScope::~ColourPassScope() { --passPalette.depth; }
+DiscManager::ColourPassScope::~ColourPassScope() {
+  if (passPalette.depth == 1) {
+    for (DiscManager* d : passPalette.unpainted) {
+      d->paintPending_ = false;
+      for (int q = 0; q < 4; ++q) d->paintPie(q, d->pieColor[static_cast<size_t>(q)], false, -1);
+    }
+    passPalette.unpainted.clear();
+  }
+  --passPalette.depth;
+}
 
 void DiscManager::paintPie(int quarter, int32_t colorIndex, bool overrideTheme, int32_t themeIndex) {
   const size_t q = static_cast<size_t>(quarter);
@@ -152,6 +165,7 @@ void DiscManager::paintPie(int quarter, int32_t colorIndex, bool overrideTheme, 
 }
 
 void DiscManager::AssignColor() {
+  waitingToColor_ = false;
   for (int d = 0; d < 4; ++d) {
     DiscManager* other = neighbourDisc(d);
     if (!other) {
@@ -160,9 +174,22 @@ void DiscManager::AssignColor() {
       pieColor[d] = other->pieColor[(d + 2) % 4];
     } else {
       pieColor[d] = Random::range(0, 4);
-      if (GridCreator* builder = creatorBuilder()) builder->discToColor.push_back(&other->gameObject());
+      // A neighbour already waiting in the queue is not queued again: each repeat visit would
+      // queue its own waiting neighbours once more, and the visits grow exponentially with the
+      // grid (over a million for a full 13 x 10 grid). Once is enough: the waiting neighbour
+      // copies this disc's facing colour when its turn comes.
+      if (!other->waitingToColor_) {
+        if (GridCreator* builder = creatorBuilder()) {
+          other->waitingToColor_ = true;
+          builder->discToColor.push_back(&other->gameObject());
+        }
+      }
     }
-    paintPie(d, pieColor[d], false, -1);
+    if (passPalette.depth == 0) paintPie(d, pieColor[d], false, -1);
+  }
+  if (passPalette.depth > 0 && !paintPending_) {
+    paintPending_ = true;
+    passPalette.unpainted.push_back(this);
   }
   discFilled = true;
 }

@@ -55,13 +55,14 @@ class DiscManager : public Component {
   };
 
  private:
-  // A grid build visits discs many times over (30401 visits for the 104 discs of the largest
-  // level), so the links and sprites are looked up once and re-checked on every use.
+  // The links and sprites are looked up once and re-checked on every use.
   DiscManager* neighbourDisc(int direction) const;
   void paintPie(int quarter, int32_t colorIndex, bool overrideTheme, int32_t themeIndex);
   mutable std::array<ObjectHandle, 4> linkedFor_;
   mutable std::array<DiscManager*, 4> linkedDisc_{};
   std::array<ComponentRef<SpriteRenderer>, 4> pieSprite_;
+  bool paintPending_ = false;
+  bool waitingToColor_ = false;
 };
 
 }  // namespace pivora

@@ -32,11 +32,14 @@ class PlayThrough : public GameFixture {
     return n;
   }
 
-  // Taps every disc back to its dealt orientation, one turn at a time; returns the taps made.
+  // Taps every disc back to its dealt orientation, one turn at a time, until the level is
+  // complete (discs whose quarters repeat a colour can match before they are home, so that can
+  // come before the last disc); returns the taps made.
   int solveByTaps() {
     int taps = 0;
     for (DiscManager* d : discs()) {
       while (d->actualRotaion != 0) {
+        if (world.findWithTag("popup")) return taps;
         const int before = d->actualRotaion;
         tapObject(d->gameObject());
         EXPECT_TRUE(waitForUnlock());
@@ -73,8 +76,9 @@ TEST_P(PlayLevels, TapsSolveTheLevelAndRecordIt) {
   EXPECT_EQ(MoveCounterManager::numOfDiscRotation, 0);
 
   const int taps = solveByTaps();
-  EXPECT_EQ(taps, par);
-  EXPECT_EQ(MoveCounterManager::numOfDiscRotation, par);
+  EXPECT_LE(taps, par);
+  EXPECT_GT(taps, 0);
+  EXPECT_EQ(MoveCounterManager::numOfDiscRotation, taps);
   step(2);
 
   Object* judgeObject = world.findWithTag("Brain");
@@ -87,7 +91,7 @@ TEST_P(PlayLevels, TapsSolveTheLevelAndRecordIt) {
 
   const Object* counter = world.find("MoveCounter");
   ASSERT_NE(counter, nullptr);
-  const std::string expected = "Moves: " + std::string(par < 10 ? "0" : "") + std::to_string(par);
+  const std::string expected = "Moves: " + std::string(taps < 10 ? "0" : "") + std::to_string(taps);
   EXPECT_EQ(counter->getComponent<TextMesh>()->text, expected);
 
   // Unsolving and solving again does not complete the level a second time (the popup now
