@@ -120,6 +120,13 @@ class Monkey {
   // drawEvery: draw one frame in that many through the software renderer (0: never).
   Monkey(unsigned seed, long frames, int drawEvery = 0) : rng_(seed), seed_(seed), budget_(frames), drawEvery_(drawEvery) {}
 
+  // Starts from a store a long-time player would have: random progress in every world (often
+  // near a world's end), language, theme, night mode and sound switches, past the first run.
+  Monkey& fromProgress() {
+    fromProgress_ = true;
+    return *this;
+  }
+
   MonkeyReport run() {
     Log::setEcho(false);
     Log::clear();
@@ -134,6 +141,7 @@ class Monkey {
         return report_;
       }
     }
+    if (fromProgress_) fillWithProgress(store);
     // The first launch is a fresh install (the tutorial); the game quitting starts the next launch.
     while (report_.frames < budget_ && report_.failure.empty()) {
       GameRun run(store);
@@ -164,6 +172,23 @@ class Monkey {
   }
 
  private:
+  void fillWithProgress(Store& store) {
+    store.setInt(StoredSettings::SESSION_COUNT, pick(1, 50));
+    store.setInt(StoredSettings::IS_PREFACE_SHOWN, 1);
+    store.setInt(StoredSettings::MAX_LEVEL_COMPLETED, -2);
+    for (int w = 0; w < 5; ++w) {
+      const int near = pick(0, 2);
+      store.setInt(StoredSettings::worldProgressKey(w), near == 0 ? pick(95, 99) : near == 1 ? pick(-1, 99) : 98);
+    }
+    store.setInt(StoredSettings::SELECTED_LANG, pick(0, 3));
+    store.setInt(StoredSettings::SELECTED_THEME_INDEX, pick(0, static_cast<int>(content::themes().size()) - 1));
+    store.setInt(StoredSettings::IS_NIGHT_MODE, pick(0, 1));
+    store.setInt(StoredSettings::IS_NIGHT_MODE_INFO_POPUP_SHOWN, pick(0, 1));
+    store.setInt(StoredSettings::UI_VOLUME_STATUS, pick(0, 1));
+    store.setInt(StoredSettings::MUSIC_VOLUME_STATUS, pick(0, 1));
+    store.setInt(StoredSettings::GOOGLE_PLAY_REVIEW, pick(0, 1));
+  }
+
   int pick(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
   float pickf(float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng_); }
   Vec2 randomPixel() {
@@ -299,6 +324,7 @@ class Monkey {
   unsigned seed_;
   long budget_;
   int drawEvery_;
+  bool fromProgress_ = false;
   MonkeyReport report_;
   GameRun* run_ = nullptr;
   Store* store_ = nullptr;

@@ -64,5 +64,19 @@ TEST(Monkey, RandomPlayKeepsTheGameWithinItsRules) {
   }
 }
 
+// Later launches of a player far into the game: world ends, later pages, every language and theme.
+TEST(Monkey, RandomPlayFromStoredProgressKeepsTheGameWithinItsRules) {
+  const std::vector<unsigned> list = seeds();
+  const long frames = framesPerSeed(list.size());
+  long total = 0;
+  for (unsigned seed : list) {
+    const MonkeyReport r = Monkey(seed + 1000, frames, drawEvery()).fromProgress().run();
+    EXPECT_TRUE(r.failure.empty()) << r.failure;
+    EXPECT_TRUE(r.scenes.count("Gameplay")) << "seed " << seed << " never played";
+    total += r.frames;
+  }
+  std::cout << "monkey from stored progress: " << total << " frames over " << list.size() << " seeds\n";
+}
+
 }  // namespace
 }  // namespace pivora::test
