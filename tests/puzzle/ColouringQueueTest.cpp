@@ -9,7 +9,7 @@
 #include "puzzle/LevelModel.h"
 #include "support/GameFixture.h"
 
-namespace pivora {
+namespace pivora::test {
 namespace {
 
 class ColouringQueue : public GameFixture {};
@@ -55,4 +55,4 @@ TEST_F(ColouringQueue, FullLargeGridIsColouredOnceAndConsistently) {
 }
 
 }  // namespace
-}  // namespace pivora
+}  // namespace pivora::test
