@@ -213,7 +213,6 @@ class World {
   int screenH_ = 1920;
   std::function<void()> drawHook_;
   std::function<void(int)> phaseHook_;
-  bool pendingRemoval_ = false;
   World* previous_ = nullptr;
 };
 
