@@ -37,9 +37,11 @@ class SoakPlayer {
     ASSERT_TRUE(run_.waitForScene("LevelSelect"));
     for (int level = 0; level < 100; ++level) {
       SCOPED_TRACE("world " + std::to_string(worldIndex) + " level " + std::to_string(level));
-      // The first level opens from its tile; each later one from the popup's "NextLevel".
-      if (level == 0) {
-        openTile(level);
+      // The first level opens from its tile; most later ones from the popup's "NextLevel", and
+      // every twentieth from level select again, which pages to it (levels 40 and 80 start a page).
+      if (level == 0 || level % 20 == 0) {
+        ASSERT_TRUE(run_.waitForScene("LevelSelect"));
+        openTile(level, worldIndex % 2 == 1);
         if (::testing::Test::HasFatalFailure()) return;
       }
       ASSERT_TRUE(run_.waitForScene("Gameplay"));
@@ -55,26 +57,43 @@ class SoakPlayer {
       if (level == 99) {
         ASSERT_TRUE(run_.waitForScene("WorldSelect"));
       } else {
-        Object* next = waitForObject("NextLevel");
+        const char* button = (level + 1) % 20 == 0 ? "OpenLevelSelect" : "NextLevel";
+        Object* next = waitForObject(button);
         ASSERT_NE(next, nullptr) << "no level-complete popup";
         run_.runSeconds(PopupManager::kSlideDuration + 0.2);
         const ObjectHandle popupButton = next->handle();
-        run_.tapObject(*next);
+        const std::string under = hitName(*next);
+        tapWhenReady(*next);
         // The old grid stays up until the relay scene replaces it.
         for (int i = 0; i < 600 && popupButton.get(); ++i) run_.step();
-        ASSERT_EQ(popupButton.get(), nullptr) << "\"NextLevel\" did not leave the level";
+        ASSERT_EQ(popupButton.get(), nullptr) << button << " did not leave the level; under its centre: " << under;
       }
     }
   }
 
   int levelsPlayed = 0;
   long tapsMade = 0;
+  int pagesByDot = 0, pagesByKey = 0;
 
  private:
   void tapNamed(const std::string& name) {
     Object* o = run_.world().find(name);
     ASSERT_NE(o, nullptr) << name;
-    run_.tapObject(*o);
+    tapWhenReady(*o);
+  }
+
+  // Buttons and tiles pop in (from scale 0, or after a delay): wait until a tap at the centre
+  // would reach the object itself, as a player waits to see it, then tap.
+  void tapWhenReady(Object& o) {
+    const ObjectHandle h = o.handle();
+    for (int i = 0; i < 300 && h.get() && !underItsCentre(o); ++i) run_.step();
+    if (Object* still = h.get()) run_.tapObject(*still);
+  }
+
+  bool underItsCentre(const Object& o) {
+    const Vec2 px = GameRun::screenPointOf(o);
+    const Vec3 at = Camera::main()->screenToWorldPoint(Vec3{px.x, px.y, 0});
+    return run_.world().hitTest(at.xy()) == &o;
   }
 
   Object* waitForObject(const std::string& name, int maxFrames = 300) {
@@ -85,8 +104,8 @@ class SoakPlayer {
     return run_.world().find(name);
   }
 
-  // On level select: brings the tile's page into view (page dot, else the arrow keys) and taps it.
-  void openTile(int level) {
+  // On level select: brings the tile's page into view (its page dot or the arrow keys) and taps it.
+  void openTile(int level, bool keysFirst) {
     run_.runSeconds(1.0);
     const std::string name = "Level " + std::to_string(level);
     for (int tries = 0; tries < 8; ++tries) {
@@ -95,17 +114,19 @@ class SoakPlayer {
       ASSERT_TRUE(tile->compareTag("Level")) << name << " is locked";
       const Vec2 at = GameRun::screenPointOf(*tile);
       if (run_.onScreen(at)) {
-        run_.tapObject(*tile);
+        tapWhenReady(*tile);
         return;
       }
       Object* creator = run_.world().findWithTag("Creator");
       LevelGridManager* grid = creator ? creator->getComponent<LevelGridManager>() : nullptr;
       const int per = grid ? grid->rowCount * grid->columnCount : 0;
       Object* dot = per > 0 ? run_.world().find("ScreenIndicator:" + std::to_string(level / per)) : nullptr;
-      if (dot && tries % 2 == 0 && run_.onScreen(GameRun::screenPointOf(*dot))) {
-        run_.tapObject(*dot);
+      if (dot && (tries % 2 == 0) != keysFirst && run_.onScreen(GameRun::screenPointOf(*dot))) {
+        tapWhenReady(*dot);
+        ++pagesByDot;
       } else {
         run_.pressKey(at.x < 0 ? Key::Left : Key::Right);
+        ++pagesByKey;
       }
       run_.runSeconds(0.8);
     }
@@ -131,7 +152,7 @@ class SoakPlayer {
       const int turns = (4 - d->actualRotaion) % 4;
       for (int t = 0; t < turns; ++t) {
         const int before = d->actualRotaion;
-        run_.tapObject(*o);
+        tapWhenReady(*o);
         ++tapsMade;
         ASSERT_TRUE(run_.waitForUnlock()) << "the input lock stays taken";
         if (!h.get() || levelWon()) return;  // matched (perhaps before every disc is home), or left the scene
@@ -150,7 +171,9 @@ class SoakPlayer {
     const Vec2 px = GameRun::screenPointOf(o);
     const Vec3 at = Camera::main()->screenToWorldPoint(Vec3{px.x, px.y, 0});
     const Object* hit = run_.world().hitTest(at.xy());
-    return hit ? hit->name() + " (" + hit->tag() + ")" : std::string("nothing");
+    const Vec3 sc = o.lossyScale();
+    return (hit ? hit->name() + " (" + hit->tag() + ")" : std::string("nothing")) + ", its scale " + std::to_string(sc.x) +
+           " x " + std::to_string(sc.y) + ", depth " + std::to_string(o.position().z);
   }
 
   GameRun& run_;

@@ -24,7 +24,7 @@ TEST(Soak, PlaysEveryLevelOfTheWorldsInOrder) {
   Store store;
   const auto started = std::chrono::steady_clock::now();
   const int worlds = worldsToPlay();
-  int levels = 0;
+  int levels = 0, pagesByDot = 0, pagesByKey = 0;
   long taps = 0;
   // The first launch only routes into the tutorial; the player starts from the next one.
   { GameRun first(store); }
@@ -42,11 +42,16 @@ TEST(Soak, PlaysEveryLevelOfTheWorldsInOrder) {
     }
     levels = player.levelsPlayed;
     taps = player.tapsMade;
+    pagesByDot = player.pagesByDot;
+    pagesByKey = player.pagesByKey;
   }
   EXPECT_EQ(levels, 100 * worlds);
+  // Levels 40 and 80 open from a page the level select does not start on.
+  EXPECT_GE(pagesByDot + pagesByKey, 2 * worlds);
   for (int w = 0; w < worlds; ++w) EXPECT_EQ(store.getInt(StoredSettings::worldProgressKey(w), -7), 99);
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-  std::cout << "soak: " << levels << " levels, " << taps << " disc taps, " << seconds << " s\n";
+  std::cout << "soak: " << levels << " levels, " << taps << " disc taps, " << pagesByDot << " pages by dot and " << pagesByKey << " by key, "
+            << seconds << " s\n";
 }
 
 }  // namespace
