@@ -103,6 +103,27 @@ std::optional<int> intOf(const Values& v, const std::string& key) {
   return std::nullopt;
 }
 
+// The script of one launch, from the main menu: `nightMode` toggles night mode over and over;
+// otherwise it opens the next open level of the first unfinished world and completes level
+// after level with the solver and the popup's "NextLevel", stopping short of the world's end.
+std::string launchScript(bool nightMode, const Values& stored) {
+  std::string s = "frames 3\n";
+  if (nightMode) {
+    for (int i = 0; i < 4000; ++i) s += "tap-object NightMode\nframes 7\n";
+    return s;
+  }
+  int world = 0;
+  while (world < 4 && intOf(stored, StoredSettings::worldProgressKey(world)).value_or(-1) >= 98) ++world;
+  const int done = intOf(stored, StoredSettings::worldProgressKey(world)).value_or(-1);
+  const int next = std::min(done + 1, 99);
+  s += "frames 30\ntap-object OpenWorldSelect\nframes 90\ntap-object World " + std::to_string(world + 1) + "\nframes 90\n";
+  // Level select opens on the page of the highest completed level; 40 tiles a page.
+  for (int page = std::max(done, 0) / 40; page < next / 40; ++page) s += "key right\nframes 40\n";
+  s += "tap-object Level " + std::to_string(next) + "\nframes 90\n";
+  for (int level = next; level < 98; ++level) s += "key space\nseconds 40\ntap-object NextLevel\nframes 60\n";
+  return s + "frames 1000000\n";
+}
+
 int killCount() {
   if (const char* v = std::getenv("PIVORA_KILLS")) return std::max(1, std::atoi(v));
 #if defined(__SANITIZE_ADDRESS__)
@@ -112,21 +133,18 @@ int killCount() {
 #endif
 }
 
-// Every launch counts itself and then toggles night mode over and over from the main menu;
-// it is killed at a random moment, often in the middle of one of those writes.
+// Launches that toggle night mode or complete levels, each killed at a random moment, often in
+// the middle of one of their writes.
 TEST(SettingsDurability, KilledAtRandomMomentsTheFileHoldsTheStateBeforeOrAfterAWrite) {
   TempDir tmp;
   const fs::path data = tmp.path() / "data";
   const fs::path file = data / "settings.txt";
-  const fs::path script = tmp.path() / "toggle.txt";
-  {
-    std::string s = "frames 3\n";
-    for (int i = 0; i < 4000; ++i) s += "tap-object NightMode\nframes 7\n";
-    writeFile(script, s);
-  }
-  // A known starting point: past the first run and the night-mode explanation.
+  const fs::path script = tmp.path() / "launch.txt";
+  // A known starting point: past the first run, the night-mode explanation and the rating
+  // prompt (which would cover the menu on some launches).
   fs::create_directories(data);
   Values seed;
+  seed[StoredSettings::GOOGLE_PLAY_REVIEW] = 1;
   seed[StoredSettings::SESSION_COUNT] = 1;
   seed[StoredSettings::IS_PREFACE_SHOWN] = 1;
   seed[StoredSettings::IS_NIGHT_MODE_INFO_POPUP_SHOWN] = 1;
@@ -137,12 +155,15 @@ TEST(SettingsDurability, KilledAtRandomMomentsTheFileHoldsTheStateBeforeOrAfterA
   seed[StoredSettings::SELECTED_LANG] = 0;
   writeFile(file, Store::serialize(seed));
 
+  auto startsWith = [](const std::string& t, const char* prefix) { return t.rfind(prefix, 0) == 0; };
   std::mt19937 rng(20261223);
   const int kills = killCount();
-  int launchesCounted = 0, toggled = 0;
+  int launchesCounted = 0, toggled = 0, levelsStored = 0;
   Values before = seed;
   for (int k = 0; k < kills; ++k) {
     SCOPED_TRACE("kill " + std::to_string(k));
+    const bool nightMode = k % 2 == 0;
+    writeFile(script, launchScript(nightMode, before));
     const fs::path err = tmp.path() / "err.txt";
     const pid_t pid = startGame(data, script, tmp.path() / "out.txt", err);
     ASSERT_GT(pid, 0) << "cannot start " << PIVORA_EXE;
@@ -151,7 +172,7 @@ TEST(SettingsDurability, KilledAtRandomMomentsTheFileHoldsTheStateBeforeOrAfterA
     ASSERT_EQ(kill(pid, SIGKILL), 0);
     int status = 0;
     ASSERT_EQ(waitpid(pid, &status, 0), pid);
-    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the game ended before it was killed";
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the game ended before it was killed:\n" << readFile(err);
     EXPECT_EQ(errorLines(readFile(err)), 0) << readFile(err);
 
     // The file, not a temporary one beside it, and whole.
@@ -164,32 +185,41 @@ TEST(SettingsDurability, KilledAtRandomMomentsTheFileHoldsTheStateBeforeOrAfterA
       EXPECT_TRUE(name == "settings.txt" || name == "settings.txt.tmp") << "stray file " << name;
     }
 
-    // Same keys; each holds its old value or the one a write of this launch gives it. The
-    // launch is counted before anything else is written, so nothing else moves without it.
+    // No key lost; each holds its old value or one a write of this launch gives it. The launch
+    // is counted before anything else is written, so nothing else moves without it.
     const Values& now = *after;
     for (const auto& [key, value] : before) EXPECT_TRUE(now.count(key)) << key << " was lost";
     for (const auto& [key, value] : now) {
-      ASSERT_TRUE(before.count(key)) << "new key " << key;
-      if (key != StoredSettings::SESSION_COUNT && key != StoredSettings::IS_NIGHT_MODE) {
-        EXPECT_EQ(value, before.at(key)) << key;
+      const auto old = before.find(key);
+      const int v = intOf(now, key).value_or(-100);
+      if (key == StoredSettings::SESSION_COUNT) continue;
+      if (key == StoredSettings::IS_NIGHT_MODE) {
+        EXPECT_TRUE(v == 0 || v == 1) << key << " " << v;
+      } else if (startsWith(key, StoredSettings::MAX_LEVEL_COMPLETED_WORLD_PREFIX)) {
+        const int was = old == before.end() ? -1 : intOf(before, key).value_or(-1);
+        EXPECT_TRUE(v >= was && v <= 99) << key << " " << was << " -> " << v;
+        if (v > was) levelsStored += v - was;
+      } else if (startsWith(key, StoredSettings::LEVEL_COMPLETE_RATE_PREFIX) || key == StoredSettings::LEVEL_10_RATE) {
+        EXPECT_EQ(v, 1) << key;
+      } else {
+        ASSERT_NE(old, before.end()) << "new key " << key;
+        EXPECT_EQ(value, old->second) << key;
       }
     }
     const int oldCount = *intOf(before, StoredSettings::SESSION_COUNT);
     const int newCount = intOf(now, StoredSettings::SESSION_COUNT).value_or(-1);
-    const int night = intOf(now, StoredSettings::IS_NIGHT_MODE).value_or(-1);
     ASSERT_TRUE(newCount == oldCount || newCount == oldCount + 1) << "session_count " << oldCount << " -> " << newCount;
-    ASSERT_TRUE(night == 0 || night == 1) << "is_night_mode " << night;
     if (newCount == oldCount) {
       EXPECT_EQ(now, before) << "a write landed before the launch was counted";
     } else {
       ++launchesCounted;
-      toggled += night != *intOf(before, StoredSettings::IS_NIGHT_MODE) ? 1 : 0;
+      toggled += intOf(now, StoredSettings::IS_NIGHT_MODE) != intOf(before, StoredSettings::IS_NIGHT_MODE) ? 1 : 0;
     }
     before = now;
   }
-  std::cout << "durability: " << kills << " kills survived, " << launchesCounted << " launches counted, "
-            << toggled << " ended with night mode toggled\n";
-  // The kill window reaches into the write loop, not only the start-up.
+  std::cout << "durability: " << kills << " kills survived, " << launchesCounted << " launches counted, " << toggled
+            << " with night mode toggled, " << levelsStored << " level completions stored\n";
+  // The kill window reaches into the write loops, not only the start-up.
   EXPECT_GT(launchesCounted, 0);
 }
 
