@@ -55,7 +55,7 @@ void ensureConfigObjects(World& world) {
   languages->arabicFont = "arabic";
   localization->addComponent<LiveForever>();
 
-  Object* volume = world.createObject("Volume");
+  Object* volume = world.createObject("VolumeConfig");
   auto* sound = volume->addComponent<VolumeConfig>();
   sound->discRotateAudio = "disc";
   sound->buttonClickAudio = "button";

@@ -4,7 +4,7 @@
 namespace pivora {
 class World;
 namespace content {
-// Creates "Storage" with its colour towers, "Localization" and "Volume" unless "Storage"
+// Creates "Storage" with its colour towers, "Localization" and "VolumeConfig" unless "Storage"
 // already exists; all persist, so a scene built again makes no second copy.
 void ensureConfigObjects(World& world);
 }  // namespace content

@@ -160,7 +160,7 @@ TEST_F(SoundTest, MusicStartsOnceAndPlaysOnAcrossSceneLoads) {
   world.registerScene("Second", scene);
   world.loadScene("First");
   frames(2);
-  ObjectHandle volumeObject = world.find("Volume")->handle();
+  ObjectHandle volumeObject = world.find("VolumeConfig")->handle();
   AudioSource* source = &music();
   ObjectHandle marker = world.find("Scene marker")->handle();
   for (const char* next : {"Second", "First"}) {

@@ -106,8 +106,8 @@ class ScreensTest : public ::testing::Test {
     ASSERT_NE(o, nullptr);
     tapAt(screenPointOf(o));
   }
-  // The tappable object of that name: another object may share it ("Volume" is also the
-  // sound configuration's name).
+  // The tappable object of that name: another object may share it (a popup may hold
+  // a second button of that name).
   Object* tappable(const std::string& name) const {
     for (const auto& o : world.objects()) {
       if (o->name() == name && !o->isDestroyed() && o->activeInHierarchy() && o->getComponent<Collider>()) return o.get();
