@@ -9,13 +9,24 @@ namespace pivora {
 
 Vec3 Collider::worldCenter() const { return gameObject().transformPoint({offset.x, offset.y, 0}); }
 
+namespace {
+// A shape shrunk to nothing (an object popping in from scale 0) covers no point; without this,
+// the inverse transform maps every point onto its centre.
+bool collapsed(const Object& o) {
+  const Vec3 s = o.lossyScale();
+  return s.x == 0 || s.y == 0;
+}
+}  // namespace
+
 bool CircleCollider::contains(Vec2 p) const {
+  if (collapsed(gameObject())) return false;
   Vec3 local = gameObject().inverseTransformPoint({p.x, p.y, gameObject().position().z});
   float dx = local.x - offset.x, dy = local.y - offset.y;
   return dx * dx + dy * dy <= radius * radius;
 }
 
 bool BoxCollider::contains(Vec2 p) const {
+  if (collapsed(gameObject())) return false;
   Vec3 local = gameObject().inverseTransformPoint({p.x, p.y, gameObject().position().z});
   return std::fabs(local.x - offset.x) <= size.x * 0.5f && std::fabs(local.y - offset.y) <= size.y * 0.5f;
 }
