@@ -1,14 +1,18 @@
 // Shared builders for the screens' content, so that every screen and popup looks alike.
 #include "content/ContentKit.h"
 
+#include <string>
+
 #include "engine/Camera.h"
 #include "engine/Collider.h"
 #include "engine/Drawing.h"
 #include "engine/Object.h"
 #include "engine/World.h"
 #include "presentation/Chameleon.h"
+#include "presentation/ColorLerp.h"
 #include "presentation/TextSetter.h"
 #include "puzzle/InputManager.h"
+#include "screens/DelayedEnabler.h"
 #include "screens/PopupManager.h"
 
 namespace pivora::content::kit {
@@ -104,8 +108,72 @@ Object* button(World& w, Object* parent, const ButtonSpec& spec) {
   return b;
 }
 
+Object* title(World& w, Object* parent, const TitleSpec& spec) {
+  Object* root = w.createObject(spec.name, parent);
+  root->setLocalPosition(spec.position);
+  // The shadow sits a little down and to the right, one step farther from the camera.
+  label(w, root,
+        LabelSpec{.name = "Shadow", .position = {spec.size * 0.05f, -spec.size * 0.06f, 0.01f}, .key = spec.key,
+                  .literal = spec.literal, .size = spec.size, .colour = Colour::BUTTON_BACKGROUND, .maxWidth = spec.maxWidth});
+  Object* face = label(w, root,
+                       LabelSpec{.name = "Text", .key = spec.key, .literal = spec.literal, .size = spec.size,
+                                 .colour = spec.colour, .maxWidth = spec.maxWidth});
+  if (spec.cycle) {
+    auto* lerp = face->addComponent<ColorLerp>();
+    lerp->colorIndex = static_cast<int32_t>(spec.colour) % 4;
+    lerp->speed = 0.35f;
+  }
+  return root;
+}
+
+Object* pieDots(World& w, Object* parent, Vec3 position) {
+  Object* row = w.createObject("PieDots", parent);
+  row->setLocalPosition(position);
+  // They pop in one after another as the panel settles.
+  row->addComponent<DelayedEnabler>()->initialDelay = 0.3f;
+  for (int q = 0; q < 4; ++q) {
+    Object* dot = w.createObject("Dot " + std::to_string(q), row);
+    dot->setLocalPosition({0.3f * (static_cast<float>(q) - 1.5f), 0, 0});
+    dot->addComponent<SpriteRenderer>("dot", Vec2{0.16f, 0.16f});
+    paint(dot, static_cast<Colour>(q));
+  }
+  return row;
+}
+
+Object* card(World& w, Object* parent, Vec3 position, Vec2 size) {
+  Object* c = w.createObject("Card", parent);
+  c->setLocalPosition(position + Vec3{0, 0, 0.05f});
+  c->addComponent<SpriteRenderer>("panel", size);
+  paint(c, Colour::BUTTON_FOREGROUND);
+  Object* shadow = w.createObject("CardShadow", c);
+  shadow->setLocalPosition({0.06f, -0.08f, 0.01f});
+  shadow->addComponent<SpriteRenderer>("panel", size, Color{0, 0, 0, 0.18f});
+  return c;
+}
+
+Object* decorDisc(World& w, Object* parent, const std::string& name, Vec3 position, float diameter,
+                  const int (&pies)[4]) {
+  Object* disc = w.createObject(name, parent);
+  disc->setLocalPosition(position);
+  // The wedge art faces up; quarter q faces direction q (up, right, down, left).
+  constexpr float kAngle[4] = {0, -90, 180, 90};
+  for (int q = 0; q < 4; ++q) {
+    Object* wedge = w.createObject("Pie:" + std::to_string(q), disc);
+    wedge->setLocalRotation(kAngle[q]);
+    wedge->addComponent<SpriteRenderer>("wedge", Vec2{diameter, diameter});
+    paint(wedge, static_cast<Colour>(pies[q] & 3));
+  }
+  return disc;
+}
+
 Vec3 panelCorner(const PopupSpec& spec) {
-  return spec.panelCenter + Vec3{spec.panelSize.x / 2 - 0.35f, spec.panelSize.y / 2 - 0.35f, -0.1f};
+  return spec.panelCenter + Vec3{spec.panelSize.x / 2 - 0.45f, spec.panelSize.y / 2 - 0.45f, -0.1f};
+}
+
+Object* popupHeader(World& w, Object& root, TextKey key, float y, float maxWidth) {
+  Object* head = label(w, &root, LabelSpec{.name = "Header", .position = {0, y, -0.1f}, .key = key, .size = 0.48f, .maxWidth = maxWidth});
+  pieDots(w, &root, {0, y - 0.5f, -0.1f});
+  return head;
 }
 
 void popupShell(World& w, Object& root, const PopupSpec& spec) {
@@ -114,8 +182,11 @@ void popupShell(World& w, Object& root, const PopupSpec& spec) {
     // Behind the panel; a tap on it closes the popup.
     Object* blur = w.createObject("Blur", &root);
     blur->setLocalPosition({0, 0, 0.3f});
-    blur->addComponent<SpriteRenderer>("backdrop", Vec2{kScreenWidth, kScreenHeight});
-    blur->addComponent<BoxCollider>(Vec2{kScreenWidth, kScreenHeight});
+    // Three screens tall: the popup slides a screen's height in and out, and the backdrop
+    // rides with it, so it must still cover the whole screen at either end of the slide.
+    const Vec2 cover{kScreenWidth + 0.2f, kScreenHeight * 3};
+    blur->addComponent<SpriteRenderer>("backdrop", cover);
+    blur->addComponent<BoxCollider>(cover);
     paint(blur, Colour::BLUR);
   }
   // The panel takes taps too, so that a tap on it does not reach the backdrop.
@@ -124,14 +195,30 @@ void popupShell(World& w, Object& root, const PopupSpec& spec) {
   panel->addComponent<SpriteRenderer>("panel", spec.panelSize);
   panel->addComponent<BoxCollider>(spec.panelSize);
   paint(panel, Colour::BUTTON_FOREGROUND);
+  // A dark rim like the buttons', and a soft shadow under it.
+  Object* rim = w.createObject("Rim", panel);
+  rim->setLocalPosition({0, 0, 0.01f});
+  rim->addComponent<SpriteRenderer>("panel", Vec2{spec.panelSize.x + 0.1f, spec.panelSize.y + 0.1f});
+  paint(rim, Colour::BUTTON_BACKGROUND);
+  Object* shadow = w.createObject("PanelShadow", panel);
+  shadow->setLocalPosition({0.1f, -0.14f, 0.02f});
+  shadow->addComponent<SpriteRenderer>("panel", Vec2{spec.panelSize.x + 0.1f, spec.panelSize.y + 0.1f}, Color{0, 0, 0, 0.3f});
   if (spec.killParent) {
     ButtonSpec close;
     close.name = "KillParent";
     close.position = panelCorner(spec);
     close.square = true;
-    close.size = Vec2{0.6f, 0.6f};
-    close.icon = "icon_exit";
-    button(w, &root, close);
+    close.size = Vec2{0.7f, 0.7f};
+    Object* closer = button(w, &root, close);
+    // A cross of two bars: the art kit's exit icon means leaving the game, not closing a panel.
+    Object* cross = w.createObject("Icon", closer->findChild("Forward"));
+    cross->setLocalPosition({0, 0, -0.01f});
+    for (float angle : {45.0f, -45.0f}) {
+      Object* bar = w.createObject("Bar", cross);
+      bar->setLocalRotation(angle);
+      bar->addComponent<SpriteRenderer>("button", Vec2{0.4f, 0.08f});
+      paint(bar, Colour::BUTTON_BACKGROUND);
+    }
   }
 }
 

@@ -59,6 +59,31 @@ inline constexpr Vec2 kSquare{0.9f, 0.9f};
 inline constexpr Vec2 kWide{2.7f, 0.9f};
 Object* button(World& w, Object* parent, const ButtonSpec& spec);
 
+// The one title style: a pie colour over a dark drop shadow, so that it reads on the day and
+// the night background alike. With `cycle` the colour walks through the theme's pies.
+struct TitleSpec {
+  std::string name = "Title";
+  Vec3 position{};
+  TextKey key{};
+  std::string literal{};
+  float size = 0.5f;
+  Colour colour = Colour::PIE_3;
+  bool cycle = false;
+  float maxWidth = 0;
+};
+Object* title(World& w, Object* parent, const TitleSpec& spec);
+
+// Four small dots in the pie colours: the ornament under every header.
+Object* pieDots(World& w, Object* parent, Vec3 position);
+
+// A light card behind text that would otherwise sit on the screen background, which turns dark
+// at night.
+Object* card(World& w, Object* parent, Vec3 position, Vec2 size);
+
+// A decorative disc of four quarters in the given pie colours (PIE_0..PIE_3 by index).
+Object* decorDisc(World& w, Object* parent, const std::string& name, Vec3 position, float diameter,
+                  const int (&pies)[4]);
+
 struct PopupSpec {
   Vec2 panelSize{4.9f, 5.6f};
   Vec3 panelCenter{};
@@ -70,5 +95,7 @@ struct PopupSpec {
 void popupShell(World& w, Object& root, const PopupSpec& spec);
 // The top-right corner of the panel, where the close button sits.
 Vec3 panelCorner(const PopupSpec& spec);
+// A popup's header with the pie dots under it; the width leaves the close button free.
+Object* popupHeader(World& w, Object& root, TextKey key, float y, float maxWidth = 3.6f);
 
 }  // namespace pivora::content::kit

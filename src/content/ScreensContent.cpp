@@ -10,6 +10,9 @@
 #include "engine/Drawing.h"
 #include "engine/Object.h"
 #include "engine/World.h"
+#include "animation/RandomRotator.h"
+#include "animation/ShakeEffect.h"
+#include "animation/WaveAnimation.h"
 #include "presentation/Chameleon.h"
 #include "presentation/LocalizationManager.h"
 #include "presentation/ThemeManager.h"
@@ -19,7 +22,10 @@
 #include "screens/LevelGridManager.h"
 #include "screens/LiveForever.h"
 #include "screens/MainMenuManager.h"
+#include "screens/DelayedEnabler.h"
+#include "screens/Expander.h"
 #include "screens/MaxLevelQuickFix.h"
+#include "screens/RTLManager.h"
 #include "screens/SplashScreenManager.h"
 #include "screens/TutorialConfig.h"
 #include "screens/WorldManager.h"
@@ -51,30 +57,61 @@ void buildSplash(World& w) {
   ensureConfigObjects(w);
   ensureCarrier(w);
   kit::camera(w);
-  label(w, nullptr, LabelSpec{.name = "Title", .position = {0, 0.6f, 0}, .literal = "Pivora", .size = 1.0f});
+  kit::title(w, nullptr, kit::TitleSpec{.position = {0, 0.9f, 0}, .literal = "Pivora", .size = 1.0f, .colour = Colour::PIE_0, .cycle = true});
+  kit::card(w, nullptr, {0, -0.75f, 0}, {4.8f, 1.1f});
   label(w, nullptr,
-        LabelSpec{.name = "DevelopedBy", .position = {0, -0.6f, 0}, .key = LocalizationKeys::Splash::DEVELOPED_BY_TXT,
-                  .size = 0.3f, .font = FontType::Regular, .maxWidth = 5.0f});
+        LabelSpec{.name = "DevelopedBy", .position = {0, -0.75f, -0.1f}, .key = LocalizationKeys::Splash::DEVELOPED_BY_TXT,
+                  .size = 0.3f, .font = FontType::Regular, .maxWidth = 4.4f});
   w.createObject("MaxLevelQuickFix")->addComponent<MaxLevelQuickFix>();
   w.createObject("SplashScreenManager")->addComponent<SplashScreenManager>();
 }
 
+// The row of small discs under the main menu's title: neighbours' facing quarters match, as in
+// a solved level, until one of them turns.
+const int kEmblem[4][4] = {{0, 1, 2, 3}, {2, 0, 1, 1}, {1, 3, 0, 0}, {3, 2, 3, 1}};
+
 void buildMainMenu(World& w) {
   screenBase(w);
   w.createObject("MainMenuManager")->addComponent<MainMenuManager>();
-  label(w, nullptr, LabelSpec{.name = "Title", .position = {0, 3.3f, 0}, .literal = "Pivora", .size = 1.0f});
+  Object* title = kit::title(w, nullptr, kit::TitleSpec{.position = {0, 3.25f, 0}, .literal = "Pivora", .size = 1.0f, .colour = Colour::PIE_0, .cycle = true});
+  title->addComponent<Expander>();
+  auto* rock = title->addComponent<ShakeEffect>();
+  rock->shakeAmplitude = 6;
+  rock->shakeDuration = 0.25f;
+  rock->randomize = true;
+
+  Object* emblem = w.createObject("Emblem");
+  emblem->setLocalPosition({0, 2.15f, 0});
+  emblem->addComponent<DelayedEnabler>()->initialDelay = 0.15f;
+  auto* wave = emblem->addComponent<WaveAnimation>();
+  wave->initialDelay = 1.5f;
+  wave->waveHeight = 0.25f;
+  for (int d = 0; d < 4; ++d) {
+    // Each disc rides on a holder, so the wave's lift and the disc's turns stay apart.
+    Object* holder = w.createObject("Holder " + std::to_string(d), emblem);
+    holder->setLocalPosition({0.78f * (static_cast<float>(d) - 1.5f), 0, 0});
+    Object* shadow = w.createObject("DiscShadow", holder);
+    shadow->setLocalPosition({0.04f, -0.06f, 0.01f});
+    shadow->addComponent<SpriteRenderer>("disc_shadow", Vec2{0.74f, 0.74f}, Color{0, 0, 0, 0.22f});
+    Object* disc = kit::decorDisc(w, holder, "Disc", {0, 0, 0}, 0.7f, kEmblem[d]);
+    auto* turn = disc->addComponent<RandomRotator>();
+    turn->rotationIntervalInterval = 9.0f + 2.0f * static_cast<float>(d);
+    turn->rotationSpeed = 2.5f;
+    wave->transformChildren.push_back(holder->handle());
+  }
 
   struct Row {
     const char* name;
     B text;
   };
-  // The main column, top to bottom.
+  // The main column, top to bottom. Buttons take taps from the first frame, so only the
+  // ornaments above them pop in.
   const Row column[] = {{"OpenWorldSelect", B::LETS_PLAY}, {"OpenThemeSelect", B::CUSTOMIZE}, {"Tutorial", B::HOW_TO},
                         {"Credits", B::CREDITS},           {"MoreGames", B::MORE_GAMES}};
-  float y = 1.6f;
+  float y = 1.1f;
   for (const Row& r : column) {
-    kit::button(w, nullptr, ButtonSpec{.name = r.name, .position = {0, y, 0}, .size = kit::kWide, .text = r.text});
-    y -= 1.15f;
+    kit::button(w, nullptr, ButtonSpec{.name = r.name, .position = {0, y, 0}, .size = {3.0f, 0.9f}, .text = r.text, .textSize = 0.4f});
+    y -= 1.06f;
   }
 
   struct Icon {
@@ -89,7 +126,7 @@ void buildMainMenu(World& w) {
                         {"NightMode", "icon_night"}};
   float x = -2.0f;
   for (const Icon& i : icons) {
-    kit::button(w, nullptr, ButtonSpec{.name = i.name, .position = {x, -4.1f, 0}, .square = true, .size = kit::kSquare, .icon = i.icon});
+    kit::button(w, nullptr, ButtonSpec{.name = i.name, .position = {x, -4.25f, 0}, .square = true, .size = kit::kSquare, .icon = i.icon});
     x += 1.0f;
   }
   Object* volume = kit::button(
@@ -99,36 +136,59 @@ void buildMainMenu(World& w) {
               ButtonSpec{.name = "Exit", .square = true, .size = kit::kSquare, .icon = "icon_exit", .location = Loc::TopLeft});
 }
 
+// A world's badge: a disc in the world's own pie colour with its number; the last world shows
+// all four colours.
+Object* worldBadge(World& w, Object* parent, const std::string& name, float x, int world) {
+  Object* badge = w.createObject(name, parent);
+  badge->setLocalPosition({x, 0, -0.01f});
+  const int pie = world % 4;
+  const int all[4] = {0, 1, 2, 3};
+  const int one[4] = {pie, pie, pie, pie};
+  kit::decorDisc(w, badge, "Disc", {0, 0, 0}, 0.72f, world == 4 ? all : one);
+  label(w, badge, LabelSpec{.name = "Number", .position = {0, 0, -0.01f}, .literal = std::to_string(world + 1), .size = 0.38f,
+                            .colour = Colour::BUTTON_FOREGROUND});
+  return badge;
+}
+
 void buildWorldSelect(World& w) {
   screenBase(w);
   ensureCarrier(w);
   upButton(w, nullptr);
+  kit::title(w, nullptr, kit::TitleSpec{.position = {0, 3.45f, 0}, .key = B::LETS_PLAY, .size = 0.55f, .colour = Colour::PIE_3, .maxWidth = 3.4f});
+  kit::pieDots(w, nullptr, {0, 2.95f, 0});
   const B names[] = {B::WORLD_0, B::WORLD_1, B::WORLD_2, B::WORLD_3, B::WORLD_4};
+  const Vec2 size{4.7f, 1.15f};
   for (int i = 0; i < 5; ++i) {
-    const Vec2 size{4.5f, 1.1f};
     Object* tile = kit::button(w, nullptr,
                                ButtonSpec{.name = "World " + std::to_string(i + 1),
-                                          .position = {0, 2.9f - 1.35f * static_cast<float>(i), 0},
+                                          .position = {0, 2.1f - 1.32f * static_cast<float>(i), 0},
                                           .size = size});
     tile->addComponent<WorldManager>()->worldIndex = i;
     Object* forward = tile->findChild("Forward");
-    label(w, forward, LabelSpec{.position = {-0.55f, 0, 0}, .key = names[i], .size = 0.4f, .maxWidth = 3.0f});
+    // The name above, the progress (or the lock) below, both centred between the badges' sides.
+    label(w, forward, LabelSpec{.position = {0, 0.2f, -0.01f}, .key = names[i], .size = 0.36f, .maxWidth = 3.2f});
     label(w, forward,
-          LabelSpec{.name = "WorldLevelStatusIndicator", .position = {1.5f, 0, 0}, .size = 0.34f, .font = FontType::Regular});
+          LabelSpec{.name = "WorldLevelStatusIndicator", .position = {0, -0.24f, -0.01f}, .size = 0.28f, .font = FontType::Regular});
     Object* lock = w.createObject("Lock", forward);
-    lock->setLocalPosition({1.5f, 0, 0});
-    lock->addComponent<SpriteRenderer>("lock", Vec2{0.5f, 0.5f});
+    lock->setLocalPosition({0, -0.24f, -0.01f});
+    lock->addComponent<SpriteRenderer>("lock", Vec2{0.34f, 0.34f});
     lock->addComponent<Chameleon>()->colorType = Colour::BUTTON_BACKGROUND;
+    // The badge leads the line: on the left, and on the right in Arabic.
+    auto* sides = tile->addComponent<RTLManager>();
+    sides->engGo = worldBadge(w, forward, "Badge", -size.x / 2 + 0.6f, i)->handle();
+    sides->arabicGo = worldBadge(w, forward, "BadgeRTL", size.x / 2 - 0.6f, i)->handle();
   }
+  kit::card(w, nullptr, {0, -4.35f, 0}, {5.2f, 0.75f});
   label(w, nullptr,
-        LabelSpec{.name = "ComingSoon", .position = {0, -3.9f, 0}, .key = LocalizationKeys::WorldSelect::MORE_LEVEL_COMING_SOON_TXT,
-                  .size = 0.3f, .font = FontType::Regular, .maxWidth = 5.0f});
+        LabelSpec{.name = "ComingSoon", .position = {0, -4.35f, -0.1f}, .key = LocalizationKeys::WorldSelect::MORE_LEVEL_COMING_SOON_TXT,
+                  .size = 0.27f, .font = FontType::Regular, .maxWidth = 4.8f});
 }
 
 void buildThemeSelect(World& w) {
   screenBase(w);
   upButton(w, nullptr);
   // ThemeManager writes the localized word onto the save button's text at creation.
+  kit::title(w, nullptr, kit::TitleSpec{.position = {0, 4.27f, 0}, .key = B::CUSTOMIZE, .size = 0.5f, .colour = Colour::PIE_0, .maxWidth = 3.2f});
   kit::button(w, nullptr, ButtonSpec{.name = "SaveTheme", .size = kit::kWide, .literal = " ", .location = Loc::BottomMid});
   const int count = static_cast<int>(themes().size());
   auto* manager = w.createObject("ThemeManager")->addComponent<ThemeManager>();
@@ -174,7 +234,8 @@ void buildLevelSelect(World& w) {
   int world = 0;
   if (LevelSelectConfig* carrier = LevelSelectConfig::getInstance()) world = carrier->worldIndex;
   const B names[] = {B::WORLD_0, B::WORLD_1, B::WORLD_2, B::WORLD_3, B::WORLD_4};
-  Object* title = label(w, cam, LabelSpec{.name = "Title", .key = names[world >= 0 && world < 5 ? world : 0], .size = 0.45f, .maxWidth = 4.6f});
+  const int shown = world >= 0 && world < 5 ? world : 0;
+  Object* title = kit::title(w, cam, kit::TitleSpec{.key = names[shown], .size = 0.45f, .colour = static_cast<Colour>(shown % 4), .maxWidth = 4.6f});
   title->setPosition({0, 3.5f, 0});
   Object* creator = w.createObject("LevelGrid");
   creator->setTag("Creator");

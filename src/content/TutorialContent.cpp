@@ -57,7 +57,10 @@ const T kNote[] = {T::TUTORIAL_INTRO,
                    T::FOUR_DISC_TUTORIAL_COMPLETED};
 
 void buildScreen(World& w, Object& root, int screen) {
-  label(w, &root, LabelSpec{.position = {0, 3.3f, 0}, .key = kInstruction[screen - 1], .size = 0.36f, .font = FontType::Regular, .maxWidth = 5.0f});
+  // Up to four lines, on a card so that they read on the night background too; below the back
+  // button's row.
+  kit::card(w, &root, {0, 2.75f, 0}, {5.3f, 1.7f});
+  label(w, &root, LabelSpec{.position = {0, 2.75f, -0.1f}, .key = kInstruction[screen - 1], .size = 0.3f, .font = FontType::Regular, .maxWidth = 4.9f});
   const std::vector<HandDisc>& discs = screenDiscs(screen);
   const Template& disc = w.getTemplate(kDiscTemplate);
   for (size_t i = 0; i < discs.size(); ++i) {
@@ -79,11 +82,13 @@ void buildScreen(World& w, Object& root, int screen) {
 // A note sits over the top of the screen; it has no backdrop, because closing it without
 // its button would leave the player with nowhere to go.
 void buildNote(World& w, Object& root, int screen) {
-  const PopupSpec shell{.panelSize = {5.3f, 4.3f}, .blur = false, .killParent = false};
+  const PopupSpec shell{.panelSize = {5.3f, 4.5f}, .blur = false, .killParent = false};
   kit::popupShell(w, root, shell);
-  label(w, &root, LabelSpec{.position = {0, 0.45f, -0.1f}, .key = kNote[screen], .size = 0.34f, .font = FontType::Regular, .maxWidth = 4.6f});
+  kit::pieDots(w, &root, {0, 1.75f, -0.1f});
+  // Up to six lines.
+  label(w, &root, LabelSpec{.position = {0, 0.4f, -0.1f}, .key = kNote[screen], .size = 0.31f, .font = FontType::Regular, .maxWidth = 4.7f});
   const B next = screen == 0 ? B::START : screen == 5 ? B::LETS_PLAY : B::CONTINUE;
-  kit::button(w, &root, ButtonSpec{.name = "TutorialNext", .position = {0, -1.45f, -0.1f}, .size = kit::kWide, .text = next});
+  kit::button(w, &root, ButtonSpec{.name = "TutorialNext", .position = {0, -1.5f, -0.1f}, .size = kit::kWide, .text = next});
 }
 
 }  // namespace
