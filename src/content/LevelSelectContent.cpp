@@ -53,6 +53,11 @@ void indicatorRow(World& w, Object& root) {
     dot->addComponent<SpriteRenderer>("dot", Vec2{0.3f, 0.3f});
     dot->addComponent<CircleCollider>(0.25f);
     paint(dot, Colour::BUTTON_BACKGROUND);
+    // A light ring round the dark dot keeps it visible on the night background.
+    Object* ring = w.createObject("Ring", dot);
+    ring->setLocalPosition({0, 0, 0.01f});
+    ring->addComponent<SpriteRenderer>("dot", Vec2{0.4f, 0.4f});
+    paint(ring, Colour::BUTTON_FOREGROUND);
   }
 }
 

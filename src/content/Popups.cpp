@@ -30,7 +30,7 @@ constexpr float kBodySize = 0.28f;
 
 Object* header(World& w, Object& root, P key, float y) { return kit::popupHeader(w, root, key, y); }
 
-Object* line(World& w, Object& root, const std::string& name, P key, float y, float width = 4.4f) {
+Object* line(World& w, Object& root, const std::string& name, P key, float y, float width = 4.6f) {
   return label(w, &root,
                LabelSpec{.name = name, .position = {0, y, -0.1f}, .key = key, .size = kBodySize, .font = FontType::Regular, .maxWidth = width});
 }
@@ -45,13 +45,14 @@ Object* icon(World& w, Object& root, const std::string& name, float x, float y, 
 }
 
 // A header, two blocks of text and one action button: the shape of the rating, sharing and
-// feedback popups. The blocks hold up to five and four lines in the longest language.
+// feedback popups. The blocks hold up to five and four lines in the longest language, and the
+// Arabic face's lines are half as tall again as the Latin ones.
 void textPopup(World& w, Object& root, P head, P top, P bottom, const char* action, B actionText) {
-  kit::popupShell(w, root, PopupSpec{.panelSize = {5.1f, 7.2f}});
-  header(w, root, head, 2.6f);
-  line(w, root, "TopText", top, 1.05f);
-  line(w, root, "BottomText", bottom, -0.75f);
-  wide(w, root, action, -2.5f, actionText);
+  kit::popupShell(w, root, PopupSpec{.panelSize = {5.1f, 7.6f}});
+  header(w, root, head, 2.8f);
+  line(w, root, "TopText", top, 1.2f);
+  line(w, root, "BottomText", bottom, -0.8f);
+  wide(w, root, action, -2.75f, actionText);
 }
 
 void pausePopup(World& w, Object& root) {
@@ -86,7 +87,7 @@ void audioPopup(World& w, Object& root) {
 
 void creditsPopup(World& w, Object& root) {
   kit::popupShell(w, root, PopupSpec{.panelSize = {5.1f, 9.4f}});
-  line(w, root, "Designation", P::CREDITS_DESIGNATION, 3.95f, 3.6f);
+  line(w, root, "Designation", P::CREDITS_DESIGNATION, 3.8f, 3.3f);
   header(w, root, P::CREDITS_DEVELOPER_NAME, 3.35f);
   // Up to eight lines.
   label(w, &root, LabelSpec{.name = "Brief", .position = {0, 1.5f, -0.1f}, .key = P::CREDITS_BREIF_TEXT, .size = 0.26f,

@@ -144,8 +144,8 @@ Object* worldBadge(World& w, Object* parent, const std::string& name, float x, i
   const int pie = world % 4;
   const int all[4] = {0, 1, 2, 3};
   const int one[4] = {pie, pie, pie, pie};
-  kit::decorDisc(w, badge, "Disc", {0, 0, 0}, 0.72f, world == 4 ? all : one);
-  label(w, badge, LabelSpec{.name = "Number", .position = {0, 0, -0.01f}, .literal = std::to_string(world + 1), .size = 0.38f,
+  kit::decorDisc(w, badge, "Disc", {0, 0, 0}, 0.66f, world == 4 ? all : one);
+  label(w, badge, LabelSpec{.name = "Number", .position = {0, 0, -0.01f}, .literal = std::to_string(world + 1), .size = 0.34f,
                             .colour = Colour::BUTTON_FOREGROUND});
   return badge;
 }
@@ -157,7 +157,7 @@ void buildWorldSelect(World& w) {
   kit::title(w, nullptr, kit::TitleSpec{.position = {0, 3.45f, 0}, .key = B::LETS_PLAY, .size = 0.55f, .colour = Colour::PIE_3, .maxWidth = 3.4f});
   kit::pieDots(w, nullptr, {0, 2.95f, 0});
   const B names[] = {B::WORLD_0, B::WORLD_1, B::WORLD_2, B::WORLD_3, B::WORLD_4};
-  const Vec2 size{4.7f, 1.15f};
+  const Vec2 size{5.0f, 1.15f};
   for (int i = 0; i < 5; ++i) {
     Object* tile = kit::button(w, nullptr,
                                ButtonSpec{.name = "World " + std::to_string(i + 1),
@@ -166,7 +166,7 @@ void buildWorldSelect(World& w) {
     tile->addComponent<WorldManager>()->worldIndex = i;
     Object* forward = tile->findChild("Forward");
     // The name above, the progress (or the lock) below, both centred between the badges' sides.
-    label(w, forward, LabelSpec{.position = {0, 0.2f, -0.01f}, .key = names[i], .size = 0.36f, .maxWidth = 3.2f});
+    label(w, forward, LabelSpec{.position = {0, 0.2f, -0.01f}, .key = names[i], .size = 0.36f, .maxWidth = 2.9f});
     label(w, forward,
           LabelSpec{.name = "WorldLevelStatusIndicator", .position = {0, -0.24f, -0.01f}, .size = 0.28f, .font = FontType::Regular});
     Object* lock = w.createObject("Lock", forward);
@@ -175,8 +175,8 @@ void buildWorldSelect(World& w) {
     lock->addComponent<Chameleon>()->colorType = Colour::BUTTON_BACKGROUND;
     // The badge leads the line: on the left, and on the right in Arabic.
     auto* sides = tile->addComponent<RTLManager>();
-    sides->engGo = worldBadge(w, forward, "Badge", -size.x / 2 + 0.6f, i)->handle();
-    sides->arabicGo = worldBadge(w, forward, "BadgeRTL", size.x / 2 - 0.6f, i)->handle();
+    sides->engGo = worldBadge(w, forward, "Badge", -size.x / 2 + 0.5f, i)->handle();
+    sides->arabicGo = worldBadge(w, forward, "BadgeRTL", size.x / 2 - 0.5f, i)->handle();
   }
   kit::card(w, nullptr, {0, -4.35f, 0}, {5.2f, 0.75f});
   label(w, nullptr,

@@ -82,13 +82,14 @@ void buildScreen(World& w, Object& root, int screen) {
 // A note sits over the top of the screen; it has no backdrop, because closing it without
 // its button would leave the player with nowhere to go.
 void buildNote(World& w, Object& root, int screen) {
-  const PopupSpec shell{.panelSize = {5.3f, 4.5f}, .blur = false, .killParent = false};
+  // Reaching down over the empty middle of the screen: six lines of Arabic need the height.
+  const PopupSpec shell{.panelSize = {5.3f, 5.3f}, .panelCenter = {0, -0.4f, 0}, .blur = false, .killParent = false};
   kit::popupShell(w, root, shell);
-  kit::pieDots(w, &root, {0, 1.75f, -0.1f});
+  kit::pieDots(w, &root, {0, 1.95f, -0.1f});
   // Up to six lines.
-  label(w, &root, LabelSpec{.position = {0, 0.4f, -0.1f}, .key = kNote[screen], .size = 0.31f, .font = FontType::Regular, .maxWidth = 4.7f});
+  label(w, &root, LabelSpec{.position = {0, 0.15f, -0.1f}, .key = kNote[screen], .size = 0.31f, .font = FontType::Regular, .maxWidth = 4.7f});
   const B next = screen == 0 ? B::START : screen == 5 ? B::LETS_PLAY : B::CONTINUE;
-  kit::button(w, &root, ButtonSpec{.name = "TutorialNext", .position = {0, -1.5f, -0.1f}, .size = kit::kWide, .text = next});
+  kit::button(w, &root, ButtonSpec{.name = "TutorialNext", .position = {0, -2.2f, -0.1f}, .size = kit::kWide, .text = next});
 }
 
 }  // namespace
