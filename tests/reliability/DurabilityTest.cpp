@@ -126,11 +126,7 @@ std::string launchScript(bool nightMode, const Values& stored) {
 
 int killCount() {
   if (const char* v = std::getenv("PIVORA_KILLS")) return std::max(1, std::atoi(v));
-#if defined(__SANITIZE_ADDRESS__)
-  return 40;  // each start is several times slower under the sanitizers
-#else
   return 200;
-#endif
 }
 
 // Launches that toggle night mode or complete levels, each killed at a random moment, often in
