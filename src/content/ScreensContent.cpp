@@ -192,35 +192,55 @@ void buildThemeSelect(World& w) {
   kit::button(w, nullptr, ButtonSpec{.name = "SaveTheme", .size = kit::kWide, .literal = " ", .location = Loc::BottomMid});
   const int count = static_cast<int>(themes().size());
   auto* manager = w.createObject("ThemeManager")->addComponent<ThemeManager>();
-  const int columns = 3;
+  // Two columns of three: each tile a small card in its own theme's colours.
+  const int columns = 2;
+  const float side = 1.85f;
+  auto themed = [](Object* o, Colour c, int theme) {
+    auto* chameleon = o->addComponent<Chameleon>();
+    chameleon->colorType = c;
+    chameleon->overrideLevelTheme = true;
+    chameleon->themeIndex = theme;
+  };
   for (int t = 0; t < count; ++t) {
-    const float x = -1.6f + 1.6f * static_cast<float>(t % columns);
-    const float y = 3.0f - 1.7f * static_cast<float>(t / columns);
+    const float x = -1.2f + 2.4f * static_cast<float>(t % columns);
+    const float y = 2.35f - 2.1f * static_cast<float>(t / columns);
     Object* tile = w.createObject("Theme " + std::to_string(t));
     tile->setTag("theme");
     tile->setLocalPosition({x, y, 0});
-    tile->addComponent<BoxCollider>(Vec2{1.4f, 1.4f});
+    tile->addComponent<BoxCollider>(Vec2{side, side});
     Object* forward = w.createObject("Forward", tile);
+    Object* back = w.createObject("Back", forward);
+    back->setLocalPosition({0, 0, 0.02f});
+    back->addComponent<SpriteRenderer>("button_square", Vec2{side, side});
+    themed(back, Colour::BUTTON_BACKGROUND, t);
+    Object* top = w.createObject("Top", forward);
+    top->setLocalPosition({0, 0, 0.01f});
+    top->addComponent<SpriteRenderer>("button_square", Vec2{side - 0.12f, side - 0.12f});
+    themed(top, Colour::BUTTON_FOREGROUND, t);
+    // The theme's own screen colour, dark at night like the screen itself.
     Object* face = w.createObject("Face", forward);
-    face->addComponent<SpriteRenderer>("button_square", Vec2{1.4f, 1.4f});
-    auto* faceColour = face->addComponent<Chameleon>();
-    faceColour->colorType = Colour::SCREEN_BACKGROUND;
-    faceColour->overrideLevelTheme = true;
-    faceColour->themeIndex = t;
+    face->addComponent<SpriteRenderer>("button_square", Vec2{side - 0.26f, side - 0.26f});
+    themed(face, Colour::SCREEN_BACKGROUND, t);
     // A small disc in the theme's four colours.
     for (int q = 0; q < 4; ++q) {
       Object* wedge = w.createObject("Pie:" + std::to_string(q), forward);
+      wedge->setLocalPosition({0, 0, -0.01f});
       wedge->setLocalRotation(q == 1 ? -90.0f : q == 2 ? 180.0f : q == 3 ? 90.0f : 0.0f);
-      wedge->addComponent<SpriteRenderer>("wedge", Vec2{0.9f, 0.9f});
-      auto* c = wedge->addComponent<Chameleon>();
-      c->colorType = static_cast<Colour>(q);
-      c->overrideLevelTheme = true;
-      c->themeIndex = t;
+      wedge->addComponent<SpriteRenderer>("wedge", Vec2{1.0f, 1.0f});
+      themed(wedge, static_cast<Colour>(q), t);
     }
+    // The chosen tile wears a round badge with a tick at its corner.
     Object* tick = w.createObject("Tick", forward);
-    tick->setLocalPosition({0.45f, -0.45f, -0.01f});
-    tick->addComponent<SpriteRenderer>("tick", Vec2{0.45f, 0.45f});
+    tick->setLocalPosition({side / 2 - 0.15f, -side / 2 + 0.15f, -0.03f});
+    tick->addComponent<SpriteRenderer>("dot", Vec2{0.56f, 0.56f});
     tick->addComponent<Chameleon>()->colorType = Colour::BUTTON_BACKGROUND;
+    Object* mark = w.createObject("Mark", tick);
+    mark->setLocalPosition({0, 0, -0.01f});
+    mark->addComponent<SpriteRenderer>("tick", Vec2{0.36f, 0.36f});
+    mark->addComponent<Chameleon>()->colorType = Colour::BUTTON_FOREGROUND;
+    Object* shadow = w.createObject("Shadow", tile);
+    shadow->setLocalPosition({0.1f, -0.12f, 0.2f});
+    shadow->addComponent<SpriteRenderer>("button_square", Vec2{side, side}, Color{0, 0, 0, 0.25f});
     manager->themes.push_back(tile->handle());
   }
 }
