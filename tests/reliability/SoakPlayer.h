@@ -74,6 +74,9 @@ class SoakPlayer {
   int levelsPlayed = 0;
   long tapsMade = 0;
   int pagesByDot = 0, pagesByKey = 0;
+  // Objects and live routines on each visit of level select after the first level, a second
+  // after it opened: the same screen must hold the same, however many levels came before.
+  std::vector<size_t> levelSelectObjects, levelSelectRoutines;
 
  private:
   void tapNamed(const std::string& name) {
@@ -107,6 +110,10 @@ class SoakPlayer {
   // On level select: brings the tile's page into view (its page dot or the arrow keys) and taps it.
   void openTile(int level, bool keysFirst) {
     run_.runSeconds(1.0);
+    if (level > 0) {
+      levelSelectObjects.push_back(run_.world().objects().size());
+      levelSelectRoutines.push_back(run_.world().liveRoutineCount());
+    }
     const std::string name = "Level " + std::to_string(level);
     for (int tries = 0; tries < 8; ++tries) {
       Object* tile = run_.world().find(name);

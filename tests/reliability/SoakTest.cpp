@@ -40,6 +40,11 @@ TEST(Soak, PlaysEveryLevelOfTheWorldsInOrder) {
       for (const std::string& e : errorsSince(0)) ADD_FAILURE() << "error line: " << e;
       Log::clear();
     }
+    ASSERT_FALSE(player.levelSelectObjects.empty());
+    for (size_t i = 1; i < player.levelSelectObjects.size(); ++i) {
+      EXPECT_EQ(player.levelSelectObjects[i], player.levelSelectObjects[0]) << "objects on level select, visit " << i;
+      EXPECT_EQ(player.levelSelectRoutines[i], player.levelSelectRoutines[0]) << "routines on level select, visit " << i;
+    }
     levels = player.levelsPlayed;
     taps = player.tapsMade;
     pagesByDot = player.pagesByDot;
