@@ -13,6 +13,7 @@
 #include "presentation/TextSetter.h"
 #include "puzzle/InputManager.h"
 #include "screens/DelayedEnabler.h"
+#include "screens/RTLManager.h"
 #include "screens/PopupManager.h"
 
 namespace pivora::content::kit {
@@ -81,27 +82,38 @@ Object* button(World& w, Object* parent, const ButtonSpec& spec) {
   Object* top = w.createObject("Top", forward);
   top->addComponent<SpriteRenderer>(face, Vec2{size.x - 0.1f, size.y - 0.1f});
   paint(top, Colour::BUTTON_FOREGROUND);
-  if (!spec.icon.empty()) {
-    Object* icon = w.createObject("Icon", forward);
-    const float side = (spec.square ? size.x : size.y) * 0.6f;
-    icon->setLocalPosition(spec.square || (spec.literal.empty() && std::holds_alternative<std::monostate>(spec.text))
-                               ? Vec3{0, 0, 0}
-                               : Vec3{-size.x / 2 + size.y * 0.55f, 0, 0});
-    icon->addComponent<SpriteRenderer>(spec.icon, Vec2{side, side});
-    paint(icon, Colour::BUTTON_BACKGROUND);
-  }
-  if (!spec.literal.empty() || !std::holds_alternative<std::monostate>(spec.text)) {
-    LabelSpec text;
-    text.key = spec.text;
-    text.literal = spec.literal;
-    text.size = spec.textSize;
-    text.maxWidth = size.x - 0.3f;
-    if (!spec.icon.empty() && !spec.square) {
-      // Beside the icon rather than over it.
-      text.position = Vec3{size.y * 0.3f, 0, 0};
-      text.maxWidth = size.x - size.y * 1.1f - 0.2f;
+  const bool hasText = !spec.literal.empty() || !std::holds_alternative<std::monostate>(spec.text);
+  LabelSpec text;
+  text.key = spec.text;
+  text.literal = spec.literal;
+  text.size = spec.textSize;
+  text.maxWidth = size.x - 0.3f;
+  if (!spec.icon.empty() && hasText && !spec.square) {
+    // Icon and label side by side: the icon leads, so Arabic gets the mirrored row.
+    const float side = size.y * 0.6f;
+    auto row = [&](const char* name, float lead) {
+      Object* group = w.createObject(name, forward);
+      Object* icon = w.createObject("Icon", group);
+      icon->setLocalPosition({lead * (size.x / 2 - size.y * 0.55f), 0, 0});
+      icon->addComponent<SpriteRenderer>(spec.icon, Vec2{side, side});
+      paint(icon, Colour::BUTTON_BACKGROUND);
+      LabelSpec beside = text;
+      beside.position = Vec3{-lead * size.y * 0.3f, 0, 0};
+      beside.maxWidth = size.x - size.y * 1.1f - 0.2f;
+      label(w, group, beside);
+      return group;
+    };
+    auto* sides = b->addComponent<RTLManager>();
+    sides->engGo = row("LTR", -1)->handle();
+    sides->arabicGo = row("RTL", 1)->handle();
+  } else {
+    if (!spec.icon.empty()) {
+      Object* icon = w.createObject("Icon", forward);
+      const float side = (spec.square ? size.x : size.y) * 0.6f;
+      icon->addComponent<SpriteRenderer>(spec.icon, Vec2{side, side});
+      paint(icon, Colour::BUTTON_BACKGROUND);
     }
-    label(w, forward, text);
+    if (hasText) label(w, forward, text);
   }
   Object* shadow = w.createObject("Shadow", b);
   shadow->addComponent<SpriteRenderer>("shadow", size, Color{0, 0, 0, 0.25f});

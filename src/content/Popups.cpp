@@ -67,13 +67,13 @@ void pausePopup(World& w, Object& root) {
 }
 
 void powerupPopup(World& w, Object& root) {
-  kit::popupShell(w, root, PopupSpec{.panelSize = {4.9f, 3.8f}});
-  kit::pieDots(w, &root, {0, 1.15f, -0.1f});
+  kit::popupShell(w, root, PopupSpec{.panelSize = {4.9f, 3.3f}});
+  kit::pieDots(w, &root, {0, 0.95f, -0.1f});
   Object* solve = kit::button(w, &root,
-                              ButtonSpec{.name = "SolveLevel", .position = {0, -0.75f, -0.1f}, .size = {3.0f, 0.9f},
+                              ButtonSpec{.name = "SolveLevel", .position = {0, -0.7f, -0.1f}, .size = {3.0f, 0.9f},
                                          .icon = "icon_solve", .text = B::SOLVE_LEVEL});
   // The popup fills in and shows the solver line when it starts.
-  label(w, solve, LabelSpec{.name = "Text", .position = {0, 1.2f, 0}, .size = 0.32f, .font = FontType::Regular, .maxWidth = 4.2f});
+  label(w, solve, LabelSpec{.name = "Text", .position = {0, 1.05f, 0}, .size = 0.32f, .font = FontType::Regular, .maxWidth = 4.2f});
   solve->setActive(false);
 }
 
