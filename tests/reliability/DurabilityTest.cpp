@@ -160,6 +160,9 @@ TEST(SettingsDurability, KilledAtRandomMomentsTheFileHoldsTheStateBeforeOrAfterA
     SCOPED_TRACE("kill " + std::to_string(k));
     const bool nightMode = k % 2 == 0;
     writeFile(script, launchScript(nightMode, before));
+    // Now and then a half-written temporary file from an earlier crash lies beside it: the game
+    // must neither read it nor trip over it.
+    if (k % 10 == 5) writeFile(data / "settings.txt.tmp", "int \"session_count\" 999\nint \"is_night");
     const fs::path err = tmp.path() / "err.txt";
     const pid_t pid = startGame(data, script, tmp.path() / "out.txt", err);
     ASSERT_GT(pid, 0) << "cannot start " << PIVORA_EXE;
