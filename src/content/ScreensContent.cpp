@@ -166,7 +166,7 @@ void buildWorldSelect(World& w) {
     tile->addComponent<WorldManager>()->worldIndex = i;
     Object* forward = tile->findChild("Forward");
     // The name above, the progress (or the lock) below, both centred between the badges' sides.
-    label(w, forward, LabelSpec{.position = {0, 0.2f, -0.01f}, .key = names[i], .size = 0.36f, .maxWidth = 2.9f});
+    label(w, forward, LabelSpec{.position = {0, 0.2f, -0.01f}, .key = names[i], .size = 0.32f, .maxWidth = 3.0f});
     label(w, forward,
           LabelSpec{.name = "WorldLevelStatusIndicator", .position = {0, -0.24f, -0.01f}, .size = 0.28f, .font = FontType::Regular});
     Object* lock = w.createObject("Lock", forward);
