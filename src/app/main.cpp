@@ -1,4 +1,5 @@
 // The executable `pivora`: the desktop game, or the headless driver with --headless.
+#include <malloc.h>
 #include <sys/stat.h>
 
 #include <cerrno>
@@ -39,7 +40,8 @@ void usage(std::ostream& out) {
          "\n"
          "  --headless      run without a window or sound device, at exactly 1/60 s a frame;\n"
          "                  without --script it runs 600 frames and exits\n"
-         "  --script FILE   run the driver script FILE ('-' reads standard input as it arrives)\n"
+         "  --script FILE   run the driver script FILE ('-' reads standard input as it arrives);\n"
+         "                  without --headless it drives the window, then play goes on\n"
          "  --data-dir DIR  keep the settings file in DIR instead of the per-user data folder\n"
          "  --seed N        seed the random generator (repeatable deals)\n"
          "  --size WxH      logical screen size in pixels (default 1080x1920)\n"
@@ -87,6 +89,10 @@ bool makeDirs(const std::string& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Textures come and go in bursts (a screen of tiles zooming in); fixed thresholds make glibc
+  // hand large freed blocks back at once instead of keeping the peak for the rest of the run.
+  mallopt(M_MMAP_THRESHOLD, 64 * 1024);
+  mallopt(M_TRIM_THRESHOLD, 256 * 1024);
   Options opt;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
@@ -158,7 +164,23 @@ int main(int argc, char** argv) {
     world.setScreenSize(opt.width, opt.height);
     pivora::content::registerGame(world);
     world.loadScene("Splash");
-    app.run(world);
+    if (opt.scriptSet) {
+      // A script drives the window frame by frame; the game then goes on as usual until
+      // the script quits or the window closes.
+      pivora::HeadlessDriver driver(world, opt.width, opt.height);
+      driver.setStepper([&app, &world](const pivora::InputFrame& in) { app.stepScripted(world, in); },
+                        [&app] { return app.closed(); });
+      std::ifstream file;
+      if (opt.script != "-") file.open(opt.script);
+      std::istream& in = opt.script == "-" ? std::cin : file;
+      if (!in) {
+        std::cerr << "pivora: cannot open script " << opt.script << "\n";
+        return 2;
+      }
+      if (int code = driver.run(in); code != 0) return code;
+      if (driver.quitByScript()) return 0;
+    }
+    if (!app.closed() && !app.platform().quitRequested()) app.run(world);
     pivora::Platform::setCurrent(nullptr);
     pivora::Store::setCurrent(nullptr);
     return 0;

@@ -39,7 +39,8 @@ class PlayThrough : public GameFixture {
     int taps = 0;
     for (DiscManager* d : discs()) {
       while (d->actualRotaion != 0) {
-        if (world.findWithTag("popup")) return taps;
+        Object* judge = world.findWithTag("Brain");
+        if (judge && judge->getComponent<Brain>()->winOptionGenerated) return taps;
         const int before = d->actualRotaion;
         tapObject(d->gameObject());
         EXPECT_TRUE(waitForUnlock());

@@ -33,7 +33,11 @@ void HeadlessDriver::frame() {
     in.pointerHeld = fingerDown_;
     if (fingerDown_) in.touches.push_back({0, TouchPhase::Stationary, fingerPos_});
   }
-  world_.step(in, World::kFixedStep);
+  if (stepper_) {
+    stepper_(in);
+  } else {
+    world_.step(in, World::kFixedStep);
+  }
 }
 
 void HeadlessDriver::touch(TouchPhase phase, float x, float y) {
@@ -57,7 +61,7 @@ void HeadlessDriver::tapAt(float x, float y) {
 }
 
 int HeadlessDriver::runFrames(long frames) {
-  for (long i = 0; i < frames && !Platform::current().quitRequested(); ++i) frame();
+  for (long i = 0; i < frames && !Platform::current().quitRequested() && !(stopped_ && stopped_()); ++i) frame();
   return 0;
 }
 
@@ -154,6 +158,7 @@ int HeadlessDriver::run(std::istream& script) {
         break;
       }
       case K::Quit:
+        quitByScript_ = true;
         return 0;
     }
   }

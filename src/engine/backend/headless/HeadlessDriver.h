@@ -18,6 +18,13 @@ class HeadlessDriver {
 
   HeadlessDriver(World& world, int width, int height);
   void setShot(ShotFn fn) { shot_ = std::move(fn); }
+  // Runs each frame through `stepper` instead of stepping the world directly: the desktop
+  // window plays a script this way, drawing and pacing every frame. `stopped` ends a run of
+  // frames early (the window was closed).
+  void setStepper(std::function<void(const InputFrame&)> stepper, std::function<bool()> stopped) {
+    stepper_ = std::move(stepper);
+    stopped_ = std::move(stopped);
+  }
 
   // Runs the script line by line as it arrives. Exit codes: 0 done, 1 a failed expectation
   // or a runtime failure of a line, 2 a line that cannot be read.
@@ -26,6 +33,8 @@ class HeadlessDriver {
   int runFrames(long frames);
 
   void frame();
+  // The script ended with `quit` rather than running out of lines.
+  bool quitByScript() const { return quitByScript_; }
 
  private:
   void tapAt(float x, float y);
@@ -39,6 +48,9 @@ class HeadlessDriver {
   InputFrame next_;
   bool nextSet_ = false;
   ShotFn shot_;
+  bool quitByScript_ = false;
+  std::function<void(const InputFrame&)> stepper_;
+  std::function<bool()> stopped_;
 };
 
 }  // namespace pivora

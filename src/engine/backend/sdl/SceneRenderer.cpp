@@ -79,6 +79,14 @@ SurfacePtr tintMask(SDL_Surface* mask, Uint32 rgba) {
   return out;
 }
 
+// Raster sizes for something that is growing or shrinking: steps of about 8 %, so a zoom
+// reuses a few textures, drawn stretched, instead of rasterizing a new size every frame.
+int sizeStep(float px) {
+  if (px <= 8.0f) return std::max(1, static_cast<int>(std::ceil(px)));
+  float step = std::exp2(std::ceil(std::log2(px) * 9.0f) / 9.0f);
+  return static_cast<int>(std::ceil(step));
+}
+
 Uint32 packColor(Color c) {
   return (Uint32{byte(c.r)} << 24) | (Uint32{byte(c.g)} << 16) | (Uint32{byte(c.b)} << 8) | Uint32{byte(c.a)};
 }
@@ -154,6 +162,8 @@ SceneRenderer::TextTexture* SceneRenderer::textTexture(const std::string& text, 
   tt.w = s->w;
   tt.h = s->h;
   tt.lastUsed = frame_;
+  // The texture is what is kept; the rasterized surface would only pile up in the text cache.
+  text_->clearCache();
   auto [pos, _] = textTextures_.emplace(std::move(key), std::move(tt));
   return &pos->second;
 }
@@ -166,6 +176,13 @@ Vec2 SceneRenderer::measure(const std::string& text, const std::string& font, fl
   TextSize ts = text_->measure(text, st);
   float k = size / static_cast<float>(kMeasureSize);
   return {static_cast<float>(ts.width) * k, static_cast<float>(ts.height) * k};
+}
+
+bool SceneRenderer::sizeChanged(const void* key, float size) {
+  auto [it, fresh] = lastSize_.try_emplace(key, SizeSeen{size, frame_});
+  bool changed = !fresh && std::fabs(it->second.size - size) > 0.01f && it->second.frame >= frame_ - 1;
+  it->second = {size, frame_};
+  return changed;
 }
 
 uint64_t SceneRenderer::signature(const World& world, int outW, int outH) const {
@@ -238,7 +255,19 @@ void SceneRenderer::drawSprite(const SpriteRenderer& s, const Viewport& vp, floa
   float angle = o.rotation();
   int quarter = quarterOf(angle);
   int flip = (s.size.x * sc.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (s.size.y * sc.y < 0 ? SDL_FLIP_VERTICAL : 0);
-  if (quarter >= 0 && flip == 0) {
+  if (s.sprite == "backdrop" && quarter >= 0) {
+    // A plain rectangle (often the whole screen) needs no texture: a filled rectangle costs
+    // no memory and blends as fast.
+    bool swap = quarter % 2 == 1;
+    float dw = swap ? h : w, dh = swap ? w : h;
+    SDL_FRect rect{cx - dw * 0.5f, cy - dh * 0.5f, dw, dh};
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, byte(s.color.r), byte(s.color.g), byte(s.color.b), byte(s.color.a));
+    SDL_RenderFillRectF(renderer_, &rect);
+    return;
+  }
+  bool changing = sizeChanged(&s, w);
+  if (quarter >= 0 && flip == 0 && !changing) {
     // Right angles draw a pre-turned texture of exactly the drawn size with a plain copy: far
     // cheaper than a rotation or a stretch in the software renderer, and pixel-exact.
     bool swap = quarter % 2 == 1;
@@ -250,7 +279,8 @@ void SceneRenderer::drawSprite(const SpriteRenderer& s, const Viewport& vp, floa
     SDL_RenderCopy(renderer_, tex, nullptr, &dst);
     return;
   }
-  int rw = std::max(1, static_cast<int>(std::lround(w))), rh = std::max(1, static_cast<int>(std::lround(h)));
+  int rw = changing ? sizeStep(w) : std::max(1, static_cast<int>(std::lround(w)));
+  int rh = changing ? std::max(1, static_cast<int>(std::lround(rw * h / w))) : std::max(1, static_cast<int>(std::lround(h)));
   SDL_Texture* tex = spriteTexture(s.sprite, rw, rh, 0, packColor(s.color));
   if (!tex) return;
   SDL_FRect dst{cx - w * 0.5f, cy - h * 0.5f, w, h};
@@ -264,7 +294,8 @@ void SceneRenderer::drawText(const TextMesh& t, const Viewport& vp, float ppu, V
   Vec3 sc = o.lossyScale();
   float em = t.characterSize * std::fabs(sc.y) * ppu;
   if (em < 1.0f) return;
-  int px = std::clamp(static_cast<int>(std::lround(em)), TextRenderer::kMinPixelSize, TextRenderer::kMaxPixelSize);
+  int want = sizeChanged(&t, em) ? sizeStep(em) : static_cast<int>(std::lround(em));
+  int px = std::clamp(want, TextRenderer::kMinPixelSize, TextRenderer::kMaxPixelSize);
   TextTexture* tt = textTexture(t.text, styleFor(t, px));
   if (!tt) return;
   float k = em / static_cast<float>(px);
@@ -362,6 +393,7 @@ void SceneRenderer::draw(const World& world, int outW, int outH) {
   if (textTextures_.size() > kMaxTextTextures || frame_ % 120 == 0) {
     std::erase_if(textTextures_, [this](const auto& kv) { return frame_ - kv.second.lastUsed > kTextEvictFrames; });
   }
+  if (frame_ % 120 == 0) std::erase_if(lastSize_, [this](const auto& kv) { return frame_ - kv.second.frame > 2; });
   // Sizes an animation passed through are let go once it has settled.
   if (spriteTextures_.size() > kMaxSpriteTextures || frame_ % 120 == 0) {
     std::erase_if(spriteTextures_, [this](const auto& kv) { return frame_ - kv.second.lastUsed > kSpriteEvictFrames; });

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <unordered_map>
 
 #include "engine/Drawing.h"
 #include "engine/backend/sdl/ArtKit.h"
@@ -80,6 +81,13 @@ class SceneRenderer : public TextMeasurer {
   void drawText(const TextMesh& t, const Viewport& vp, float ppu, Vec3 cam);
   static TextStyle styleFor(const TextMesh& t, int pixelSize);
 
+  // Whether what `key` draws changed size since the last frame (it is being zoomed).
+  bool sizeChanged(const void* key, float size);
+  struct SizeSeen {
+    float size;
+    long frame;
+  };
+  std::unordered_map<const void*, SizeSeen> lastSize_;
   SDL_Renderer* renderer_;
   LogSink errors_;
   ArtKit art_;

@@ -264,7 +264,20 @@ InputFrame SdlApp::nextInput(const World&, bool takeEvents) {
   return in;
 }
 
-void SdlApp::stepAndDraw(World& world, int steps) {
+void SdlApp::stepScripted(World& world, const InputFrame& input) {
+  static Uint64 last = 0;
+  pollEvents(world);
+  pollAudio(world);
+  pointer_.clear();  // the script is the only pointer
+  stepAndDraw(world, 1, &input);
+  Uint64 freq = SDL_GetPerformanceFrequency();
+  Uint64 now = SDL_GetPerformanceCounter();
+  double spent = last ? static_cast<double>(now - last) / static_cast<double>(freq) : 0.0;
+  if (spent < World::kFixedStep) SDL_Delay(static_cast<Uint32>((World::kFixedStep - spent) * 1000.0));
+  last = SDL_GetPerformanceCounter();
+}
+
+void SdlApp::stepAndDraw(World& world, int steps, const InputFrame* scripted) {
   bool presentNow = false;
   for (int i = 0; i < steps; ++i) {
     bool last = i == steps - 1;
@@ -284,7 +297,7 @@ void SdlApp::stepAndDraw(World& world, int steps) {
       world.setDrawHook(nullptr);
     }
     // Only the latest of a burst of frames takes the input that arrived.
-    world.step(nextInput(world, last), World::kFixedStep);
+    world.step(scripted ? *scripted : nextInput(world, last), World::kFixedStep);
   }
   world.setDrawHook(nullptr);
   if (presentNow) {

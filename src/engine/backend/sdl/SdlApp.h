@@ -46,6 +46,9 @@ class SdlApp {
 
   // Runs until the window closes or the game quits.
   void run(World& world);
+  // One frame with input made elsewhere (a script), drawn, presented and paced to the clock.
+  void stepScripted(World& world, const InputFrame& input);
+  bool closed() const { return closed_; }
   // Runs exactly `frames` loop turns without waiting for the clock (tests).
   void runFrames(World& world, int frames);
   // Frames presented so far, and frames whose picture did not change and were not drawn.
@@ -61,7 +64,7 @@ class SdlApp {
   InputFrame nextInput(const World& world, bool takeEvents);
   bool quiet(const World& world) const;
   Vec2 toScreen(const World& world, float windowX, float windowY) const;
-  void stepAndDraw(World& world, int steps);
+  void stepAndDraw(World& world, int steps, const InputFrame* scripted = nullptr);
   void pollAudio(World& world);
   static bool hasGpu();
 
