@@ -19,6 +19,8 @@ constexpr int kMeasureSize = 64;
 constexpr long kTextEvictFrames = 600;
 constexpr size_t kMaxTextTextures = 512;
 constexpr long kSpriteEvictFrames = 90;
+// Pictures larger than this many pixels are drawn sliced when their middle is plain.
+constexpr float kSliceArea = 160.0f * 160.0f;
 constexpr size_t kMaxSpriteTextures = 1024;
 
 Uint8 byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
@@ -240,6 +242,85 @@ void SceneRenderer::showNotice(const std::string& text, double seconds, double n
   noticeUntil_ = now + seconds;
 }
 
+SceneRenderer::Sliced* SceneRenderer::slicedTexture(const std::string& name, int w, int h, Uint32 tint) {
+  auto key = std::make_tuple(name, w, h, 0, tint);
+  auto it = sliced_.find(key);
+  if (it != sliced_.end()) {
+    it->second.lastUsed = frame_;
+    return it->second.texture ? &it->second : nullptr;
+  }
+  Sliced& out = sliced_[key];
+  out.lastUsed = frame_;
+  SurfacePtr mask = ArtKit::draw(name, w, h);
+  if (!mask) return nullptr;
+  // The corner size: how far in from each side the picture still differs from its middle
+  // column (or row). A rounded face or panel differs only near its edges.
+  const int midX = w / 2, midY = h / 2;
+  auto near = [](int a, int b) { return std::abs(a - b) <= 2; };
+  int cx = 0, cy = 0;
+  for (int x = 0; x < w; ++x) {
+    bool same = true;
+    for (int y = 0; y < h && same; ++y) same = near(maskAlpha(mask.get(), x, y), maskAlpha(mask.get(), midX, y));
+    if (!same) cx = std::max(cx, x < midX ? x + 1 : w - x);
+  }
+  for (int y = 0; y < h; ++y) {
+    bool same = true;
+    for (int x = 0; x < w && same; ++x) same = near(maskAlpha(mask.get(), x, y), maskAlpha(mask.get(), x, midY));
+    if (!same) cy = std::max(cy, y < midY ? y + 1 : h - y);
+  }
+  const int sw = 2 * cx + 1, sh = 2 * cy + 1;
+  if (sw * sh * 4 > w * h) return nullptr;  // not worth it: keep the whole picture
+  SurfacePtr small = makeMaskSurface(sw, sh);
+  if (!small) return nullptr;
+  SDL_LockSurface(small.get());
+  for (int j = 0; j < sh; ++j) {
+    int sy = j < cy ? j : (j == cy ? midY : h - sh + j);
+    Uint8* row = static_cast<Uint8*>(small->pixels) + j * small->pitch;
+    for (int i = 0; i < sw; ++i) {
+      int sx = i < cx ? i : (i == cx ? midX : w - sw + i);
+      Uint8* px = row + i * 4;
+      px[0] = px[1] = px[2] = 255;
+      px[3] = maskAlpha(mask.get(), sx, sy);
+    }
+  }
+  SDL_UnlockSurface(small.get());
+  SurfacePtr tinted = tintMask(small.get(), tint);
+  SDL_Texture* t = tinted ? SDL_CreateTextureFromSurface(renderer_, tinted.get()) : nullptr;
+  if (!t) return nullptr;
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
+  out.texture = TexturePtr(t);
+  out.cx = cx;
+  out.cy = cy;
+  out.centreAlpha = static_cast<Uint8>((maskAlpha(mask.get(), midX, midY) * (tint & 0xFF) + 127) / 255);
+  return &out;
+}
+
+void SceneRenderer::drawSliced(const Sliced& sl, Uint32 tint, int left, int top, int w, int h) {
+  const int cx = sl.cx, cy = sl.cy, mw = w - 2 * cx, mh = h - 2 * cy;
+  SDL_Texture* t = sl.texture.get();
+  auto piece = [&](int sx, int sy, int sw, int sh, int dx, int dy, int dw, int dh) {
+    if (sw <= 0 || sh <= 0 || dw <= 0 || dh <= 0) return;
+    SDL_Rect src{sx, sy, sw, sh}, dst{dx, dy, dw, dh};
+    SDL_RenderCopy(renderer_, t, &src, &dst);
+  };
+  piece(0, 0, cx, cy, left, top, cx, cy);
+  piece(cx + 1, 0, cx, cy, left + w - cx, top, cx, cy);
+  piece(0, cy + 1, cx, cy, left, top + h - cy, cx, cy);
+  piece(cx + 1, cy + 1, cx, cy, left + w - cx, top + h - cy, cx, cy);
+  piece(cx, 0, 1, cy, left + cx, top, mw, cy);
+  piece(cx, cy + 1, 1, cy, left + cx, top + h - cy, mw, cy);
+  piece(0, cy, cx, 1, left, top + cy, cx, mh);
+  piece(cx + 1, cy, cx, 1, left + w - cx, top + cy, cx, mh);
+  if (mw > 0 && mh > 0 && sl.centreAlpha > 0) {
+    SDL_Rect centre{left + cx, top + cy, mw, mh};
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, static_cast<Uint8>(tint >> 24), static_cast<Uint8>(tint >> 16),
+                           static_cast<Uint8>(tint >> 8), sl.centreAlpha);
+    SDL_RenderFillRect(renderer_, &centre);
+  }
+}
+
 void SceneRenderer::drawSprite(const SpriteRenderer& s, const Viewport& vp, float ppu, Vec3 cam) {
   const Object& o = s.gameObject();
   Vec3 p = o.position();
@@ -267,6 +348,16 @@ void SceneRenderer::drawSprite(const SpriteRenderer& s, const Viewport& vp, floa
     return;
   }
   bool changing = sizeChanged(&s, w);
+  if (quarter == 0 && flip == 0 && !changing && w * h > kSliceArea) {
+    // A large face or panel is kept as its corners and edges only: a full texture of it
+    // would cost megabytes.
+    int dw = std::max(1, static_cast<int>(std::lround(w))), dh = std::max(1, static_cast<int>(std::lround(h)));
+    Uint32 tint = packColor(s.color);
+    if (Sliced* sl = slicedTexture(s.sprite, dw, dh, tint)) {
+      drawSliced(*sl, tint, static_cast<int>(std::lround(cx - dw * 0.5f)), static_cast<int>(std::lround(cy - dh * 0.5f)), dw, dh);
+      return;
+    }
+  }
   if (quarter >= 0 && flip == 0 && !changing) {
     // Right angles draw a pre-turned texture of exactly the drawn size with a plain copy: far
     // cheaper than a rotation or a stretch in the software renderer, and pixel-exact.
@@ -395,6 +486,9 @@ void SceneRenderer::draw(const World& world, int outW, int outH) {
   }
   if (frame_ % 120 == 0) std::erase_if(lastSize_, [this](const auto& kv) { return frame_ - kv.second.frame > 2; });
   // Sizes an animation passed through are let go once it has settled.
+  if (frame_ % 120 == 0) {
+    std::erase_if(sliced_, [this](const auto& kv) { return frame_ - kv.second.lastUsed > kSpriteEvictFrames; });
+  }
   if (spriteTextures_.size() > kMaxSpriteTextures || frame_ % 120 == 0) {
     std::erase_if(spriteTextures_, [this](const auto& kv) { return frame_ - kv.second.lastUsed > kSpriteEvictFrames; });
   }

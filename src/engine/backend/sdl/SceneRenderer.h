@@ -76,6 +76,16 @@ class SceneRenderer : public TextMeasurer {
     long lastUsed = 0;
   };
   SDL_Texture* spriteTexture(const std::string& name, int w, int h, int quarter, Uint32 tint);
+  // A picture kept as its four corners, the four edge profiles and a plain middle.
+  struct Sliced {
+    TexturePtr texture;  // (2 cx + 1) x (2 cy + 1): corners, one middle column and row
+    int cx = 0, cy = 0;
+    Uint8 centreAlpha = 0;
+    long lastUsed = 0;
+  };
+  Sliced* slicedTexture(const std::string& name, int w, int h, Uint32 tint);
+  void drawSliced(const Sliced& sliced, Uint32 tint, int left, int top, int w, int h);
+  std::map<std::tuple<std::string, int, int, int, Uint32>, Sliced> sliced_;
   TextTexture* textTexture(const std::string& text, const TextStyle& style);
   void drawSprite(const SpriteRenderer& s, const Viewport& vp, float ppu, Vec3 cam);
   void drawText(const TextMesh& t, const Viewport& vp, float ppu, Vec3 cam);
