@@ -77,7 +77,10 @@ struct TextRenderer::Impl {
     LogSink errors;
     bool ttfReady = false;
     FontCatalog catalog;
-    std::map<std::pair<int, int>, FontPtr> fonts;  // (face id, pixel size)
+    // One open font per face, set to the size asked for: a font opened per size would keep
+    // a parsed face for every size an animation passes through.
+    std::map<int, FontPtr> fonts;
+    std::map<int, int> fontSize;
     std::set<int> brokenFaces;
     std::unordered_map<CacheKey, Entry, KeyHash, KeyEqual> cache;
 
@@ -98,17 +101,25 @@ struct TextRenderer::Impl {
 
     TTF_Font* font(int face, int pixelSize) {
         if (!ttfReady || face < 0 || brokenFaces.count(face)) return nullptr;
-        auto& slot = fonts[{face, pixelSize}];
-        if (slot) return slot.get();
+        auto& slot = fonts[face];
+        if (slot) {
+            int& current = fontSize[face];
+            if (current != pixelSize) {
+                if (TTF_SetFontSize(slot.get(), pixelSize) != 0) return nullptr;
+                current = pixelSize;
+            }
+            return slot.get();
+        }
         const FontFace& f = catalog.face(face);
         // At 72 dpi a point is a pixel, so the point size is the em size in pixels.
         slot.reset(TTF_OpenFontIndex(f.file.c_str(), pixelSize, f.index));
         if (!slot) {
             brokenFaces.insert(face);
             report("TextRenderer: cannot open font \"" + f.file + "\": " + TTF_GetError());
-            fonts.erase({face, pixelSize});
+            fonts.erase(face);
             return nullptr;
         }
+        fontSize[face] = pixelSize;
         TTF_SetFontHinting(slot.get(), TTF_HINTING_LIGHT);
         TTF_SetFontKerning(slot.get(), 1);
         if (f.embolden) TTF_SetFontStyle(slot.get(), TTF_STYLE_BOLD);
