@@ -16,9 +16,9 @@ namespace pivora::sdl {
 namespace {
 constexpr int kMeasureSize = 64;
 // A texture nobody drew for this many frames is let go.
-constexpr long kTextEvictFrames = 600;
+constexpr long kTextEvictFrames = 45;
 constexpr size_t kMaxTextTextures = 512;
-constexpr long kSpriteEvictFrames = 90;
+constexpr long kSpriteEvictFrames = 45;
 // Pictures larger than this many pixels are drawn sliced when their middle is plain.
 constexpr float kSliceArea = 160.0f * 160.0f;
 constexpr size_t kMaxSpriteTextures = 1024;
@@ -385,7 +385,13 @@ void SceneRenderer::drawText(const TextMesh& t, const Viewport& vp, float ppu, V
   Vec3 sc = o.lossyScale();
   float em = t.characterSize * std::fabs(sc.y) * ppu;
   if (em < 1.0f) return;
-  int want = sizeChanged(&t, em) ? sizeStep(em) : static_cast<int>(std::lround(em));
+  // A text being zoomed is drawn stretched from one texture at its natural size (its own
+  // scale taken as 1): rasterizing each size it passes through would pile up big textures.
+  int want = static_cast<int>(std::lround(em));
+  if (sizeChanged(&t, em)) {
+    float own = std::fabs(o.localScale().y);
+    want = own > 1e-4f ? static_cast<int>(std::lround(em / own)) : sizeStep(em);
+  }
   int px = std::clamp(want, TextRenderer::kMinPixelSize, TextRenderer::kMaxPixelSize);
   TextTexture* tt = textTexture(t.text, styleFor(t, px));
   if (!tt) return;
@@ -481,15 +487,15 @@ void SceneRenderer::draw(const World& world, int outW, int outH) {
     }
   }
 
-  if (textTextures_.size() > kMaxTextTextures || frame_ % 120 == 0) {
+  if (textTextures_.size() > kMaxTextTextures || frame_ % 30 == 0) {
     std::erase_if(textTextures_, [this](const auto& kv) { return frame_ - kv.second.lastUsed > kTextEvictFrames; });
   }
-  if (frame_ % 120 == 0) std::erase_if(lastSize_, [this](const auto& kv) { return frame_ - kv.second.frame > 2; });
+  if (frame_ % 30 == 0) std::erase_if(lastSize_, [this](const auto& kv) { return frame_ - kv.second.frame > 2; });
   // Sizes an animation passed through are let go once it has settled.
-  if (frame_ % 120 == 0) {
+  if (frame_ % 30 == 0) {
     std::erase_if(sliced_, [this](const auto& kv) { return frame_ - kv.second.lastUsed > kSpriteEvictFrames; });
   }
-  if (spriteTextures_.size() > kMaxSpriteTextures || frame_ % 120 == 0) {
+  if (spriteTextures_.size() > kMaxSpriteTextures || frame_ % 30 == 0) {
     std::erase_if(spriteTextures_, [this](const auto& kv) { return frame_ - kv.second.lastUsed > kSpriteEvictFrames; });
   }
   SDL_RenderSetClipRect(renderer_, nullptr);

@@ -63,7 +63,9 @@ SdlApp::SdlApp(const WindowOptions& options) : options_(options) {
   }
   SDL_Rect usable{0, 0, 1280, 800};
   SDL_GetDisplayUsableBounds(0, &usable);
-  int h = std::max(320, static_cast<int>(usable.h * 0.9));
+  // Three quarters of the screen height: a comfortable portrait window that leaves room
+  // around it (and costs less memory than one filling the screen).
+  int h = std::max(320, static_cast<int>(usable.h * 0.75));
   int w = h * options_.logicalWidth / options_.logicalHeight;
   window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
