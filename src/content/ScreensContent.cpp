@@ -10,7 +10,6 @@
 #include "engine/Drawing.h"
 #include "engine/Object.h"
 #include "engine/World.h"
-#include "animation/RandomRotator.h"
 #include "animation/ShakeEffect.h"
 #include "animation/WaveAnimation.h"
 #include "presentation/Chameleon.h"
@@ -73,31 +72,21 @@ const int kEmblem[4][4] = {{0, 1, 2, 3}, {2, 0, 1, 1}, {1, 3, 0, 0}, {3, 2, 3, 1
 void buildMainMenu(World& w) {
   screenBase(w);
   w.createObject("MainMenuManager")->addComponent<MainMenuManager>();
-  Object* title = kit::title(w, nullptr, kit::TitleSpec{.position = {0, 3.25f, 0}, .literal = "Pivora", .size = 1.0f, .colour = Colour::PIE_0, .cycle = true});
+  // The menu comes alive as it opens and then holds still: a screen that moves while the
+  // player only looks at it would cost the battery a frame every 1/60 s.
+  Object* title = kit::title(w, nullptr, kit::TitleSpec{.position = {0, 3.25f, 0}, .literal = "Pivora", .size = 1.0f, .colour = Colour::PIE_0});
   title->addComponent<Expander>();
-  auto* rock = title->addComponent<ShakeEffect>();
-  rock->shakeAmplitude = 6;
-  rock->shakeDuration = 0.25f;
-  rock->randomize = true;
 
   Object* emblem = w.createObject("Emblem");
   emblem->setLocalPosition({0, 2.15f, 0});
   emblem->addComponent<DelayedEnabler>()->initialDelay = 0.15f;
-  auto* wave = emblem->addComponent<WaveAnimation>();
-  wave->initialDelay = 1.5f;
-  wave->waveHeight = 0.25f;
   for (int d = 0; d < 4; ++d) {
-    // Each disc rides on a holder, so the wave's lift and the disc's turns stay apart.
     Object* holder = w.createObject("Holder " + std::to_string(d), emblem);
     holder->setLocalPosition({0.78f * (static_cast<float>(d) - 1.5f), 0, 0});
     Object* shadow = w.createObject("DiscShadow", holder);
     shadow->setLocalPosition({0.04f, -0.06f, 0.01f});
     shadow->addComponent<SpriteRenderer>("disc_shadow", Vec2{0.74f, 0.74f}, Color{0, 0, 0, 0.22f});
-    Object* disc = kit::decorDisc(w, holder, "Disc", {0, 0, 0}, 0.7f, kEmblem[d]);
-    auto* turn = disc->addComponent<RandomRotator>();
-    turn->rotationIntervalInterval = 9.0f + 2.0f * static_cast<float>(d);
-    turn->rotationSpeed = 2.5f;
-    wave->transformChildren.push_back(holder->handle());
+    kit::decorDisc(w, holder, "Disc", {0, 0, 0}, 0.7f, kEmblem[d]);
   }
 
   struct Row {
@@ -154,8 +143,18 @@ void buildWorldSelect(World& w) {
   screenBase(w);
   ensureCarrier(w);
   upButton(w, nullptr);
-  kit::title(w, nullptr, kit::TitleSpec{.position = {0, 3.45f, 0}, .key = B::LETS_PLAY, .size = 0.55f, .colour = Colour::PIE_3, .maxWidth = 3.4f});
-  kit::pieDots(w, nullptr, {0, 2.95f, 0});
+  // The title rocks now and then and the dots under it wave: the screen stays alive while
+  // the player picks a world.
+  Object* title = kit::title(w, nullptr, kit::TitleSpec{.position = {0, 3.45f, 0}, .key = B::LETS_PLAY, .size = 0.55f, .colour = Colour::PIE_3, .maxWidth = 3.4f});
+  auto* rock = title->addComponent<ShakeEffect>();
+  rock->shakeAmplitude = 5;
+  rock->shakeDuration = 0.25f;
+  rock->randomize = true;
+  Object* dots = kit::pieDots(w, nullptr, {0, 2.95f, 0});
+  auto* wave = dots->addComponent<WaveAnimation>();
+  wave->initialDelay = 1.0f;
+  wave->waveHeight = 0.12f;
+  for (Object* dot : dots->children()) wave->transformChildren.push_back(dot->handle());
   const B names[] = {B::WORLD_0, B::WORLD_1, B::WORLD_2, B::WORLD_3, B::WORLD_4};
   const Vec2 size{5.0f, 1.15f};
   for (int i = 0; i < 5; ++i) {
