@@ -77,7 +77,8 @@ class Object {
   T* getComponent() const {
     // Most lookups name the exact class; comparing types first skips the costlier cast.
     for (const auto& c : components_) {
-      if (typeid(*c) == typeid(T)) return static_cast<T*>(c.get());
+      const Component& component = *c;
+      if (typeid(component) == typeid(T)) return static_cast<T*>(c.get());
     }
     for (const auto& c : components_) {
       if (auto* t = dynamic_cast<T*>(c.get())) return t;
