@@ -1,7 +1,7 @@
 // Sprite and text drawing in the runtime's draw order, with cached textures.
 #include "engine/backend/sdl/SceneRenderer.h"
 
-#include <SDL_image.h>
+#include <png.h>
 
 #include <algorithm>
 #include <cmath>
@@ -513,6 +513,29 @@ struct ShotTarget {
 };
 }  // namespace
 
+bool savePng(SDL_Surface* surface, const std::string& file, std::string* error) {
+  // Shots are for looking at and comparing, not for shipping: fast compression makes a full
+  // screen shot several times quicker to write for a somewhat larger file.
+  std::vector<Uint8> rgba(static_cast<size_t>(surface->w) * static_cast<size_t>(surface->h) * 4);
+  if (SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch,
+                        SDL_PIXELFORMAT_RGBA32, rgba.data(), surface->w * 4) != 0) {
+    if (error) *error = std::string("cannot read the frame: ") + SDL_GetError();
+    return false;
+  }
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  image.width = static_cast<png_uint_32>(surface->w);
+  image.height = static_cast<png_uint_32>(surface->h);
+  image.format = PNG_FORMAT_RGBA;
+  image.flags = PNG_IMAGE_FLAG_FAST;
+  if (!png_image_write_to_file(&image, file.c_str(), 0, rgba.data(), surface->w * 4, nullptr)) {
+    if (error) *error = std::string("cannot write the PNG: ") + image.message;
+    png_image_free(&image);
+    return false;
+  }
+  return true;
+}
+
 bool writeWorldPng(const World& world, int width, int height, const std::string& file, std::string* error) {
   // One software target for the whole run, so repeated shots reuse every cached texture.
   static std::unique_ptr<ShotTarget> target;
@@ -534,10 +557,7 @@ bool writeWorldPng(const World& world, int width, int height, const std::string&
   }
   target->scene->draw(world, width, height);
   SDL_RenderPresent(target->renderer);
-  if (IMG_SavePNG(target->surface.get(), file.c_str()) != 0) {
-    if (error) *error = std::string("cannot write the PNG: ") + IMG_GetError();
-    return false;
-  }
+  return savePng(target->surface.get(), file, error);
   return true;
 }
 

@@ -111,6 +111,9 @@ class SceneRenderer : public TextMeasurer {
   double now_ = 0;
 };
 
+// Writes a surface as a PNG file.
+bool savePng(SDL_Surface* surface, const std::string& file, std::string* error);
+
 // Renders the world once with the software renderer and writes a PNG of `width` x `height`.
 bool writeWorldPng(const World& world, int width, int height, const std::string& file, std::string* error);
 
