@@ -212,7 +212,23 @@ bool DiscManager::DiscSolved() const {
 }
 
 Routine DiscManager::_rotateDisc(int numOfRotation, float rotationSpeed) {
-  if (VolumeConfig* volume = VolumeConfig::instance.get()) volume->playDiscAudio(discIndex);
+  return turnRoutine(numOfRotation, rotationSpeed, false);
+}
+
+Routine DiscManager::RotateDiscTutorial(int numOfRotation) {
+  constexpr float kSpeed = 15;
+  return turnRoutine(numOfRotation, kSpeed, true);
+}
+
+// The turn of play and the tutorial's turn differ only in their sound and in whom they tell.
+Routine DiscManager::turnRoutine(int numOfRotation, float rotationSpeed, bool tutorial) {
+  if (VolumeConfig* volume = VolumeConfig::instance.get()) {
+    if (tutorial) {
+      volume->playAudio(VolumeConfig::AudioType::DISC);
+    } else {
+      volume->playDiscAudio(discIndex);
+    }
+  }
   // Given back when this frame ends, however it ends.
   InputManager::LockGuard lock;
   World& w = world();
@@ -227,31 +243,17 @@ Routine DiscManager::_rotateDisc(int numOfRotation, float rotationSpeed) {
     }
     actualRotaion = (actualRotaion + 1) % 4;
     UpdatePieIndex();
-    if (MoveCounterManager* counter = _moveCounterManager.get()) counter->incrementMoveCounter();
-  }
-  if (Brain* judge = _brain.get()) judge->CheckWin();
-}
-
-Routine DiscManager::RotateDiscTutorial(int numOfRotation) {
-  if (VolumeConfig* volume = VolumeConfig::instance.get()) volume->playAudio(VolumeConfig::AudioType::DISC);
-  InputManager::LockGuard lock;
-  World& w = world();
-  constexpr float kSpeed = 15;
-  for (int i = 0; i < numOfRotation; ++i) {
-    const float a0 = normalisedAngle(gameObject().localRotation());
-    const float t0 = w.time();
-    float t = 0;
-    while (t <= 1) {
-      t = (w.time() - t0) * kSpeed;
-      gameObject().setLocalRotation(a0 + 90.0f * std::min(t, 1.0f));
-      co_await endOfFrame();
+    if (!tutorial) {
+      if (MoveCounterManager* counter = _moveCounterManager.get()) counter->incrementMoveCounter();
     }
-    actualRotaion = (actualRotaion + 1) % 4;
-    UpdatePieIndex();
+  }
+  if (!tutorial) {
+    if (Brain* judge = _brain.get()) judge->CheckWin();
+    co_return;
   }
   int32_t number = 0;
   if (numberAfterBlank(gameObject().name(), number)) {
-    if (TutorialConfig* tutorial = TutorialConfig::getInstance()) tutorial->discRotated(number);
+    if (TutorialConfig* config = TutorialConfig::getInstance()) config->discRotated(number);
   }
 }
 

@@ -55,6 +55,7 @@ class DiscManager : public Component {
   };
 
  private:
+  Routine turnRoutine(int numOfRotation, float rotationSpeed, bool tutorial);
   // The links and sprites are looked up once and re-checked on every use.
   DiscManager* neighbourDisc(int direction) const;
   void paintPie(int quarter, int32_t colorIndex, bool overrideTheme, int32_t themeIndex);
