@@ -29,7 +29,7 @@ struct RunStatics : GameFixture {
 
 // A launch: a fresh world with the game's content and the statics as at program start. The
 // store is the caller's, so a second launch sees what the first one wrote.
-class GameRun {
+class GameRun : public InputSteps<GameRun> {
  public:
   explicit GameRun(Store& store) {
     Store::setCurrent(&store);
@@ -72,43 +72,11 @@ class GameRun {
     return Scene::CURRENT_SCENE == scene && world_->sceneName() == scene;
   }
 
-  // The pixel over the centre of an object's shape, as the headless driver's tap-object aims.
-  static Vec2 screenPointOf(const Object& o) {
-    const Collider* shape = o.getComponent<Collider>();
-    const Vec3 centre = shape ? shape->worldCenter() : o.position();
-    const Vec3 pixel = Camera::main()->worldToScreenPoint(centre);
-    return {pixel.x, pixel.y};
-  }
   bool onScreen(Vec2 pixel) const {
     return pixel.x >= 0 && pixel.y >= 0 && pixel.x < static_cast<float>(world_->screenWidth()) &&
            pixel.y < static_cast<float>(world_->screenHeight());
   }
-  static InputFrame touchFrame(TouchPhase phase, Vec2 pixel) { return GameFixtureFrames::touchFrame(phase, pixel); }
-  void tapAt(Vec2 pixel) {
-    step(touchFrame(TouchPhase::Began, pixel));
-    step(touchFrame(TouchPhase::Ended, pixel));
-  }
-  void tapObject(const Object& o) { tapAt(screenPointOf(o)); }
-  void swipe(Vec2 from, Vec2 to, int moves) {
-    step(touchFrame(TouchPhase::Began, from));
-    for (int i = 1; i <= moves; ++i) {
-      const float t = static_cast<float>(i) / static_cast<float>(moves);
-      step(touchFrame(TouchPhase::Moved, from + (to - from) * t));
-    }
-    step(touchFrame(TouchPhase::Ended, to));
-  }
-  void pressKey(Key key) {
-    InputFrame f;
-    f.keysDown.push_back(key);
-    step(f);
-    step();
-  }
-
  private:
-  struct GameFixtureFrames : GameFixture {
-    using GameFixture::touchFrame;
-  };
-
   Platform platform_;
   std::unique_ptr<World> world_;
 };

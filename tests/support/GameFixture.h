@@ -30,10 +30,13 @@
 #include "screens/Provider.h"
 #include "screens/Scene.h"
 #include "screens/TutorialConfig.h"
+#include "support/InputSteps.h"
 
 namespace pivora::test {
 
-class GameFixture : public ::testing::Test {
+class GameFixture : public ::testing::Test, public InputSteps<GameFixture> {
+  friend class InputSteps<GameFixture>;
+
  protected:
   void SetUp() override {
     Store::setCurrent(&store);
@@ -93,45 +96,6 @@ class GameFixture : public ::testing::Test {
     carrier->worldIndex = worldIndex;
     carrier->levelIndex = levelIndex;
     Scene::loadLevel(scene);
-    step();
-  }
-
-  // The pixel over the centre of an object's shape, as the headless driver's tap-object aims.
-  static Vec2 screenPointOf(const Object& o) {
-    const Collider* shape = o.getComponent<Collider>();
-    const Vec3 centre = shape ? shape->worldCenter() : o.position();
-    const Vec3 pixel = Camera::main()->worldToScreenPoint(centre);
-    return {pixel.x, pixel.y};
-  }
-
-  static InputFrame touchFrame(TouchPhase phase, Vec2 pixel) {
-    InputFrame f;
-    f.touches.push_back(Touch{0, phase, pixel});
-    f.pointerPosition = pixel;
-    f.pointerDown = phase == TouchPhase::Began;
-    f.pointerUp = phase == TouchPhase::Ended;
-    f.pointerHeld = phase != TouchPhase::Ended && phase != TouchPhase::Canceled;
-    return f;
-  }
-  // Down in one frame, up in the next.
-  void tapAt(Vec2 pixel) {
-    step(touchFrame(TouchPhase::Began, pixel));
-    step(touchFrame(TouchPhase::Ended, pixel));
-  }
-  void tapObject(const Object& o) { tapAt(screenPointOf(o)); }
-  // Down at `from`, `moves` frames of moves ending at `to`, up at `to`.
-  void swipe(Vec2 from, Vec2 to, int moves) {
-    step(touchFrame(TouchPhase::Began, from));
-    for (int i = 1; i <= moves; ++i) {
-      const float t = static_cast<float>(i) / static_cast<float>(moves);
-      step(touchFrame(TouchPhase::Moved, from + (to - from) * t));
-    }
-    step(touchFrame(TouchPhase::Ended, to));
-  }
-  void pressKey(Key key) {
-    InputFrame f;
-    f.keysDown.push_back(key);
-    step(f);
     step();
   }
 
