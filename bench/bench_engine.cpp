@@ -116,7 +116,8 @@ void BM_StoreWrite30Keys(benchmark::State& state) {
   std::string dir = buf.data();
   {
     Store store(dir + "/settings.txt");
-    for (int i = 0; i < 29; ++i) store.setInt("max_level_completed_world_prefix" + std::to_string(i), i * 7);
+    for (int i = 0; i < 29; ++i)
+      store.setInt("max_level_completed_world_prefix" + std::to_string(i), i * 7);
     int v = 0;
     for (auto _ : state) store.setInt("session_count", ++v);
   }

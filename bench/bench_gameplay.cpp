@@ -1,4 +1,5 @@
-// Benchmarks of the gameplay screen: building the largest grid, idle and turning frames, a solver run.
+// Benchmarks of the gameplay screen: building the largest grid, idle and turning frames, a solver
+// run.
 #include <benchmark/benchmark.h>
 
 #include <climits>
@@ -58,7 +59,9 @@ struct GameplayScreen {
     Store::setCurrent(nullptr);
     Platform::setCurrent(nullptr);
   }
-  GridCreator* builder() const { return world->findWithTag("Creator")->getComponent<GridCreator>(); }
+  GridCreator* builder() const {
+    return world->findWithTag("Creator")->getComponent<GridCreator>();
+  }
   Brain* judge() const { return world->findWithTag("Brain")->getComponent<Brain>(); }
 };
 

@@ -7,11 +7,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fcntl.h>
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
-#include <fcntl.h>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "../tests/support/DrawFixture.h"
@@ -24,7 +24,8 @@ namespace {
 using namespace pivora;
 
 struct Canvas {
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1080, 1920, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormat(0, 1080, 1920, 32, SDL_PIXELFORMAT_ARGB8888);
   SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
   ~Canvas() {
     SDL_DestroyRenderer(renderer);
@@ -72,7 +73,8 @@ RunResult runPivora(const std::string& script) {
   }
   std::string exe = PIVORA_EXE;
   std::string dataDir = std::string(dir) + "/data";
-  const char* argv[] = {exe.c_str(), "--headless", "--data-dir", dataDir.c_str(), "--script", scriptFile.c_str(), nullptr};
+  const char* argv[] = {exe.c_str(), "--headless",       "--data-dir", dataDir.c_str(),
+                        "--script",  scriptFile.c_str(), nullptr};
   posix_spawn_file_actions_t fa;
   posix_spawn_file_actions_init(&fa);
   posix_spawn_file_actions_addopen(&fa, 2, "/dev/null", O_WRONLY, 0);
@@ -85,8 +87,7 @@ RunResult runPivora(const std::string& script) {
   wait4(pid, &status, 0, &ru);
   auto t1 = std::chrono::steady_clock::now();
   std::string cleanup = std::string("rm -rf ") + dir;
-  if (std::system(cleanup.c_str()) != 0) {
-  }
+  if (std::system(cleanup.c_str()) != 0) {}
   return {std::chrono::duration<double>(t1 - t0).count(), ru.ru_maxrss};
 }
 
@@ -97,7 +98,10 @@ void BM_HeadlessStartToFirstDrawnFrame(benchmark::State& state) {
     state.SetIterationTime(r.seconds);
   }
 }
-BENCHMARK(BM_HeadlessStartToFirstDrawnFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_HeadlessStartToFirstDrawnFrame)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
 
 void BM_HeadlessPeakMemory600Frames(benchmark::State& state) {
   long peak = 0;
@@ -108,6 +112,9 @@ void BM_HeadlessPeakMemory600Frames(benchmark::State& state) {
   }
   state.counters["peak_rss_MB"] = static_cast<double>(peak) / 1024.0;
 }
-BENCHMARK(BM_HeadlessPeakMemory600Frames)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_HeadlessPeakMemory600Frames)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 }  // namespace

@@ -6,16 +6,16 @@
 namespace {
 
 void BM_SynthMusic(benchmark::State& state) {
-    for (auto _ : state) benchmark::DoNotOptimize(pivora::sdl::Synth::make("music"));
+  for (auto _ : state) benchmark::DoNotOptimize(pivora::sdl::Synth::make("music"));
 }
 BENCHMARK(BM_SynthMusic)->Unit(benchmark::kMillisecond);
 
 void BM_SynthEffects(benchmark::State& state) {
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(pivora::sdl::Synth::make("disc"));
-        benchmark::DoNotOptimize(pivora::sdl::Synth::make("button"));
-    }
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(pivora::sdl::Synth::make("disc"));
+    benchmark::DoNotOptimize(pivora::sdl::Synth::make("button"));
+  }
 }
 BENCHMARK(BM_SynthEffects)->Unit(benchmark::kMicrosecond);
 
-} // namespace
+}  // namespace

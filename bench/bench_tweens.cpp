@@ -15,7 +15,8 @@ namespace {
 void BM_EasingGet(benchmark::State& state) {
   float t = 0;
   for (auto _ : state) {
-    for (int e = 0; e <= 27; ++e) benchmark::DoNotOptimize(pivora::EasingProvider::get(static_cast<pivora::Ease>(e), t));
+    for (int e = 0; e <= 27; ++e)
+      benchmark::DoNotOptimize(pivora::EasingProvider::get(static_cast<pivora::Ease>(e), t));
     t += 0.001f;
     if (t > 1.05f) t = 0;
   }

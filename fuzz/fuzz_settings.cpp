@@ -9,10 +9,11 @@
 #include "SettingsCheck.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const std::string failure = pivora::fuzz::checkSettingsText(std::string_view(reinterpret_cast<const char*>(data), size));
-    if (!failure.empty()) {
-        std::fprintf(stderr, "invariant broken: %s\n", failure.c_str());
-        std::abort();
-    }
-    return 0;
+  const std::string failure =
+      pivora::fuzz::checkSettingsText(std::string_view(reinterpret_cast<const char*>(data), size));
+  if (!failure.empty()) {
+    std::fprintf(stderr, "invariant broken: %s\n", failure.c_str());
+    std::abort();
+  }
+  return 0;
 }

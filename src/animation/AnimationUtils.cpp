@@ -23,7 +23,8 @@ Routine squeeze(ObjectHandle h, float speed, Ease ease) {
     do {
       // Here speed is a duration in seconds.
       lerpFactor = (now() - startTime) / speed;
-      go->setLocalScale(UtilityClass::VectorLerp(from[phase], to[phase], EasingProvider::get(ease, lerpFactor)));
+      go->setLocalScale(
+          UtilityClass::VectorLerp(from[phase], to[phase], EasingProvider::get(ease, lerpFactor)));
       co_await endOfFrame();
       go = h.get();
       if (!go) co_return;

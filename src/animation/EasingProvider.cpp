@@ -45,7 +45,9 @@ float bounceInOut(float t) {
 }
 
 // With amplitude 1 the shift is a quarter period.
-float phaseShift(float amplitude, float period) { return period / kTwoPi * std::asin(1.0f / amplitude); }
+float phaseShift(float amplitude, float period) {
+  return period / kTwoPi * std::asin(1.0f / amplitude);
+}
 }  // namespace
 
 float EasingProvider::get(Ease ease, float t) {
@@ -140,7 +142,8 @@ float EasingProvider::getElasticInOut(float t, float amplitude, float period) {
   // No end-point test here, so the ends come out a hair off 0 and 1.
   float s = phaseShift(amplitude, period);
   float u = t * 2.0f - 1.0f;
-  if (t * 2.0f < 1.0f) return std::exp2(10.0f * u) * amplitude * std::sin((u - s) * kTwoPi / period) * -0.5f;
+  if (t * 2.0f < 1.0f)
+    return std::exp2(10.0f * u) * amplitude * std::sin((u - s) * kTwoPi / period) * -0.5f;
   float wave = std::exp2(-10.0f * u) * amplitude * std::sin((u - s) * kTwoPi / period) * 0.5f;
   return static_cast<float>(1.0 + static_cast<double>(wave));
 }

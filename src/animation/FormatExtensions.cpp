@@ -5,7 +5,9 @@
 
 namespace pivora {
 
-std::string FormatExtensions::getFormattedTime(float timeInSec) { return HelperUtils::getFormattedTime(timeInSec); }
+std::string FormatExtensions::getFormattedTime(float timeInSec) {
+  return HelperUtils::getFormattedTime(timeInSec);
+}
 
 std::string FormatExtensions::getNormalizedInteger(int num, int requiredNumOfDigits) {
   return HelperUtils::getNormalizedInteger(num, requiredNumOfDigits);

@@ -12,11 +12,14 @@ Vec2 HelperUtils::getGridTopLeftPosition(int rowCount, int columnCount, float si
   return getGridTopLeftPosition(ScreenUtils::getScreenCenter(), rowCount, columnCount, size, gap);
 }
 
-Vec2 HelperUtils::getGridTopLeftPosition(Vec2 center, int rowCount, int columnCount, float size, float gap) {
+Vec2 HelperUtils::getGridTopLeftPosition(Vec2 center, int rowCount, int columnCount, float size,
+                                         float gap) {
   float pitch = size + gap;
   float halfPitch = size * 0.5f + gap * 0.5f;
-  float x = center.x - pitch * static_cast<float>(columnCount / 2 - 1) - (columnCount % 2 != 0 ? pitch : halfPitch);
-  float y = center.y + pitch * static_cast<float>(rowCount / 2 - 1) + (rowCount % 2 != 0 ? pitch : halfPitch);
+  float x = center.x - pitch * static_cast<float>(columnCount / 2 - 1) -
+            (columnCount % 2 != 0 ? pitch : halfPitch);
+  float y = center.y + pitch * static_cast<float>(rowCount / 2 - 1) +
+            (rowCount % 2 != 0 ? pitch : halfPitch);
   return {x, y};
 }
 

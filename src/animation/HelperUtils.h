@@ -13,7 +13,8 @@ class HelperUtils : public Component {
   // Centre of the top-left cell of a rowCount x columnCount grid centred on the screen, or
   // on `center`. Counts below 1 give no meaningful point.
   static Vec2 getGridTopLeftPosition(int rowCount, int columnCount, float size, float gap);
-  static Vec2 getGridTopLeftPosition(Vec2 center, int rowCount, int columnCount, float size, float gap);
+  static Vec2 getGridTopLeftPosition(Vec2 center, int rowCount, int columnCount, float size,
+                                     float gap);
 
   // Whole minutes and seconds, each at least two digits: 75.9 gives "01:15".
   static std::string getFormattedTime(float timeInSec);

@@ -11,7 +11,8 @@ float now() { return World::current().time(); }
 
 ObjectHandle handleOf(const Object* o) { return o ? o->handle() : ObjectHandle{}; }
 
-Routine wholeTurns(ObjectHandle h, float numOfRotation, int direction, float speed, bool destroyAfter) {
+Routine wholeTurns(ObjectHandle h, float numOfRotation, int direction, float speed,
+                   bool destroyAfter) {
   Object* obj = h.get();
   if (!obj) co_return;
   float d = direction == MorphUtils::ROTATE_CLOCKWISE ? -1.0f : 1.0f;
@@ -40,7 +41,8 @@ Routine fade(ObjectHandle h, float fromAlpha, float toAlpha, float fadeSpeed, bo
   float lerpFactor = 0;
   do {
     lerpFactor = (now() - startTime) * fadeSpeed;
-    sprite->color = {initialColor.r, initialColor.g, initialColor.b, lerpClamped(fromAlpha, toAlpha, lerpFactor)};
+    sprite->color = {initialColor.r, initialColor.g, initialColor.b,
+                     lerpClamped(fromAlpha, toAlpha, lerpFactor)};
     co_await endOfFrame();
     obj = h.get();
     if (!obj) co_return;
@@ -48,8 +50,8 @@ Routine fade(ObjectHandle h, float fromAlpha, float toAlpha, float fadeSpeed, bo
   if (destroyAfter) obj->destroy();
 }
 
-Routine scaleTo(ObjectHandle h, float targetScaleFactor, float speed, float initialDelay, bool destroyAfter,
-                bool jumpWhenStill) {
+Routine scaleTo(ObjectHandle h, float targetScaleFactor, float speed, float initialDelay,
+                bool destroyAfter, bool jumpWhenStill) {
   co_await seconds(initialDelay);
   Object* obj = h.get();
   if (!obj) co_return;
@@ -73,7 +75,8 @@ Routine scaleTo(ObjectHandle h, float targetScaleFactor, float speed, float init
   if (destroyAfter) obj->destroy();
 }
 
-Routine reboundExpand(ObjectHandle h, float reboundScale, float speed, float initialDelay, bool destroyAfter) {
+Routine reboundExpand(ObjectHandle h, float reboundScale, float speed, float initialDelay,
+                      bool destroyAfter) {
   co_await seconds(initialDelay);
   Object* obj = h.get();
   if (!obj) co_return;
@@ -99,8 +102,8 @@ Routine reboundExpand(ObjectHandle h, float reboundScale, float speed, float ini
   if (destroyAfter) obj->destroy();
 }
 
-Routine reboundShrink(ObjectHandle h, float reboundScale, bool sizeZero, float speed, float initialDelay,
-                      bool destroyAfter) {
+Routine reboundShrink(ObjectHandle h, float reboundScale, bool sizeZero, float speed,
+                      float initialDelay, bool destroyAfter) {
   co_await seconds(initialDelay);
   Object* obj = h.get();
   if (!obj) co_return;
@@ -127,21 +130,23 @@ Routine reboundShrink(ObjectHandle h, float reboundScale, bool sizeZero, float s
 }
 }  // namespace
 
-Routine MorphUtils::_rotate(Object* obj, float numOfRotation, int direction, float speed, bool destroyAfterRotation,
-                            bool /*disableInput*/) {
+Routine MorphUtils::_rotate(Object* obj, float numOfRotation, int direction, float speed,
+                            bool destroyAfterRotation, bool /*disableInput*/) {
   return wholeTurns(handleOf(obj), numOfRotation, direction, speed, destroyAfterRotation);
 }
 
-Routine MorphUtils::_fadeOut(Object* obj, float fadeSpeed, bool destroyAfterFade, bool /*disableInput*/) {
+Routine MorphUtils::_fadeOut(Object* obj, float fadeSpeed, bool destroyAfterFade,
+                             bool /*disableInput*/) {
   return fade(handleOf(obj), 0, 1, fadeSpeed, destroyAfterFade);
 }
 
-Routine MorphUtils::_fadeIn(Object* obj, float fadeSpeed, bool destroyAfterFade, bool /*disableInput*/) {
+Routine MorphUtils::_fadeIn(Object* obj, float fadeSpeed, bool destroyAfterFade,
+                            bool /*disableInput*/) {
   return fade(handleOf(obj), 1, 0, fadeSpeed, destroyAfterFade);
 }
 
-Routine MorphUtils::_updateScale(Object* obj, float targetScaleFactor, float speed, float initialDelay,
-                                 bool destroyAfterZoom, bool /*disableInput*/) {
+Routine MorphUtils::_updateScale(Object* obj, float targetScaleFactor, float speed,
+                                 float initialDelay, bool destroyAfterZoom, bool /*disableInput*/) {
   return scaleTo(handleOf(obj), targetScaleFactor, speed, initialDelay, destroyAfterZoom, false);
 }
 
@@ -155,9 +160,11 @@ Routine MorphUtils::_reboundExpand(Object* obj, float reboundScale, float speed,
   return reboundExpand(handleOf(obj), reboundScale, speed, initialDelay, destroyAdfterRebound);
 }
 
-Routine MorphUtils::_reboundShrink(Object* obj, float reboundScale, bool sizeZero, float speed, float initialDelay,
-                                   bool destroyAfterRebound, bool /*disableInput*/) {
-  return reboundShrink(handleOf(obj), reboundScale, sizeZero, speed, initialDelay, destroyAfterRebound);
+Routine MorphUtils::_reboundShrink(Object* obj, float reboundScale, bool sizeZero, float speed,
+                                   float initialDelay, bool destroyAfterRebound,
+                                   bool /*disableInput*/) {
+  return reboundShrink(handleOf(obj), reboundScale, sizeZero, speed, initialDelay,
+                       destroyAfterRebound);
 }
 
 }  // namespace pivora

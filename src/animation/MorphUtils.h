@@ -19,8 +19,8 @@ class MorphUtils : public Component {
 
   // numOfRotation whole turns from the current angle, clockwise (negative degrees) for
   // ROTATE_CLOCKWISE and anti-clockwise for any other value.
-  static Routine _rotate(Object* obj, float numOfRotation, int direction, float speed, bool destroyAfterRotation,
-                         bool disableInput);
+  static Routine _rotate(Object* obj, float numOfRotation, int direction, float speed,
+                         bool destroyAfterRotation, bool disableInput);
   // Sprite alpha 0 -> 1 (the sprite appears), colour kept as read at the start. No sprite:
   // ends at once and destroys nothing.
   static Routine _fadeOut(Object* obj, float fadeSpeed, bool destroyAfterFade, bool disableInput);
@@ -30,16 +30,16 @@ class MorphUtils : public Component {
   static Routine _updateScale(Object* obj, float targetScaleFactor, float speed, float initialDelay,
                               bool destroyAfterZoom, bool disableInput);
   // As _updateScale, but a speed of 0 or less jumps to the target without a step.
-  static Routine _zoomIn(Object* obj, float targetScaleFactor, float speed, float initialDelay, bool destroyAfterZoom,
-                         bool disableInput);
+  static Routine _zoomIn(Object* obj, float targetScaleFactor, float speed, float initialDelay,
+                         bool destroyAfterZoom, bool disableInput);
   // After initialDelay: from the base scale (the current one, or (1, 1, 1) when it is zero)
   // up by reboundScale of itself and back to exactly the base.
   static Routine _reboundExpand(Object* obj, float reboundScale, float speed, float initialDelay,
                                 bool destroyAdfterRebound, bool disableInput);
   // After initialDelay: down by reboundScale of the current scale at 1.5 x speed, then to
   // exactly the start scale, or to zero when sizeZero.
-  static Routine _reboundShrink(Object* obj, float reboundScale, bool sizeZero, float speed, float initialDelay,
-                                bool destroyAfterRebound, bool disableInput);
+  static Routine _reboundShrink(Object* obj, float reboundScale, bool sizeZero, float speed,
+                                float initialDelay, bool destroyAfterRebound, bool disableInput);
 };
 
 }  // namespace pivora

@@ -13,8 +13,8 @@ float now() { return World::current().time(); }
 
 ObjectHandle handleOf(const Object* o) { return o ? o->handle() : ObjectHandle{}; }
 
-Routine easedMove(ObjectHandle h, bool byDirection, MotionUtils::TranslateDirection direction, Vec3 destination,
-                  float speed, Ease ease, bool destroyAfter) {
+Routine easedMove(ObjectHandle h, bool byDirection, MotionUtils::TranslateDirection direction,
+                  Vec3 destination, float speed, Ease ease, bool destroyAfter) {
   Object* obj = h.get();
   if (!obj) co_return;
   Vec3 initialPosition = obj->position();
@@ -23,7 +23,8 @@ Routine easedMove(ObjectHandle h, bool byDirection, MotionUtils::TranslateDirect
   float lerpFactor = 0;
   do {
     lerpFactor = (now() - startTime) * speed;
-    obj->setPosition(MotionUtils::VectorLerp(initialPosition, destination, EasingProvider::get(ease, lerpFactor)));
+    obj->setPosition(MotionUtils::VectorLerp(initialPosition, destination,
+                                             EasingProvider::get(ease, lerpFactor)));
     co_await endOfFrame();
     obj = h.get();
     if (!obj) co_return;
@@ -40,7 +41,8 @@ Routine inverseMove(ObjectHandle h, Vec3 destination, float speed, Ease ease, bo
   float remaining = 1;
   do {
     remaining = 1.0f - (now() - startTime) * speed;
-    obj->setPosition(MotionUtils::VectorLerp(destination, initialPosition, EasingProvider::get(ease, remaining)));
+    obj->setPosition(MotionUtils::VectorLerp(destination, initialPosition,
+                                             EasingProvider::get(ease, remaining)));
     co_await endOfFrame();
     obj = h.get();
     if (!obj) co_return;
@@ -55,10 +57,10 @@ Routine MotionUtils::_translate(Object* obj, TranslateDirection direction, float
   return easedMove(handleOf(obj), true, direction, {}, speed, ease, destroyAfterTranslate);
 }
 
-Routine MotionUtils::_translate(Object* obj, Vec3 destination, float speed, Ease ease, bool destroyAfterTranslate,
-                                bool /*disableInput*/) {
-  return easedMove(handleOf(obj), false, TranslateDirection::DO_NOT_TRANSLATE, destination, speed, ease,
-                   destroyAfterTranslate);
+Routine MotionUtils::_translate(Object* obj, Vec3 destination, float speed, Ease ease,
+                                bool destroyAfterTranslate, bool /*disableInput*/) {
+  return easedMove(handleOf(obj), false, TranslateDirection::DO_NOT_TRANSLATE, destination, speed,
+                   ease, destroyAfterTranslate);
 }
 
 Routine MotionUtils::_inverseTranslate(Object* obj, Vec3 destination, float speed, Ease ease,

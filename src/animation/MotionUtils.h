@@ -30,12 +30,12 @@ class MotionUtils : public Component {
   // To calculateDestination(obj, direction), worked out once when the move starts.
   static Routine _translate(Object* obj, TranslateDirection direction, float speed, Ease ease,
                             bool destroyAfterTranslate, bool disableInput);
-  static Routine _translate(Object* obj, Vec3 destination, float speed, Ease ease, bool destroyAfterTranslate,
-                            bool disableInput);
+  static Routine _translate(Object* obj, Vec3 destination, float speed, Ease ease,
+                            bool destroyAfterTranslate, bool disableInput);
   // To destination with the curve played backwards: progress 1 - ease(1 - t), so QUAD_IN
   // moves as _translate does with QUAD_OUT.
-  static Routine _inverseTranslate(Object* obj, Vec3 destination, float speed, Ease ease, bool destroyAfterTranslate,
-                                   bool disableInput);
+  static Routine _inverseTranslate(Object* obj, Vec3 destination, float speed, Ease ease,
+                                   bool destroyAfterTranslate, bool disableInput);
 
   // A whole screen (rounded world units) along the direction, or to a screen edge's x.
   // DO_NOT_TRANSLATE and any unknown value give the world origin, not the object's place.

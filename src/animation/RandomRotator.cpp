@@ -9,14 +9,18 @@
 namespace pivora {
 
 void RandomRotator::start() {
-  rotationIntervalInterval = Random::range(rotationIntervalInterval * 0.5f, rotationIntervalInterval);
+  rotationIntervalInterval =
+      Random::range(rotationIntervalInterval * 0.5f, rotationIntervalInterval);
   if (!(rotationIntervalInterval > 0)) {
-    Log::error("RandomRotator on " + gameObject().name() + ": rotationIntervalInterval must be above 0 seconds; not turning");
+    Log::error("RandomRotator on " + gameObject().name() +
+               ": rotationIntervalInterval must be above 0 seconds; not turning");
     return;
   }
   invokeRepeating(&RandomRotator::ShakeTheObject, 0.0, rotationIntervalInterval);
 }
 
-void RandomRotator::ShakeTheObject() { startRoutine(UtilityClass::Rotate(&gameObject(), 1, rotationSpeed)); }
+void RandomRotator::ShakeTheObject() {
+  startRoutine(UtilityClass::Rotate(&gameObject(), 1, rotationSpeed));
+}
 
 }  // namespace pivora

@@ -12,7 +12,8 @@ namespace pivora {
 Vec3 ScreenUtils::screenToWorld(Vec3 pixel) {
   Camera* camera = Camera::main();
   if (!camera) {
-    Log::error("ScreenUtils: no active camera tagged MainCamera in the scene; using the world origin");
+    Log::error(
+        "ScreenUtils: no active camera tagged MainCamera in the scene; using the world origin");
     return {0, 0, 0};
   }
   return camera->screenToWorldPoint(pixel);
@@ -20,7 +21,8 @@ Vec3 ScreenUtils::screenToWorld(Vec3 pixel) {
 
 Vec2 ScreenUtils::getScreenSize() {
   const World& w = World::current();
-  Vec3 far = screenToWorld({static_cast<float>(w.screenWidth()), static_cast<float>(w.screenHeight()), 0});
+  Vec3 far =
+      screenToWorld({static_cast<float>(w.screenWidth()), static_cast<float>(w.screenHeight()), 0});
   Vec3 near = screenToWorld({0, 0, 0});
   Vec3 d = far - near;
   // nearbyint follows the default rounding mode, which sends halves to the even neighbour.
@@ -29,7 +31,9 @@ Vec2 ScreenUtils::getScreenSize() {
 
 Vec2 ScreenUtils::getScreenCenter() {
   const World& w = World::current();
-  return screenToWorld({static_cast<float>(w.screenWidth()) * 0.5f, static_cast<float>(w.screenHeight()) * 0.5f, 0}).xy();
+  return screenToWorld({static_cast<float>(w.screenWidth()) * 0.5f,
+                        static_cast<float>(w.screenHeight()) * 0.5f, 0})
+      .xy();
 }
 
 Vec2 ScreenUtils::getScreenExtremePoint(ScreenLocation screenPoint) {

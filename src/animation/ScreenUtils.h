@@ -10,7 +10,12 @@ namespace pivora {
 
 class ScreenUtils : public Component {
  public:
-  enum class ScreenLocation : int32_t { TopRight = 0, TopLeft = 1, BottomRight = 2, BottomLeft = 3 };
+  enum class ScreenLocation : int32_t {
+    TopRight = 0,
+    TopLeft = 1,
+    BottomRight = 2,
+    BottomLeft = 3
+  };
 
   // World width and height, each rounded to a whole number (halves to even).
   static Vec2 getScreenSize();

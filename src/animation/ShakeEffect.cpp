@@ -11,7 +11,8 @@ namespace pivora {
 void ShakeEffect::start() {
   if (randomize) shakeInterval = Random::range(5.0f, 10.0f);
   if (!(shakeInterval > 0)) {
-    Log::error("ShakeEffect on " + gameObject().name() + ": shakeInterval must be above 0 seconds; not shaking");
+    Log::error("ShakeEffect on " + gameObject().name() +
+               ": shakeInterval must be above 0 seconds; not shaking");
     return;
   }
   invokeRepeating(&ShakeEffect::ShakeTheObject, 0.0, shakeInterval);
@@ -23,7 +24,8 @@ Routine ShakeEffect::_PerformShake() {
   // A routine of this component's own: it ends with the component, so `this` stays valid.
   Object* self = &gameObject();
   co_await startRoutine(UtilityClass::_Rotate(self, 0, shakeAmplitude, shakeDuration, ease));
-  co_await startRoutine(UtilityClass::_Rotate(self, shakeAmplitude, -shakeAmplitude, shakeDuration, ease));
+  co_await startRoutine(
+      UtilityClass::_Rotate(self, shakeAmplitude, -shakeAmplitude, shakeDuration, ease));
   co_await startRoutine(UtilityClass::_Rotate(self, -shakeAmplitude, 0, shakeDuration, ease));
 }
 

@@ -28,7 +28,8 @@ float lerpAngle(float a, float b, float rate) {
   return a + delta * clamp01(rate);
 }
 
-Routine translateChasing(ObjectHandle h, Vec3 destination, float speed, bool animate, bool destroyAfter) {
+Routine translateChasing(ObjectHandle h, Vec3 destination, float speed, bool animate,
+                         bool destroyAfter) {
   Object* go = h.get();
   if (!go) co_return;
   if (!animate) {
@@ -69,7 +70,8 @@ Routine translateScreenWidth(ObjectHandle h, bool leftToRight, float speed) {
   if (!go) co_return;
   const World& w = World::current();
   // The exact width here, not the rounded one of getScreenSize.
-  float width = (ScreenUtils::screenToWorld({static_cast<float>(w.screenWidth()), static_cast<float>(w.screenHeight()), 0}) -
+  float width = (ScreenUtils::screenToWorld({static_cast<float>(w.screenWidth()),
+                                             static_cast<float>(w.screenHeight()), 0}) -
                  ScreenUtils::screenToWorld({0, 0, 0}))
                     .x;
   Vec3 destination = withX(go->position(), leftToRight ? width : -width);
@@ -104,7 +106,8 @@ Routine pingPong(ObjectHandle h, float size, bool leftToRight, float speed) {
   }
 }
 
-Routine zoomInOut(ObjectHandle h, float destinationScale, float speed, float startingDelay, float scalePercent) {
+Routine zoomInOut(ObjectHandle h, float destinationScale, float speed, float startingDelay,
+                  float scalePercent) {
   co_await seconds(startingDelay);
   Object* go = h.get();
   if (!go) co_return;
@@ -169,7 +172,8 @@ Routine quarterTurns(ObjectHandle h, int numOfRotation, float speed) {
   }
 }
 
-Routine easedRotate(ObjectHandle h, float startRotation, float endRotation, float rotationDuration, Ease ease) {
+Routine easedRotate(ObjectHandle h, float startRotation, float endRotation, float rotationDuration,
+                    Ease ease) {
   Object* transform = h.get();
   if (!transform) co_return;
   if (!(rotationDuration > 0)) {
@@ -180,7 +184,8 @@ Routine easedRotate(ObjectHandle h, float startRotation, float endRotation, floa
   float lerpFactor = 0;
   do {
     lerpFactor = (now() - startTime) / rotationDuration;
-    transform->setRotation(lerpClamped(startRotation, endRotation, EasingProvider::get(ease, lerpFactor)));
+    transform->setRotation(
+        lerpClamped(startRotation, endRotation, EasingProvider::get(ease, lerpFactor)));
     co_await endOfFrame();
     transform = h.get();
     if (!transform) co_return;
@@ -216,7 +221,8 @@ void growByParts(const Object& o, Vec3 origin, Bounds& box) {
     auto* r = dynamic_cast<const Renderer*>(c.get());
     if (!r || !r->enabled) continue;
     if (rect) {
-      box.encapsulate({{origin.x + rect->center.x, origin.y + rect->center.y, 0}, {rect->size.x, rect->size.y, 0}});
+      box.encapsulate({{origin.x + rect->center.x, origin.y + rect->center.y, 0},
+                       {rect->size.x, rect->size.y, 0}});
     } else {
       box.encapsulate(r->worldBounds());
     }
@@ -225,11 +231,13 @@ void growByParts(const Object& o, Vec3 origin, Bounds& box) {
 }
 }  // namespace
 
-Routine UtilityClass::Translate(Object* go, Vec3 destinatinPosition, float speed, bool animate, bool destroyAfterTranslate) {
+Routine UtilityClass::Translate(Object* go, Vec3 destinatinPosition, float speed, bool animate,
+                                bool destroyAfterTranslate) {
   return translateChasing(handleOf(go), destinatinPosition, speed, animate, destroyAfterTranslate);
 }
 
-Routine UtilityClass::Translate(Object* go, Vec3 destinatinPosition, float speed, bool destroyAfterTranslate) {
+Routine UtilityClass::Translate(Object* go, Vec3 destinatinPosition, float speed,
+                                bool destroyAfterTranslate) {
   return translateFromStart(handleOf(go), destinatinPosition, speed, destroyAfterTranslate);
 }
 
@@ -241,21 +249,27 @@ Routine UtilityClass::TranslatePingPong(Object* go, float size, bool leftToRight
   return pingPong(handleOf(go), size, leftToRight, speed);
 }
 
-Routine UtilityClass::ZoomInOut(Object* go, float destinationScale, float speed, float startingDelay, float scalePercent) {
+Routine UtilityClass::ZoomInOut(Object* go, float destinationScale, float speed,
+                                float startingDelay, float scalePercent) {
   return zoomInOut(handleOf(go), destinationScale, speed, startingDelay, scalePercent);
 }
 
-Routine UtilityClass::Zoom(Object* go, float speed, float targetScale) { return zoom(handleOf(go), speed, targetScale); }
+Routine UtilityClass::Zoom(Object* go, float speed, float targetScale) {
+  return zoom(handleOf(go), speed, targetScale);
+}
 
 Routine UtilityClass::Rotate(Object* go, int numOfRotation, float speed) {
   return quarterTurns(handleOf(go), numOfRotation, speed);
 }
 
-Routine UtilityClass::_Rotate(Object* transform, float startRotation, float endRotation, float rotationDuration, Ease ease) {
+Routine UtilityClass::_Rotate(Object* transform, float startRotation, float endRotation,
+                              float rotationDuration, Ease ease) {
   return easedRotate(handleOf(transform), startRotation, endRotation, rotationDuration, ease);
 }
 
-Routine UtilityClass::singleWaveAnimation(Object* go, float waveHeight) { return wave(handleOf(go), waveHeight); }
+Routine UtilityClass::singleWaveAnimation(Object* go, float waveHeight) {
+  return wave(handleOf(go), waveHeight);
+}
 
 Vec3 UtilityClass::VectorLerp(Vec3 startVector, Vec3 endVector, float lerpFactor) {
   return startVector + (endVector - startVector) * lerpFactor;
@@ -277,7 +291,8 @@ Bounds UtilityClass::GetMaxBounds(const Object* g) {
   return box;
 }
 
-Vec2 UtilityClass::GetTopLeftPosition(int rowCount, int columnCount, float size, float gap, float zPosition) {
+Vec2 UtilityClass::GetTopLeftPosition(int rowCount, int columnCount, float size, float gap,
+                                      float zPosition) {
   (void)zPosition;  // kept for the callers' signature; a grid's corner does not depend on depth
   float step = size + gap;
   float evenEdge = 0.5f * gap + 0.5f * size;
@@ -305,7 +320,9 @@ float UtilityClass::getSizeFactor(int rowCount, int columnCount) {
   }
 }
 
-float UtilityClass::getDiscSize(int rowCount, int columnCount) { return getSizeFactor(rowCount, columnCount) * 1.28f; }
+float UtilityClass::getDiscSize(int rowCount, int columnCount) {
+  return getSizeFactor(rowCount, columnCount) * 1.28f;
+}
 
 float UtilityClass::getGapBetweenDisc(int rowCount, int columnCount) {
   return getSizeFactor(rowCount, columnCount) * 0.15f;

@@ -14,7 +14,8 @@ void WaveAnimation::start() { startRoutine(animateWave()); }
 Routine WaveAnimation::animateWave() {
   co_await seconds(initialDelay);
   if (transformChildren.empty()) {
-    Log::error("WaveAnimation on " + gameObject().name() + ": transformChildren is empty; nothing to wave");
+    Log::error("WaveAnimation on " + gameObject().name() +
+               ": transformChildren is empty; nothing to wave");
     co_return;
   }
   for (;;) {
@@ -24,10 +25,11 @@ Routine WaveAnimation::animateWave() {
     int64_t next = (static_cast<int64_t>(currentWaveIndex) + 1) % count;
     currentWaveIndex = static_cast<int>(next < 0 ? next + count : next);
     // A destroyed entry simply skips its turn: the wave routine ends at once on it.
-    startRoutine(UtilityClass::singleWaveAnimation(transformChildren[static_cast<size_t>(currentWaveIndex)].get(),
-                                                   waveHeight));
+    startRoutine(UtilityClass::singleWaveAnimation(
+        transformChildren[static_cast<size_t>(currentWaveIndex)].get(), waveHeight));
     co_await seconds(kWaveStep);
-    if (currentWaveIndex + 1 == static_cast<int>(transformChildren.size())) co_await seconds(kPauseAfterPass);
+    if (currentWaveIndex + 1 == static_cast<int>(transformChildren.size()))
+      co_await seconds(kPauseAfterPass);
   }
 }
 

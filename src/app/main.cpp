@@ -138,7 +138,8 @@ int main(int argc, char** argv) {
   }
 
   std::string dir = opt.dataDir.empty() ? defaultDataDir() : opt.dataDir;
-  if (!makeDirs(dir)) pivora::Log::error("Cannot create the data folder " + dir + ": " + std::strerror(errno));
+  if (!makeDirs(dir))
+    pivora::Log::error("Cannot create the data folder " + dir + ": " + std::strerror(errno));
   pivora::Store store(dir + "/settings.txt");
   pivora::Store::setCurrent(&store);
   pivora::Platform platform;
@@ -168,8 +169,9 @@ int main(int argc, char** argv) {
       // A script drives the window frame by frame; the game then goes on as usual until
       // the script quits or the window closes.
       pivora::HeadlessDriver driver(world, opt.width, opt.height);
-      driver.setStepper([&app, &world](const pivora::InputFrame& in) { app.stepScripted(world, in); },
-                        [&app] { return app.closed(); });
+      driver.setStepper(
+          [&app, &world](const pivora::InputFrame& in) { app.stepScripted(world, in); },
+          [&app] { return app.closed(); });
       std::ifstream file;
       if (opt.script != "-") file.open(opt.script);
       std::istream& in = opt.script == "-" ? std::cin : file;

@@ -13,8 +13,8 @@
 #include "presentation/TextSetter.h"
 #include "puzzle/InputManager.h"
 #include "screens/DelayedEnabler.h"
-#include "screens/RTLManager.h"
 #include "screens/PopupManager.h"
+#include "screens/RTLManager.h"
 
 namespace pivora::content::kit {
 
@@ -125,11 +125,20 @@ Object* title(World& w, Object* parent, const TitleSpec& spec) {
   root->setLocalPosition(spec.position);
   // The shadow sits a little down and to the right, one step farther from the camera.
   label(w, root,
-        LabelSpec{.name = "Shadow", .position = {spec.size * 0.05f, -spec.size * 0.06f, 0.01f}, .key = spec.key,
-                  .literal = spec.literal, .size = spec.size, .colour = Colour::BUTTON_BACKGROUND, .maxWidth = spec.maxWidth});
+        LabelSpec{.name = "Shadow",
+                  .position = {spec.size * 0.05f, -spec.size * 0.06f, 0.01f},
+                  .key = spec.key,
+                  .literal = spec.literal,
+                  .size = spec.size,
+                  .colour = Colour::BUTTON_BACKGROUND,
+                  .maxWidth = spec.maxWidth});
   Object* face = label(w, root,
-                       LabelSpec{.name = "Text", .key = spec.key, .literal = spec.literal, .size = spec.size,
-                                 .colour = spec.colour, .maxWidth = spec.maxWidth});
+                       LabelSpec{.name = "Text",
+                                 .key = spec.key,
+                                 .literal = spec.literal,
+                                 .size = spec.size,
+                                 .colour = spec.colour,
+                                 .maxWidth = spec.maxWidth});
   if (spec.cycle) {
     auto* lerp = face->addComponent<ColorLerp>();
     lerp->colorIndex = static_cast<int32_t>(spec.colour) % 4;
@@ -183,7 +192,12 @@ Vec3 panelCorner(const PopupSpec& spec) {
 }
 
 Object* popupHeader(World& w, Object& root, TextKey key, float y, float maxWidth) {
-  Object* head = label(w, &root, LabelSpec{.name = "Header", .position = {0, y, -0.1f}, .key = key, .size = 0.48f, .maxWidth = maxWidth});
+  Object* head = label(w, &root,
+                       LabelSpec{.name = "Header",
+                                 .position = {0, y, -0.1f},
+                                 .key = key,
+                                 .size = 0.48f,
+                                 .maxWidth = maxWidth});
   pieDots(w, &root, {0, y - 0.5f, -0.1f});
   return head;
 }
@@ -210,11 +224,13 @@ void popupShell(World& w, Object& root, const PopupSpec& spec) {
   // A dark rim like the buttons', and a soft shadow under it.
   Object* rim = w.createObject("Rim", panel);
   rim->setLocalPosition({0, 0, 0.01f});
-  rim->addComponent<SpriteRenderer>("panel", Vec2{spec.panelSize.x + 0.1f, spec.panelSize.y + 0.1f});
+  rim->addComponent<SpriteRenderer>("panel",
+                                    Vec2{spec.panelSize.x + 0.1f, spec.panelSize.y + 0.1f});
   paint(rim, Colour::BUTTON_BACKGROUND);
   Object* shadow = w.createObject("PanelShadow", panel);
   shadow->setLocalPosition({0.1f, -0.14f, 0.02f});
-  shadow->addComponent<SpriteRenderer>("panel", Vec2{spec.panelSize.x + 0.1f, spec.panelSize.y + 0.1f}, Color{0, 0, 0, 0.3f});
+  shadow->addComponent<SpriteRenderer>(
+      "panel", Vec2{spec.panelSize.x + 0.1f, spec.panelSize.y + 0.1f}, Color{0, 0, 0, 0.3f});
   if (spec.killParent) {
     ButtonSpec close;
     close.name = "KillParent";

@@ -32,16 +32,28 @@ Object* header(World& w, Object& root, P key, float y) { return kit::popupHeader
 
 Object* line(World& w, Object& root, const std::string& name, P key, float y, float width = 4.6f) {
   return label(w, &root,
-               LabelSpec{.name = name, .position = {0, y, -0.1f}, .key = key, .size = kBodySize, .font = FontType::Regular, .maxWidth = width});
+               LabelSpec{.name = name,
+                         .position = {0, y, -0.1f},
+                         .key = key,
+                         .size = kBodySize,
+                         .font = FontType::Regular,
+                         .maxWidth = width});
 }
 
 Object* wide(World& w, Object& root, const std::string& name, float y, B text) {
-  return kit::button(w, &root, ButtonSpec{.name = name, .position = {0, y, -0.1f}, .size = kit::kWide, .text = text});
+  return kit::button(
+      w, &root,
+      ButtonSpec{.name = name, .position = {0, y, -0.1f}, .size = kit::kWide, .text = text});
 }
 
-Object* icon(World& w, Object& root, const std::string& name, float x, float y, const char* sprite) {
+Object* icon(World& w, Object& root, const std::string& name, float x, float y,
+             const char* sprite) {
   return kit::button(w, &root,
-                     ButtonSpec{.name = name, .position = {x, y, -0.1f}, .square = true, .size = kit::kSquare, .icon = sprite});
+                     ButtonSpec{.name = name,
+                                .position = {x, y, -0.1f},
+                                .square = true,
+                                .size = kit::kSquare,
+                                .icon = sprite});
 }
 
 // A header, two blocks of text and one action button: the shape of the rating, sharing and
@@ -70,10 +82,18 @@ void powerupPopup(World& w, Object& root) {
   kit::popupShell(w, root, PopupSpec{.panelSize = {4.9f, 3.3f}});
   kit::pieDots(w, &root, {0, 0.95f, -0.1f});
   Object* solve = kit::button(w, &root,
-                              ButtonSpec{.name = "SolveLevel", .position = {0, -0.7f, -0.1f}, .size = {3.0f, 0.9f},
-                                         .icon = "icon_solve", .text = B::SOLVE_LEVEL});
+                              ButtonSpec{.name = "SolveLevel",
+                                         .position = {0, -0.7f, -0.1f},
+                                         .size = {3.0f, 0.9f},
+                                         .icon = "icon_solve",
+                                         .text = B::SOLVE_LEVEL});
   // The popup fills in and shows the solver line when it starts.
-  label(w, solve, LabelSpec{.name = "Text", .position = {0, 1.05f, 0}, .size = 0.32f, .font = FontType::Regular, .maxWidth = 4.2f});
+  label(w, solve,
+        LabelSpec{.name = "Text",
+                  .position = {0, 1.05f, 0},
+                  .size = 0.32f,
+                  .font = FontType::Regular,
+                  .maxWidth = 4.2f});
   solve->setActive(false);
 }
 
@@ -81,7 +101,8 @@ void audioPopup(World& w, Object& root) {
   kit::popupShell(w, root, PopupSpec{.panelSize = {4.2f, 3.0f}});
   kit::pieDots(w, &root, {0, 0.95f, -0.1f});
   icon(w, root, "UiVolume", -0.8f, -0.25f, "icon_sound_on")->addComponent<VolumeManager>();
-  auto* music = icon(w, root, "MusicVolume", 0.8f, -0.25f, "icon_music_on")->addComponent<VolumeManager>();
+  auto* music =
+      icon(w, root, "MusicVolume", 0.8f, -0.25f, "icon_music_on")->addComponent<VolumeManager>();
   music->volumeGFX = {"icon_music_off", "icon_music_on"};
 }
 
@@ -90,13 +111,28 @@ void creditsPopup(World& w, Object& root) {
   line(w, root, "Designation", P::CREDITS_DESIGNATION, 3.8f, 3.3f);
   header(w, root, P::CREDITS_DEVELOPER_NAME, 3.35f);
   // Up to eight lines.
-  label(w, &root, LabelSpec{.name = "Brief", .position = {0, 1.5f, -0.1f}, .key = P::CREDITS_BREIF_TEXT, .size = 0.26f,
-                            .font = FontType::Regular, .maxWidth = 4.5f});
+  label(w, &root,
+        LabelSpec{.name = "Brief",
+                  .position = {0, 1.5f, -0.1f},
+                  .key = P::CREDITS_BREIF_TEXT,
+                  .size = 0.26f,
+                  .font = FontType::Regular,
+                  .maxWidth = 4.5f});
   line(w, root, "MoreGamesLabel", P::CREDITS_MORE_GAME_LABEL, 0.0f);
   wide(w, root, "MoreGames", -0.8f, B::MORE_GAMES);
   line(w, root, "SocialLabel", P::CREDITS_SOCIAL_LABEL, -1.8f);
-  kit::button(w, &root, ButtonSpec{.name = "Facebook", .position = {-1.15f, -2.6f, -0.1f}, .size = {2.1f, 0.8f}, .text = B::SOCIAL_FACEBOOK, .textSize = 0.32f});
-  kit::button(w, &root, ButtonSpec{.name = "Twitter", .position = {1.15f, -2.6f, -0.1f}, .size = {2.1f, 0.8f}, .text = B::SOCIAL_TWITTER, .textSize = 0.32f});
+  kit::button(w, &root,
+              ButtonSpec{.name = "Facebook",
+                         .position = {-1.15f, -2.6f, -0.1f},
+                         .size = {2.1f, 0.8f},
+                         .text = B::SOCIAL_FACEBOOK,
+                         .textSize = 0.32f});
+  kit::button(w, &root,
+              ButtonSpec{.name = "Twitter",
+                         .position = {1.15f, -2.6f, -0.1f},
+                         .size = {2.1f, 0.8f},
+                         .text = B::SOCIAL_TWITTER,
+                         .textSize = 0.32f});
   icon(w, root, "OpenPrivacyUrl", 0, -3.85f, "icon_info");
 }
 
@@ -142,9 +178,17 @@ void levelCompletedPopup(World& w, Object& root) {
   kit::popupShell(w, root, PopupSpec{.panelSize = {4.9f, 6.0f}, .killParent = false});
   header(w, root, P::LEVEL_COMPLETE_LEVEL_COMPLETE, 2.4f);
   root.addComponent<LevelCompletedSummary>();
-  label(w, &root, LabelSpec{.name = "LevelNumber", .position = {0, 1.3f, -0.1f}, .size = 0.4f, .font = FontType::Regular});
+  label(w, &root,
+        LabelSpec{.name = "LevelNumber",
+                  .position = {0, 1.3f, -0.1f},
+                  .size = 0.4f,
+                  .font = FontType::Regular});
   // Not named "MoveCounter": the discs look the screen's own counter up by that name.
-  Object* moves = label(w, &root, LabelSpec{.name = "Moves", .position = {0, 0.75f, -0.1f}, .size = 0.34f, .font = FontType::Regular});
+  Object* moves = label(w, &root,
+                        LabelSpec{.name = "Moves",
+                                  .position = {0, 0.75f, -0.1f},
+                                  .size = 0.34f,
+                                  .font = FontType::Regular});
   moves->addComponent<MoveCounterManager>()->noPrefix = false;
   Object* stars = w.createObject("Stars", &root);
   stars->setLocalPosition({0, -0.35f, -0.1f});
@@ -180,7 +224,8 @@ void registerPopupTemplates(World& world) {
     textPopup(w, root, P::SHARE_HEADER, P::SHARE_TOP_TXT, P::SHARE_BOTTOM_TXT, "Share", B::SHARE);
   });
   world.registerTemplate("FeedbackPopup", [](World& w, Object& root) {
-    textPopup(w, root, P::FEEDBACK_HEADER, P::FEEDBACK_TOP_TXT, P::FEEDBACK_BOTTOM_TXT, "Feedback", B::LETS_TALK);
+    textPopup(w, root, P::FEEDBACK_HEADER, P::FEEDBACK_TOP_TXT, P::FEEDBACK_BOTTOM_TXT, "Feedback",
+              B::LETS_TALK);
   });
   world.registerTemplate("LanguagePopup", languagePopup);
   world.registerTemplate("NightModePopup", nightModePopup);

@@ -81,7 +81,8 @@ void buildGameplay(World& w) {
 
   // The level label and the counter sit on a light card, so they read on the night background
   // as well as on the day one.
-  kit::card(w, nullptr, {0, (kLevelLabelY + kMoveCounterY) * 0.5f, 0}, {kHudTextWidth + 0.3f, kLevelLabelY - kMoveCounterY + 0.62f});
+  kit::card(w, nullptr, {0, (kLevelLabelY + kMoveCounterY) * 0.5f, 0},
+            {kHudTextWidth + 0.3f, kLevelLabelY - kMoveCounterY + 0.62f});
 
   kit::LabelSpec counterText;
   counterText.name = "MoveCounter";

@@ -1,6 +1,8 @@
 // The screens around the puzzle: splash, main menu, tutorial, world, theme and level select.
 #include <string>
 
+#include "animation/ShakeEffect.h"
+#include "animation/WaveAnimation.h"
 #include "content/ConfigObjects.h"
 #include "content/ContentKit.h"
 #include "content/Game.h"
@@ -10,19 +12,17 @@
 #include "engine/Drawing.h"
 #include "engine/Object.h"
 #include "engine/World.h"
-#include "animation/ShakeEffect.h"
-#include "animation/WaveAnimation.h"
 #include "presentation/Chameleon.h"
 #include "presentation/LocalizationManager.h"
 #include "presentation/ThemeManager.h"
 #include "presentation/VolumeManager.h"
 #include "puzzle/GridCreator.h"
 #include "puzzle/LevelSelectConfig.h"
+#include "screens/DelayedEnabler.h"
+#include "screens/Expander.h"
 #include "screens/LevelGridManager.h"
 #include "screens/LiveForever.h"
 #include "screens/MainMenuManager.h"
-#include "screens/DelayedEnabler.h"
-#include "screens/Expander.h"
 #include "screens/MaxLevelQuickFix.h"
 #include "screens/RTLManager.h"
 #include "screens/SplashScreenManager.h"
@@ -48,7 +48,11 @@ Object* screenBase(World& w) {
 }
 
 Object* upButton(World& w, Object* parent) {
-  ButtonSpec up{.name = "Up", .square = true, .size = kit::kSquare, .icon = "icon_back", .location = Loc::TopLeft};
+  ButtonSpec up{.name = "Up",
+                .square = true,
+                .size = kit::kSquare,
+                .icon = "icon_back",
+                .location = Loc::TopLeft};
   return kit::button(w, parent, up);
 }
 
@@ -56,11 +60,20 @@ void buildSplash(World& w) {
   ensureConfigObjects(w);
   ensureCarrier(w);
   kit::camera(w);
-  kit::title(w, nullptr, kit::TitleSpec{.position = {0, 0.9f, 0}, .literal = "Pivora", .size = 1.0f, .colour = Colour::PIE_0, .cycle = true});
+  kit::title(w, nullptr,
+             kit::TitleSpec{.position = {0, 0.9f, 0},
+                            .literal = "Pivora",
+                            .size = 1.0f,
+                            .colour = Colour::PIE_0,
+                            .cycle = true});
   kit::card(w, nullptr, {0, -0.75f, 0}, {4.8f, 1.1f});
   label(w, nullptr,
-        LabelSpec{.name = "DevelopedBy", .position = {0, -0.75f, -0.1f}, .key = LocalizationKeys::Splash::DEVELOPED_BY_TXT,
-                  .size = 0.3f, .font = FontType::Regular, .maxWidth = 4.4f});
+        LabelSpec{.name = "DevelopedBy",
+                  .position = {0, -0.75f, -0.1f},
+                  .key = LocalizationKeys::Splash::DEVELOPED_BY_TXT,
+                  .size = 0.3f,
+                  .font = FontType::Regular,
+                  .maxWidth = 4.4f});
   w.createObject("MaxLevelQuickFix")->addComponent<MaxLevelQuickFix>();
   w.createObject("SplashScreenManager")->addComponent<SplashScreenManager>();
 }
@@ -74,7 +87,10 @@ void buildMainMenu(World& w) {
   w.createObject("MainMenuManager")->addComponent<MainMenuManager>();
   // The menu comes alive as it opens and then holds still: a screen that moves while the
   // player only looks at it would cost the battery a frame every 1/60 s.
-  Object* title = kit::title(w, nullptr, kit::TitleSpec{.position = {0, 3.25f, 0}, .literal = "Pivora", .size = 1.0f, .colour = Colour::PIE_0});
+  Object* title = kit::title(
+      w, nullptr,
+      kit::TitleSpec{
+          .position = {0, 3.25f, 0}, .literal = "Pivora", .size = 1.0f, .colour = Colour::PIE_0});
   title->addComponent<Expander>();
 
   Object* emblem = w.createObject("Emblem");
@@ -95,11 +111,19 @@ void buildMainMenu(World& w) {
   };
   // The main column, top to bottom. Buttons take taps from the first frame, so only the
   // ornaments above them pop in.
-  const Row column[] = {{"OpenWorldSelect", B::LETS_PLAY}, {"OpenThemeSelect", B::CUSTOMIZE}, {"Tutorial", B::HOW_TO},
-                        {"Credits", B::CREDITS},           {"MoreGames", B::MORE_GAMES}};
+  const Row column[] = {{"OpenWorldSelect", B::LETS_PLAY},
+                        {"OpenThemeSelect", B::CUSTOMIZE},
+                        {"Tutorial", B::HOW_TO},
+                        {"Credits", B::CREDITS},
+                        {"MoreGames", B::MORE_GAMES}};
   float y = 1.1f;
   for (const Row& r : column) {
-    kit::button(w, nullptr, ButtonSpec{.name = r.name, .position = {0, y, 0}, .size = {3.0f, 0.9f}, .text = r.text, .textSize = 0.4f});
+    kit::button(w, nullptr,
+                ButtonSpec{.name = r.name,
+                           .position = {0, y, 0},
+                           .size = {3.0f, 0.9f},
+                           .text = r.text,
+                           .textSize = 0.4f});
     y -= 1.06f;
   }
 
@@ -115,14 +139,27 @@ void buildMainMenu(World& w) {
                         {"NightMode", "icon_night"}};
   float x = -2.0f;
   for (const Icon& i : icons) {
-    kit::button(w, nullptr, ButtonSpec{.name = i.name, .position = {x, -4.25f, 0}, .square = true, .size = kit::kSquare, .icon = i.icon});
+    kit::button(w, nullptr,
+                ButtonSpec{.name = i.name,
+                           .position = {x, -4.25f, 0},
+                           .square = true,
+                           .size = kit::kSquare,
+                           .icon = i.icon});
     x += 1.0f;
   }
-  Object* volume = kit::button(
-      w, nullptr, ButtonSpec{.name = "Volume", .square = true, .size = kit::kSquare, .icon = "icon_sound_on", .location = Loc::TopRight});
+  Object* volume = kit::button(w, nullptr,
+                               ButtonSpec{.name = "Volume",
+                                          .square = true,
+                                          .size = kit::kSquare,
+                                          .icon = "icon_sound_on",
+                                          .location = Loc::TopRight});
   volume->addComponent<VolumeManager>();
   kit::button(w, nullptr,
-              ButtonSpec{.name = "Exit", .square = true, .size = kit::kSquare, .icon = "icon_exit", .location = Loc::TopLeft});
+              ButtonSpec{.name = "Exit",
+                         .square = true,
+                         .size = kit::kSquare,
+                         .icon = "icon_exit",
+                         .location = Loc::TopLeft});
 }
 
 // A world's badge: a disc in the world's own pie colour with its number; the last world shows
@@ -134,8 +171,12 @@ Object* worldBadge(World& w, Object* parent, const std::string& name, float x, i
   const int all[4] = {0, 1, 2, 3};
   const int one[4] = {pie, pie, pie, pie};
   kit::decorDisc(w, badge, "Disc", {0, 0, 0}, 0.66f, world == 4 ? all : one);
-  label(w, badge, LabelSpec{.name = "Number", .position = {0, 0, -0.01f}, .literal = std::to_string(world + 1), .size = 0.34f,
-                            .colour = Colour::BUTTON_FOREGROUND});
+  label(w, badge,
+        LabelSpec{.name = "Number",
+                  .position = {0, 0, -0.01f},
+                  .literal = std::to_string(world + 1),
+                  .size = 0.34f,
+                  .colour = Colour::BUTTON_FOREGROUND});
   return badge;
 }
 
@@ -145,7 +186,12 @@ void buildWorldSelect(World& w) {
   upButton(w, nullptr);
   // The title rocks now and then and the dots under it wave: the screen stays alive while
   // the player picks a world.
-  Object* title = kit::title(w, nullptr, kit::TitleSpec{.position = {0, 3.45f, 0}, .key = B::LETS_PLAY, .size = 0.55f, .colour = Colour::PIE_3, .maxWidth = 3.4f});
+  Object* title = kit::title(w, nullptr,
+                             kit::TitleSpec{.position = {0, 3.45f, 0},
+                                            .key = B::LETS_PLAY,
+                                            .size = 0.55f,
+                                            .colour = Colour::PIE_3,
+                                            .maxWidth = 3.4f});
   auto* rock = title->addComponent<ShakeEffect>();
   rock->shakeAmplitude = 5;
   rock->shakeDuration = 0.25f;
@@ -165,9 +211,14 @@ void buildWorldSelect(World& w) {
     tile->addComponent<WorldManager>()->worldIndex = i;
     Object* forward = tile->findChild("Forward");
     // The name above, the progress (or the lock) below, both centred between the badges' sides.
-    label(w, forward, LabelSpec{.position = {0, 0.2f, -0.01f}, .key = names[i], .size = 0.32f, .maxWidth = 3.0f});
+    label(
+        w, forward,
+        LabelSpec{.position = {0, 0.2f, -0.01f}, .key = names[i], .size = 0.32f, .maxWidth = 3.0f});
     label(w, forward,
-          LabelSpec{.name = "WorldLevelStatusIndicator", .position = {0, -0.24f, -0.01f}, .size = 0.28f, .font = FontType::Regular});
+          LabelSpec{.name = "WorldLevelStatusIndicator",
+                    .position = {0, -0.24f, -0.01f},
+                    .size = 0.28f,
+                    .font = FontType::Regular});
     Object* lock = w.createObject("Lock", forward);
     lock->setLocalPosition({0, -0.24f, -0.01f});
     lock->addComponent<SpriteRenderer>("lock", Vec2{0.34f, 0.34f});
@@ -179,16 +230,28 @@ void buildWorldSelect(World& w) {
   }
   kit::card(w, nullptr, {0, -4.35f, 0}, {5.2f, 0.75f});
   label(w, nullptr,
-        LabelSpec{.name = "ComingSoon", .position = {0, -4.35f, -0.1f}, .key = LocalizationKeys::WorldSelect::MORE_LEVEL_COMING_SOON_TXT,
-                  .size = 0.27f, .font = FontType::Regular, .maxWidth = 4.8f});
+        LabelSpec{.name = "ComingSoon",
+                  .position = {0, -4.35f, -0.1f},
+                  .key = LocalizationKeys::WorldSelect::MORE_LEVEL_COMING_SOON_TXT,
+                  .size = 0.27f,
+                  .font = FontType::Regular,
+                  .maxWidth = 4.8f});
 }
 
 void buildThemeSelect(World& w) {
   screenBase(w);
   upButton(w, nullptr);
   // ThemeManager writes the localized word onto the save button's text at creation.
-  kit::title(w, nullptr, kit::TitleSpec{.position = {0, 4.27f, 0}, .key = B::CUSTOMIZE, .size = 0.5f, .colour = Colour::PIE_0, .maxWidth = 3.2f});
-  kit::button(w, nullptr, ButtonSpec{.name = "SaveTheme", .size = kit::kWide, .literal = " ", .location = Loc::BottomMid});
+  kit::title(w, nullptr,
+             kit::TitleSpec{.position = {0, 4.27f, 0},
+                            .key = B::CUSTOMIZE,
+                            .size = 0.5f,
+                            .colour = Colour::PIE_0,
+                            .maxWidth = 3.2f});
+  kit::button(
+      w, nullptr,
+      ButtonSpec{
+          .name = "SaveTheme", .size = kit::kWide, .literal = " ", .location = Loc::BottomMid});
   const int count = static_cast<int>(themes().size());
   auto* manager = w.createObject("ThemeManager")->addComponent<ThemeManager>();
   // Two columns of three: each tile a small card in its own theme's colours.
@@ -254,7 +317,11 @@ void buildLevelSelect(World& w) {
   if (LevelSelectConfig* carrier = LevelSelectConfig::getInstance()) world = carrier->worldIndex;
   const B names[] = {B::WORLD_0, B::WORLD_1, B::WORLD_2, B::WORLD_3, B::WORLD_4};
   const int shown = world >= 0 && world < 5 ? world : 0;
-  Object* title = kit::title(w, cam, kit::TitleSpec{.key = names[shown], .size = 0.45f, .colour = static_cast<Colour>(shown % 4), .maxWidth = 4.6f});
+  Object* title = kit::title(w, cam,
+                             kit::TitleSpec{.key = names[shown],
+                                            .size = 0.45f,
+                                            .colour = static_cast<Colour>(shown % 4),
+                                            .maxWidth = 4.6f});
   title->setPosition({0, 3.5f, 0});
   Object* creator = w.createObject("LevelGrid");
   creator->setTag("Creator");

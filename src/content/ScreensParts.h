@@ -4,7 +4,7 @@
 namespace pivora {
 class Object;
 class World;
-}
+}  // namespace pivora
 
 namespace pivora::content {
 // Every popup template opened by name.

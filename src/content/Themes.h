@@ -10,7 +10,7 @@ namespace pivora::content {
 
 // Red, green, blue and alpha, each 0..1, in sRGB.
 struct ThemeColour {
-    float r, g, b, a;
+  float r, g, b, a;
 };
 
 // Positions in a theme's colour array. This is the allColor order of the colour towers, which is

@@ -38,7 +38,9 @@ const std::vector<HandDisc>& screenDiscs(int screen) {
       // 2: side by side, 2 and 2 taps.
       {{{-0.7f, 0, 0}, {0, 1, 2, 3}, 2}, {{0.7f, 0, 0}, {3, 2, 0, 1}, 2}},
       // 3: a row of three, 1, 1 and 2 taps.
-      {{{-1.4f, 0, 0}, {0, 1, 2, 3}, 3}, {{0, 0, 0}, {0, 3, 2, 1}, 3}, {{1.4f, 0, 0}, {1, 2, 0, 3}, 2}},
+      {{{-1.4f, 0, 0}, {0, 1, 2, 3}, 3},
+       {{0, 0, 0}, {0, 3, 2, 1}, 3},
+       {{1.4f, 0, 0}, {1, 2, 0, 3}, 2}},
       // 4: one above the other, 2 and 1 taps.
       {{{0, 0.7f, 0}, {0, 1, 2, 3}, 2}, {{0, -0.7f, 0}, {2, 0, 3, 1}, 3}},
       // 5: the grid is built by the controller.
@@ -60,7 +62,12 @@ void buildScreen(World& w, Object& root, int screen) {
   // Up to four lines, on a card so that they read on the night background too; below the back
   // button's row.
   kit::card(w, &root, {0, 2.75f, 0}, {5.3f, 1.7f});
-  label(w, &root, LabelSpec{.position = {0, 2.75f, -0.1f}, .key = kInstruction[screen - 1], .size = 0.3f, .font = FontType::Regular, .maxWidth = 4.9f});
+  label(w, &root,
+        LabelSpec{.position = {0, 2.75f, -0.1f},
+                  .key = kInstruction[screen - 1],
+                  .size = 0.3f,
+                  .font = FontType::Regular,
+                  .maxWidth = 4.9f});
   const std::vector<HandDisc>& discs = screenDiscs(screen);
   const Template& disc = w.getTemplate(kDiscTemplate);
   for (size_t i = 0; i < discs.size(); ++i) {
@@ -72,7 +79,8 @@ void buildScreen(World& w, Object& root, int screen) {
     o->setLocalRotation(90.0f * static_cast<float>(d.turns));
     auto* manager = o->getComponent<DiscManager>();
     manager->discFilled = true;
-    for (int q = 0; q < 4; ++q) manager->pieColor[static_cast<size_t>(q)] = d.pieColor[static_cast<size_t>(q)];
+    for (int q = 0; q < 4; ++q)
+      manager->pieColor[static_cast<size_t>(q)] = d.pieColor[static_cast<size_t>(q)];
     manager->actualRotaion = d.turns;
     for (int q = 0; q < 4; ++q) manager->pieIndex[static_cast<size_t>(q)] = (q + d.turns) % 4;
     manager->initialRotaion = d.turns;
@@ -83,13 +91,22 @@ void buildScreen(World& w, Object& root, int screen) {
 // its button would leave the player with nowhere to go.
 void buildNote(World& w, Object& root, int screen) {
   // Reaching down over the empty middle of the screen: six lines of Arabic need the height.
-  const PopupSpec shell{.panelSize = {5.3f, 5.3f}, .panelCenter = {0, -0.4f, 0}, .blur = false, .killParent = false};
+  const PopupSpec shell{
+      .panelSize = {5.3f, 5.3f}, .panelCenter = {0, -0.4f, 0}, .blur = false, .killParent = false};
   kit::popupShell(w, root, shell);
   kit::pieDots(w, &root, {0, 1.95f, -0.1f});
   // Up to six lines.
-  label(w, &root, LabelSpec{.position = {0, 0.15f, -0.1f}, .key = kNote[screen], .size = 0.31f, .font = FontType::Regular, .maxWidth = 4.7f});
+  label(w, &root,
+        LabelSpec{.position = {0, 0.15f, -0.1f},
+                  .key = kNote[screen],
+                  .size = 0.31f,
+                  .font = FontType::Regular,
+                  .maxWidth = 4.7f});
   const B next = screen == 0 ? B::START : screen == 5 ? B::LETS_PLAY : B::CONTINUE;
-  kit::button(w, &root, ButtonSpec{.name = "TutorialNext", .position = {0, -2.2f, -0.1f}, .size = kit::kWide, .text = next});
+  kit::button(
+      w, &root,
+      ButtonSpec{
+          .name = "TutorialNext", .position = {0, -2.2f, -0.1f}, .size = kit::kWide, .text = next});
 }
 
 }  // namespace
@@ -102,10 +119,12 @@ void configureTutorialGrid(World& world, Object& controller) {
 
 void registerTutorialTemplates(World& world) {
   for (int s = 0; s <= 5; ++s) {
-    world.registerTemplate("TutorialNote" + std::to_string(s), [s](World& w, Object& root) { buildNote(w, root, s); });
+    world.registerTemplate("TutorialNote" + std::to_string(s),
+                           [s](World& w, Object& root) { buildNote(w, root, s); });
   }
   for (int s = 1; s <= 5; ++s) {
-    world.registerTemplate("TutorialScreen" + std::to_string(s), [s](World& w, Object& root) { buildScreen(w, root, s); });
+    world.registerTemplate("TutorialScreen" + std::to_string(s),
+                           [s](World& w, Object& root) { buildScreen(w, root, s); });
   }
 }
 

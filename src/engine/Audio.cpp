@@ -37,7 +37,8 @@ void AudioSource::stop() {
 
 void AudioSource::playOneShot(const std::string& clipName) {
   if (playedList().size() < kMaxRecorded) {
-    playedList().push_back({clipName, volume_, World::hasCurrent() ? World::current().frameCount() : 0});
+    playedList().push_back(
+        {clipName, volume_, World::hasCurrent() ? World::current().frameCount() : 0});
   }
   if (g_audio) g_audio->playOneShot(*this, clipName, volume_);
 }

@@ -8,7 +8,8 @@ namespace pivora {
 
 float Camera::halfWidth() const {
   const World& w = gameObject().world();
-  return orthographicSize * static_cast<float>(w.screenWidth()) / static_cast<float>(w.screenHeight());
+  return orthographicSize * static_cast<float>(w.screenWidth()) /
+         static_cast<float>(w.screenHeight());
 }
 
 Vec3 Camera::screenToWorldPoint(Vec3 px) const {
@@ -24,7 +25,8 @@ Vec3 Camera::worldToScreenPoint(Vec3 p) const {
   Vec3 c = gameObject().position();
   float sx = ((p.x - c.x) / halfWidth() + 1) * 0.5f;
   float sy = ((p.y - c.y) / orthographicSize + 1) * 0.5f;
-  return {sx * static_cast<float>(w.screenWidth()), sy * static_cast<float>(w.screenHeight()), p.z - c.z};
+  return {sx * static_cast<float>(w.screenWidth()), sy * static_cast<float>(w.screenHeight()),
+          p.z - c.z};
 }
 
 Camera* Camera::main() {

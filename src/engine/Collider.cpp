@@ -28,7 +28,8 @@ bool CircleCollider::contains(Vec2 p) const {
 bool BoxCollider::contains(Vec2 p) const {
   if (collapsed(gameObject())) return false;
   Vec3 local = gameObject().inverseTransformPoint({p.x, p.y, gameObject().position().z});
-  return std::fabs(local.x - offset.x) <= size.x * 0.5f && std::fabs(local.y - offset.y) <= size.y * 0.5f;
+  return std::fabs(local.x - offset.x) <= size.x * 0.5f &&
+         std::fabs(local.y - offset.y) <= size.y * 0.5f;
 }
 
 }  // namespace pivora

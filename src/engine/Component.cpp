@@ -21,15 +21,17 @@ Component::~Component() {
 
 const std::string& Component::name() const { return object_->name(); }
 
-bool Component::isActiveAndEnabled() const { return enabled && object_ && object_->activeInHierarchy(); }
+bool Component::isActiveAndEnabled() const {
+  return enabled && object_ && object_->activeInHierarchy();
+}
 
 const std::shared_ptr<ObjectLife>& Component::life() const { return object_->life(); }
 
 RoutineRef Component::startRoutine(Routine routine) {
   if (!routine) return {};
   if (!object_ || object_->isDestroyed() || !object_->activeInHierarchy()) {
-    Log::error("Coroutine couldn't be started because the game object '" + (object_ ? object_->name() : std::string("?")) +
-               "' is inactive");
+    Log::error("Coroutine couldn't be started because the game object '" +
+               (object_ ? object_->name() : std::string("?")) + "' is inactive");
     return {};
   }
   auto state = std::make_shared<RoutineState>();

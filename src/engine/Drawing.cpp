@@ -44,7 +44,8 @@ Vec2 TextMesh::measured() const {
         if (i < text.size()) ++lines;
       }
     }
-    m = {static_cast<float>(widest) * characterSize * 0.5f, static_cast<float>(lines) * characterSize * lineSpacing};
+    m = {static_cast<float>(widest) * characterSize * 0.5f,
+         static_cast<float>(lines) * characterSize * lineSpacing};
   }
   if (maxWidth > 0 && m.x > maxWidth) m = {maxWidth, m.y * maxWidth / m.x};
   return m;
@@ -52,7 +53,8 @@ Vec2 TextMesh::measured() const {
 
 Bounds TextMesh::worldBounds() const {
   Vec2 m = measured();
-  float dx = alignment == TextAlign::Left ? m.x * 0.5f : (alignment == TextAlign::Right ? -m.x * 0.5f : 0.0f);
+  float dx = alignment == TextAlign::Left ? m.x * 0.5f
+                                          : (alignment == TextAlign::Right ? -m.x * 0.5f : 0.0f);
   return rotatedBox(gameObject(), m, {dx, 0});
 }
 

@@ -40,7 +40,7 @@ class TextMeasurer {
 class TextMesh : public Renderer {
  public:
   std::string text;
-  std::string font = "bold";  // a font role the backend resolves: "bold" or "regular"
+  std::string font = "bold";   // a font role the backend resolves: "bold" or "regular"
   float characterSize = 0.5f;  // line height in world units
   Color color;
   TextAlign alignment = TextAlign::Center;

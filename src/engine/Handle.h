@@ -35,7 +35,10 @@ class ComponentRef {
   T* get() const { return life_ && !life_->destroyed && life_->object ? ptr_ : nullptr; }
   explicit operator bool() const { return get() != nullptr; }
   T* operator->() const { return get(); }
-  void reset() { life_.reset(); ptr_ = nullptr; }
+  void reset() {
+    life_.reset();
+    ptr_ = nullptr;
+  }
 
  private:
   std::shared_ptr<ObjectLife> life_;

@@ -13,9 +13,15 @@ Touch Input::getTouch(int index) {
   if (index < 0 || index >= static_cast<int>(t.size())) return {};
   return t[static_cast<size_t>(index)];
 }
-bool Input::getMouseButtonDown(int button) { return button == 0 && World::current().input().pointerDown; }
-bool Input::getMouseButtonUp(int button) { return button == 0 && World::current().input().pointerUp; }
-bool Input::getMouseButton(int button) { return button == 0 && World::current().input().pointerHeld; }
+bool Input::getMouseButtonDown(int button) {
+  return button == 0 && World::current().input().pointerDown;
+}
+bool Input::getMouseButtonUp(int button) {
+  return button == 0 && World::current().input().pointerUp;
+}
+bool Input::getMouseButton(int button) {
+  return button == 0 && World::current().input().pointerHeld;
+}
 Vec2 Input::mousePosition() { return World::current().input().pointerPosition; }
 bool Input::getKeyDown(Key key) {
   const auto& k = World::current().input().keysDown;

@@ -19,7 +19,10 @@ Vec3 rotateZ(Vec3 v, float degrees) {
 }  // namespace
 
 Object::Object(World& world, std::string name, long serial)
-    : world_(world), name_(std::move(name)), serial_(serial), life_(std::make_shared<ObjectLife>()) {
+    : world_(world),
+      name_(std::move(name)),
+      serial_(serial),
+      life_(std::make_shared<ObjectLife>()) {
   life_->object = this;
 }
 

@@ -7,7 +7,7 @@
 namespace pivora {
 
 struct ShareRequest {
-  std::string type;     // e.g. "text/plain"
+  std::string type;  // e.g. "text/plain"
   std::string subject;
   std::string text;
   std::string chooserTitle;

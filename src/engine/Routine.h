@@ -27,10 +27,13 @@ class Routine {
     // A routine made by a component's own operation learns that component from the
     // implicit object argument, so it cannot outlive the object whose operation it is.
     template <class Self, class... Args>
-      requires std::is_base_of_v<Component, std::remove_cvref_t<Self>>
-    promise_type(Self& self, Args&...) : owner(&self) {}
+    requires std::is_base_of_v<Component, std::remove_cvref_t<Self>> promise_type(Self& self,
+                                                                                  Args&...)
+        : owner(&self) {}
 
-    Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+    Routine get_return_object() {
+      return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+    }
     std::suspend_always initial_suspend() noexcept { return {}; }
     std::suspend_always final_suspend() noexcept { return {}; }
     void return_void() {}

@@ -103,7 +103,8 @@ void Store::setCurrent(Store* store) { g_store = store; }
 
 Store::Store(std::string path) : path_(std::move(path)) { load(); }
 
-std::optional<std::map<std::string, Store::Value>> Store::parse(const std::string& text, std::string* reason) {
+std::optional<std::map<std::string, Store::Value>> Store::parse(const std::string& text,
+                                                                std::string* reason) {
   std::map<std::string, Value> out;
   std::istringstream in(text);
   std::string line;
@@ -132,7 +133,8 @@ std::optional<std::map<std::string, Store::Value>> Store::parse(const std::strin
       errno = 0;
       char* end = nullptr;
       long long v = std::strtoll(rest.c_str(), &end, 10);
-      if (rest.empty() || errno != 0 || end != rest.c_str() + rest.size() || v < INT32_MIN || v > INT32_MAX)
+      if (rest.empty() || errno != 0 || end != rest.c_str() + rest.size() || v < INT32_MIN ||
+          v > INT32_MAX)
         return fail("bad integer");
       out[key] = static_cast<int>(v);
     } else if (type == "float") {
@@ -183,17 +185,20 @@ std::string Store::serialize(const std::map<std::string, Value>& values) {
 
 void Store::setAside(const std::string& reason) {
   std::string aside = path_ + ".damaged-" + timestamp();
-  for (int n = 1; access(aside.c_str(), F_OK) == 0; ++n) aside = path_ + ".damaged-" + timestamp() + "-" + std::to_string(n);
+  for (int n = 1; access(aside.c_str(), F_OK) == 0; ++n)
+    aside = path_ + ".damaged-" + timestamp() + "-" + std::to_string(n);
   if (std::rename(path_.c_str(), aside.c_str()) == 0) {
-    Log::error("Settings file " + path_ + " is damaged (" + reason + "); kept as " + aside + ", starting from defaults");
+    Log::error("Settings file " + path_ + " is damaged (" + reason + "); kept as " + aside +
+               ", starting from defaults");
   } else {
-    Log::error("Settings file " + path_ + " is damaged (" + reason + ") and could not be set aside (" +
-               std::strerror(errno) + "); starting from defaults");
+    Log::error("Settings file " + path_ + " is damaged (" + reason +
+               ") and could not be set aside (" + std::strerror(errno) +
+               "); starting from defaults");
   }
 }
 
 void Store::load() {
-  struct stat st{};
+  struct stat st {};
   if (stat(path_.c_str(), &st) != 0) return;  // a fresh installation
   if (S_ISDIR(st.st_mode)) {
     setAside("a folder stands in its place");
@@ -225,8 +230,8 @@ void Store::save() {
   std::string tmp = path_ + ".tmp";
   auto failed = [&](const char* what) {
     if (!writeFailing_) {
-      Log::error(std::string("Cannot write settings to ") + path_ + " (" + what + ": " + std::strerror(errno) +
-                 "); keeping them in memory");
+      Log::error(std::string("Cannot write settings to ") + path_ + " (" + what + ": " +
+                 std::strerror(errno) + "); keeping them in memory");
     }
     writeFailing_ = true;
   };
@@ -269,7 +274,8 @@ int Store::getInt(const std::string& key, int d) const {
   auto it = values_.find(key);
   if (it == values_.end()) return d;
   if (auto* v = std::get_if<int>(&it->second)) return *v;
-  if (auto* f = std::get_if<float>(&it->second)) return std::isfinite(*f) ? static_cast<int>(*f) : d;
+  if (auto* f = std::get_if<float>(&it->second))
+    return std::isfinite(*f) ? static_cast<int>(*f) : d;
   return d;
 }
 

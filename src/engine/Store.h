@@ -39,7 +39,8 @@ class Store {
   const std::string& path() const { return path_; }
 
   // Parses the text of a settings file; nullopt and a reason when it is damaged.
-  static std::optional<std::map<std::string, Value>> parse(const std::string& text, std::string* reason);
+  static std::optional<std::map<std::string, Value>> parse(const std::string& text,
+                                                           std::string* reason);
   static std::string serialize(const std::map<std::string, Value>& values);
 
   static constexpr size_t kMaxFileSize = 4 * 1024 * 1024;

@@ -71,7 +71,8 @@ void World::wakePending() {
     try {
       c->awake();
     } catch (...) {  // whatever is thrown: a game line must not end the game
-      Log::error(std::string("awake of ") + o.name() + ": " + describeException(std::current_exception()));
+      Log::error(std::string("awake of ") + o.name() + ": " +
+                 describeException(std::current_exception()));
     }
   }
 }
@@ -103,7 +104,8 @@ void World::onActivated(Object* o) {
   if (any && buildDepth_ == 0) wakePending();
 }
 
-void World::registerTemplate(const std::string& name, std::function<void(World&, Object& root)> build) {
+void World::registerTemplate(const std::string& name,
+                             std::function<void(World&, Object& root)> build) {
   templates_[name] = Template{name, [name, build](World& w) {
                                 Object* root = w.createObject(name);
                                 build(w, *root);
@@ -132,7 +134,9 @@ Object* World::instantiate(const std::string& name, Vec3 position, float rotatio
   return instantiate(getTemplate(name), position, rotation);
 }
 
-void World::registerScene(const std::string& name, std::function<void(World&)> build) { scenes_[name] = std::move(build); }
+void World::registerScene(const std::string& name, std::function<void(World&)> build) {
+  scenes_[name] = std::move(build);
+}
 bool World::hasScene(const std::string& name) const { return scenes_.count(name) != 0; }
 
 void World::loadScene(const std::string& name) {
@@ -245,7 +249,8 @@ void World::runStarts() {
     try {
       c->start();
     } catch (...) {
-      Log::error(std::string("start of ") + o.name() + ": " + describeException(std::current_exception()));
+      Log::error(std::string("start of ") + o.name() + ": " +
+                 describeException(std::current_exception()));
     }
   }
 }
@@ -260,7 +265,8 @@ void World::runUpdates() {
     try {
       c->update();
     } catch (...) {
-      Log::error(std::string("update of ") + o.name() + ": " + describeException(std::current_exception()));
+      Log::error(std::string("update of ") + o.name() + ": " +
+                 describeException(std::current_exception()));
     }
   }
 }
@@ -371,7 +377,8 @@ void World::destroyNow(Object* o) {
     try {
       c->onDestroy();
     } catch (...) {
-      Log::error(std::string("onDestroy of ") + o->name() + ": " + describeException(std::current_exception()));
+      Log::error(std::string("onDestroy of ") + o->name() + ": " +
+                 describeException(std::current_exception()));
     }
   }
   if (Object* p = o->parent()) p->detachChild(o);
@@ -388,7 +395,9 @@ void World::unloadScene() {
 
 // ---- routines ----
 
-std::shared_ptr<RoutineState> World::lookup(RoutineState* s) const { return s ? s->shared_from_this() : nullptr; }
+std::shared_ptr<RoutineState> World::lookup(RoutineState* s) const {
+  return s ? s->shared_from_this() : nullptr;
+}
 
 void World::waitNextFrame(RoutineState* s) { nextFrame_.push_back(lookup(s)); }
 void World::waitEndOfFrame(RoutineState* s) { endOfFrame_.push_back(lookup(s)); }
@@ -450,7 +459,8 @@ void World::kill(const std::shared_ptr<RoutineState>& s) {
 }
 
 void World::addInvoke(Component* c, std::function<void()> fn, double delay, double interval) {
-  invokes_.push_back({c, c->life(), std::move(fn), time_ + std::max(0.0, delay), interval, order_++});
+  invokes_.push_back(
+      {c, c->life(), std::move(fn), time_ + std::max(0.0, delay), interval, order_++});
 }
 
 void World::cancelInvokes(Component* c) {
@@ -460,7 +470,8 @@ void World::cancelInvokes(Component* c) {
 }
 
 bool World::hasPendingWork() const {
-  return scenePending_ || !nextFrame_.empty() || !endOfFrame_.empty() || !timed_.empty() || !invokes_.empty();
+  return scenePending_ || !nextFrame_.empty() || !endOfFrame_.empty() || !timed_.empty() ||
+         !invokes_.empty();
 }
 
 bool World::hasWorkNextFrame() const {
@@ -494,9 +505,15 @@ size_t World::liveRoutineCount() const {
 
 // ---- awaiters ----
 
-void NextFrameAwaiter::await_suspend(Routine::Handle h) { World::current().waitNextFrame(h.promise().state); }
-void EndOfFrameAwaiter::await_suspend(Routine::Handle h) { World::current().waitEndOfFrame(h.promise().state); }
-void SecondsAwaiter::await_suspend(Routine::Handle h) { World::current().waitSeconds(h.promise().state, seconds); }
+void NextFrameAwaiter::await_suspend(Routine::Handle h) {
+  World::current().waitNextFrame(h.promise().state);
+}
+void EndOfFrameAwaiter::await_suspend(Routine::Handle h) {
+  World::current().waitEndOfFrame(h.promise().state);
+}
+void SecondsAwaiter::await_suspend(Routine::Handle h) {
+  World::current().waitSeconds(h.promise().state, seconds);
+}
 
 bool RoutineRef::await_suspend(Routine::Handle waiter) {
   auto target = state_.lock();

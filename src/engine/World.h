@@ -118,7 +118,10 @@ class World {
   int targetFrameRate() const { return targetFrameRate_; }
 
   // The logical screen in pixels (portrait 9:16 by default).
-  void setScreenSize(int width, int height) { screenW_ = width; screenH_ = height; }
+  void setScreenSize(int width, int height) {
+    screenW_ = width;
+    screenH_ = height;
+  }
   int screenWidth() const { return screenW_; }
   int screenHeight() const { return screenH_; }
 

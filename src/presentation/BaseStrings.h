@@ -15,23 +15,23 @@ namespace pivora {
 // would be left with a dangling string. The copies are short and made only when a text object
 // is (re)filled.
 class BaseStrings : public LocalizationKeys {
-public:
-    inline static const std::string EMPTY_STRING{};
+ public:
+  inline static const std::string EMPTY_STRING{};
 
-    virtual ~BaseStrings() = default;
-    BaseStrings(const BaseStrings&) = delete;
-    BaseStrings& operator=(const BaseStrings&) = delete;
+  virtual ~BaseStrings() = default;
+  BaseStrings(const BaseStrings&) = delete;
+  BaseStrings& operator=(const BaseStrings&) = delete;
 
-    // The order of these six operations is the order of the table's virtual slots; keep it.
-    virtual std::string getString(Button button) const = 0;
-    virtual std::string getString(Tutorial tutorial) const = 0;
-    virtual std::string getString(WorldSelect worldSelect) const = 0;
-    virtual std::string getString(ThemeSelect themeSelect) const = 0;
-    virtual std::string getString(Splash splash) const = 0;
-    virtual std::string getString(Popup popup) const = 0;
+  // The order of these six operations is the order of the table's virtual slots; keep it.
+  virtual std::string getString(Button button) const = 0;
+  virtual std::string getString(Tutorial tutorial) const = 0;
+  virtual std::string getString(WorldSelect worldSelect) const = 0;
+  virtual std::string getString(ThemeSelect themeSelect) const = 0;
+  virtual std::string getString(Splash splash) const = 0;
+  virtual std::string getString(Popup popup) const = 0;
 
-protected:
-    BaseStrings() = default;
+ protected:
+  BaseStrings() = default;
 };
 
 }  // namespace pivora

@@ -18,14 +18,16 @@ void Chameleon::applyColor() {
   Object& self = gameObject();
   // A push button's faces take their colours from their names, whatever was authored.
   if (self.parent() && self.parent()->name() == "Forward") {
-    if (self.name() == "Top") colorType = ColorConfig::ColorType::BUTTON_FOREGROUND;
-    else if (self.name() == "Back") colorType = ColorConfig::ColorType::BUTTON_BACKGROUND;
+    if (self.name() == "Top")
+      colorType = ColorConfig::ColorType::BUTTON_FOREGROUND;
+    else if (self.name() == "Back")
+      colorType = ColorConfig::ColorType::BUTTON_BACKGROUND;
   }
   ColorConfig* config = ColorConfig::getInstance();
   if (auto* camera = self.getComponent<Camera>()) {
     if (config) {
-      camera->backgroundColor =
-          config->getColor(ColorConfig::ColorType::SCREEN_BACKGROUND, overrideLevelTheme, themeIndex);
+      camera->backgroundColor = config->getColor(ColorConfig::ColorType::SCREEN_BACKGROUND,
+                                                 overrideLevelTheme, themeIndex);
     }
   } else if (auto* text = self.getComponent<TextMesh>()) {
     if (config) text->color = config->getColor(colorType, overrideLevelTheme, themeIndex);

@@ -83,8 +83,8 @@ void ColorConfig::init() {
 Color ColorConfig::pick(const std::vector<Color>& colors, ColorType colorType) const {
   auto slot = [&colors](size_t i) {
     if (i < colors.size()) return colors[i];
-    Log::error("A theme holds " + std::to_string(colors.size()) + " colours; slot " + std::to_string(i) +
-               " is missing");
+    Log::error("A theme holds " + std::to_string(colors.size()) + " colours; slot " +
+               std::to_string(i) + " is missing");
     return kOpaqueBlack;
   };
   switch (colorType) {

@@ -12,7 +12,8 @@ void ColorLerp::awake() {
   textMesh = gameObject().getComponent<TextMesh>();
   spriteRenderer = gameObject().getComponent<SpriteRenderer>();
   if (ColorConfig* config = ColorConfig::getInstance()) {
-    for (int i = 0; i < 4; ++i) colors[i] = config->getColor(static_cast<ColorConfig::ColorType>(i), false, -1);
+    for (int i = 0; i < 4; ++i)
+      colors[i] = config->getColor(static_cast<ColorConfig::ColorType>(i), false, -1);
   }
   currentIndex = colorIndex;
   nextTransition();
@@ -37,8 +38,10 @@ void ColorLerp::nextTransition() {
 }
 
 void ColorLerp::show(Color c) {
-  if (textMesh) textMesh->color = c;
-  else if (spriteRenderer) spriteRenderer->color = c;
+  if (textMesh)
+    textMesh->color = c;
+  else if (spriteRenderer)
+    spriteRenderer->color = c;
 }
 
 }  // namespace pivora

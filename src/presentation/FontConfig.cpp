@@ -20,7 +20,8 @@ FontConfig* FontConfig::getInstance() {
 }
 
 std::string FontConfig::getFont(FontType fontType) const {
-  return fontType == FontType::Bold ? LocalizationManager::getFont() : LocalizationManager::getRegularFont();
+  return fontType == FontType::Bold ? LocalizationManager::getFont()
+                                    : LocalizationManager::getRegularFont();
 }
 
 }  // namespace pivora

@@ -9,80 +9,80 @@ namespace pivora {
 // names a key. The values are fixed, gaps included; NO_VALUE (0) means "no text" in
 // every family.
 struct LocalizationKeys {
-    enum class Button : int32_t {
-        NO_VALUE = 0,
-        MORE_GAMES = 1,
-        SOCIAL_FACEBOOK = 2,
-        SOCIAL_TWITTER = 3,
-        LETS_PLAY = 8,
-        FEEDBACK = 11,
-        RATE = 12,
-        EXIT = 13,
-        LETS_TALK = 14,
-        SOLVE_LEVEL = 15,
-        SURE = 16,
-        SHARE = 17,
-        CONTINUE = 18,
-        START = 19,
-        CUSTOMIZE = 20,
-        HOW_TO = 21,
-        CREDITS = 22,
-        WORLD_0 = 23,
-        WORLD_1 = 24,
-        WORLD_2 = 25,
-        WORLD_3 = 26,
-        WORLD_4 = 27,
-        SAVE = 28,
-        LEVEL = 30,
-        LANGUAGE = 31,
-    };
+  enum class Button : int32_t {
+    NO_VALUE = 0,
+    MORE_GAMES = 1,
+    SOCIAL_FACEBOOK = 2,
+    SOCIAL_TWITTER = 3,
+    LETS_PLAY = 8,
+    FEEDBACK = 11,
+    RATE = 12,
+    EXIT = 13,
+    LETS_TALK = 14,
+    SOLVE_LEVEL = 15,
+    SURE = 16,
+    SHARE = 17,
+    CONTINUE = 18,
+    START = 19,
+    CUSTOMIZE = 20,
+    HOW_TO = 21,
+    CREDITS = 22,
+    WORLD_0 = 23,
+    WORLD_1 = 24,
+    WORLD_2 = 25,
+    WORLD_3 = 26,
+    WORLD_4 = 27,
+    SAVE = 28,
+    LEVEL = 30,
+    LANGUAGE = 31,
+  };
 
-    enum class Tutorial : int32_t {
-        NO_VALUE = 0,
-        TUTORIAL_INTRO = 1,
-        SINGLE_DISC_TUTORIAL = 2,
-        SINGLE_DISC_TUTORIAL_COMPLETED = 3,
-        TWO_DISC_TUTORIAL = 4,
-        TWO_DISC_TUTORIAL_COMPLETED = 5,
-        THREE_DISC_TUTORIAL = 6,
-        THREE_DISC_TUTORIAL_COMPLETED = 7,
-        TWO_DISC_VERTICAL_TUTORIAL = 8,
-        TWO_DISC_VERTICAL_TUTORIAL_COMPLETED = 9,
-        FOUR_DISC_TUTORIAL = 10,
-        FOUR_DISC_TUTORIAL_COMPLETED = 11,
-    };
+  enum class Tutorial : int32_t {
+    NO_VALUE = 0,
+    TUTORIAL_INTRO = 1,
+    SINGLE_DISC_TUTORIAL = 2,
+    SINGLE_DISC_TUTORIAL_COMPLETED = 3,
+    TWO_DISC_TUTORIAL = 4,
+    TWO_DISC_TUTORIAL_COMPLETED = 5,
+    THREE_DISC_TUTORIAL = 6,
+    THREE_DISC_TUTORIAL_COMPLETED = 7,
+    TWO_DISC_VERTICAL_TUTORIAL = 8,
+    TWO_DISC_VERTICAL_TUTORIAL_COMPLETED = 9,
+    FOUR_DISC_TUTORIAL = 10,
+    FOUR_DISC_TUTORIAL_COMPLETED = 11,
+  };
 
-    enum class WorldSelect : int32_t { NO_VALUE = 0, MORE_LEVEL_COMING_SOON_TXT = 1 };
+  enum class WorldSelect : int32_t { NO_VALUE = 0, MORE_LEVEL_COMING_SOON_TXT = 1 };
 
-    enum class ThemeSelect : int32_t { NO_VALUE = 0 };
+  enum class ThemeSelect : int32_t { NO_VALUE = 0 };
 
-    enum class Splash : int32_t { NO_VALUE = 0, DEVELOPED_BY_TXT = 1 };
+  enum class Splash : int32_t { NO_VALUE = 0, DEVELOPED_BY_TXT = 1 };
 
-    enum class Popup : int32_t {
-        NO_VALUE = 0,
-        SHARE_HEADER = 1,
-        SHARE_TOP_TXT = 2,
-        SHARE_BOTTOM_TXT = 3,
-        CREDITS_DESIGNATION = 4,
-        CREDITS_DEVELOPER_NAME = 5,
-        CREDITS_BREIF_TEXT = 6,
-        CREDITS_MORE_GAME_LABEL = 7,
-        CREDITS_SOCIAL_LABEL = 8,
-        EXIT_HEADER = 20,
-        EXIT_BRIEF_TXT = 21,
-        FEEDBACK_HEADER = 22,
-        FEEDBACK_TOP_TXT = 23,
-        FEEDBACK_BOTTOM_TXT = 24,
-        LEVEL_COMPLETE_LEVEL_COMPLETE = 25,
-        LEVEL_COMPLETE_MOVES = 26,
-        NIGHT_MODE_HEADER = 27,
-        NIGHT_MODE_BRIEF_TXT = 28,
-        PAUSE_PAUSE = 29,
-        RATE_HEADER = 31,
-        RATE_TOP_TXT = 32,
-        RATE_BOTTOM_TXT = 33,
-        POWERUP_UNLIMITED_SOLVER = 34,
-    };
+  enum class Popup : int32_t {
+    NO_VALUE = 0,
+    SHARE_HEADER = 1,
+    SHARE_TOP_TXT = 2,
+    SHARE_BOTTOM_TXT = 3,
+    CREDITS_DESIGNATION = 4,
+    CREDITS_DEVELOPER_NAME = 5,
+    CREDITS_BREIF_TEXT = 6,
+    CREDITS_MORE_GAME_LABEL = 7,
+    CREDITS_SOCIAL_LABEL = 8,
+    EXIT_HEADER = 20,
+    EXIT_BRIEF_TXT = 21,
+    FEEDBACK_HEADER = 22,
+    FEEDBACK_TOP_TXT = 23,
+    FEEDBACK_BOTTOM_TXT = 24,
+    LEVEL_COMPLETE_LEVEL_COMPLETE = 25,
+    LEVEL_COMPLETE_MOVES = 26,
+    NIGHT_MODE_HEADER = 27,
+    NIGHT_MODE_BRIEF_TXT = 28,
+    PAUSE_PAUSE = 29,
+    RATE_HEADER = 31,
+    RATE_TOP_TXT = 32,
+    RATE_BOTTOM_TXT = 33,
+    POWERUP_UNLIMITED_SOLVER = 34,
+  };
 };
 
 }  // namespace pivora

@@ -44,16 +44,24 @@ BaseStrings& LocalizationManager::getCurrentLang() {
   return *currentLangString;
 }
 
-std::string LocalizationManager::getString(Button button) { return getCurrentLang().getString(button); }
-std::string LocalizationManager::getString(Tutorial tutorial) { return getCurrentLang().getString(tutorial); }
+std::string LocalizationManager::getString(Button button) {
+  return getCurrentLang().getString(button);
+}
+std::string LocalizationManager::getString(Tutorial tutorial) {
+  return getCurrentLang().getString(tutorial);
+}
 std::string LocalizationManager::getString(WorldSelect worldSelect) {
   return getCurrentLang().getString(worldSelect);
 }
 std::string LocalizationManager::getString(ThemeSelect themeSelect) {
   return getCurrentLang().getString(themeSelect);
 }
-std::string LocalizationManager::getString(Splash splash) { return getCurrentLang().getString(splash); }
-std::string LocalizationManager::getString(Popup popup) { return getCurrentLang().getString(popup); }
+std::string LocalizationManager::getString(Splash splash) {
+  return getCurrentLang().getString(splash);
+}
+std::string LocalizationManager::getString(Popup popup) {
+  return getCurrentLang().getString(popup);
+}
 
 std::string LocalizationManager::getFont() { return sEnglishFont; }
 

@@ -32,12 +32,18 @@ void TextSetter::setText() {
     return;
   }
   std::string text;
-  if (buttonText != L::Button::NO_VALUE) text = L::getString(buttonText);
-  else if (popupText != L::Popup::NO_VALUE) text = L::getString(popupText);
-  else if (tutorialText != L::Tutorial::NO_VALUE) text = L::getString(tutorialText);
-  else if (themeSelectText != L::ThemeSelect::NO_VALUE) text = L::getString(themeSelectText);
-  else if (worldSelectText != L::WorldSelect::NO_VALUE) text = L::getString(worldSelectText);
-  else if (splashText != L::Splash::NO_VALUE) text = L::getString(splashText);
+  if (buttonText != L::Button::NO_VALUE)
+    text = L::getString(buttonText);
+  else if (popupText != L::Popup::NO_VALUE)
+    text = L::getString(popupText);
+  else if (tutorialText != L::Tutorial::NO_VALUE)
+    text = L::getString(tutorialText);
+  else if (themeSelectText != L::ThemeSelect::NO_VALUE)
+    text = L::getString(themeSelectText);
+  else if (worldSelectText != L::WorldSelect::NO_VALUE)
+    text = L::getString(worldSelectText);
+  else if (splashText != L::Splash::NO_VALUE)
+    text = L::getString(splashText);
   display->text = text;
   if (FontConfig* fonts = FontConfig::getInstance()) display->font = fonts->getFont(fontType);
 
@@ -45,8 +51,10 @@ void TextSetter::setText() {
   // others follow the language's side unless the text insists on its own alignment.
   display->rightToLeft = L::selectedLang == L::ARABIC;
   if (!authoredAlign_) authoredAlign_ = display->alignment;
-  if (overrideLangAligment) display->alignment = toTextAlign(alignment);
-  else if (*authoredAlign_ != TextAlign::Center) display->alignment = toTextAlign(L::getAlignment());
+  if (overrideLangAligment)
+    display->alignment = toTextAlign(alignment);
+  else if (*authoredAlign_ != TextAlign::Center)
+    display->alignment = toTextAlign(L::getAlignment());
 }
 
 }  // namespace pivora

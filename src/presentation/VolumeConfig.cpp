@@ -45,7 +45,8 @@ void VolumeConfig::start() {
 
 void VolumeConfig::initVolumeStatus() {
   applySwitch(uiAudioSource, Store::current().getInt(StoredSettings::UI_VOLUME_STATUS, 1));
-  applySwitch(backgroudAudioSource, Store::current().getInt(StoredSettings::MUSIC_VOLUME_STATUS, 1));
+  applySwitch(backgroudAudioSource,
+              Store::current().getInt(StoredSettings::MUSIC_VOLUME_STATUS, 1));
 }
 
 void VolumeConfig::playAudio(AudioType audioType) {
@@ -60,7 +61,9 @@ void VolumeConfig::playAudio(AudioType audioType) {
 
 void VolumeConfig::playDiscAudio(int32_t) { playAudio(AudioType::DISC); }
 
-void VolumeConfig::toggleUiVolumeStatus(Object*) { toggle(StoredSettings::UI_VOLUME_STATUS, uiAudioSource); }
+void VolumeConfig::toggleUiVolumeStatus(Object*) {
+  toggle(StoredSettings::UI_VOLUME_STATUS, uiAudioSource);
+}
 
 void VolumeConfig::toggleMusicVolumeStatus(Object*) {
   // The music keeps playing at volume 0, so switching it back on resumes where it has got to.

@@ -35,9 +35,12 @@ void VolumeManager::toggleSprite() {
   bool music = store.getInt(StoredSettings::MUSIC_VOLUME_STATUS, 1) != 0;
   const std::string& name = gameObject().name();
   // Any non-zero switch counts as on, so a hand-edited store cannot index past the two pictures.
-  if (name == "UiVolume") display->sprite = volumeGFX[ui ? 1 : 0];
-  else if (name == "MusicVolume") display->sprite = volumeGFX[music ? 1 : 0];
-  else if (name == "Volume") display->sprite = volumeGFX[ui || music ? 1 : 0];
+  if (name == "UiVolume")
+    display->sprite = volumeGFX[ui ? 1 : 0];
+  else if (name == "MusicVolume")
+    display->sprite = volumeGFX[music ? 1 : 0];
+  else if (name == "Volume")
+    display->sprite = volumeGFX[ui || music ? 1 : 0];
 }
 
 }  // namespace pivora

@@ -42,7 +42,8 @@ void Brain::CheckWin() {
   winOptionGenerated = true;
   // The tutorial's 2 x 2 screen has no gameplay controller; it watches the grid itself.
   Object* creator = world().findWithTag("Creator");
-  if (GameplayManager* gm = creator ? creator->getComponent<GameplayManager>() : nullptr) gm->LevelCompleted();
+  if (GameplayManager* gm = creator ? creator->getComponent<GameplayManager>() : nullptr)
+    gm->LevelCompleted();
 }
 
 void Brain::SolveLevel() { startRoutine(_SolveLevel()); }
@@ -65,15 +66,12 @@ Routine Brain::_SolveLevel() {
 int Brain::MovesToGetStar(int starCount) {
   const int32_t p = leastRotaionReqToSolve;
   switch (starCount) {
-    case 3:
-      return p;
+    case 3: return p;
     case 2:
       // Single-precision product, exact halves to the even neighbour (the default rounding mode).
       return static_cast<int>(std::lrint(static_cast<float>(p) * 1.5f));
-    case 1:
-      return p * 2;
-    default:
-      return 0;
+    case 1: return p * 2;
+    default: return 0;
   }
 }
 

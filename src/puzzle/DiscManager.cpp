@@ -136,7 +136,8 @@ DiscManager::ColourPassScope::~ColourPassScope() {
   --passPalette.depth;
 }
 
-void DiscManager::paintPie(int quarter, int32_t colorIndex, bool overrideTheme, int32_t themeIndex) {
+void DiscManager::paintPie(int quarter, int32_t colorIndex, bool overrideTheme,
+                           int32_t themeIndex) {
   const size_t q = static_cast<size_t>(quarter);
   SpriteRenderer* sprite = pieSprite_[q].get();
   if (!sprite) {
@@ -147,7 +148,8 @@ void DiscManager::paintPie(int quarter, int32_t colorIndex, bool overrideTheme, 
   }
   const ColorConfig::ColorType type = pieType(colorIndex);
   if (passPalette.depth == 0 || overrideTheme) {
-    if (ColorConfig* colors = ColorConfig::getInstance()) sprite->color = colors->getColor(type, overrideTheme, themeIndex);
+    if (ColorConfig* colors = ColorConfig::getInstance())
+      sprite->color = colors->getColor(type, overrideTheme, themeIndex);
     return;
   }
   if (!passPalette.looked) {

@@ -45,12 +45,13 @@ void GameplayManager::start() {
   const bool reviewed = store.getInt(StoredSettings::GOOGLE_PLAY_REVIEW, 0) != 0;
 
   const std::string totalKey = StoredSettings::rateKeyForTotal(total);
-  if (total % 50 == 0 && store.getInt(totalKey, 0) == 0 && !reviewed && !PopupManager::rateDialogShown) {
+  if (total % 50 == 0 && store.getInt(totalKey, 0) == 0 && !reviewed &&
+      !PopupManager::rateDialogShown) {
     store.setInt(totalKey, 1);
     openPopup("RatePopup");
   }
-  if (worldIndex == 0 && levelIndex == 10 && store.getInt(StoredSettings::LEVEL_10_RATE, 0) == 0 && !reviewed &&
-      !PopupManager::rateDialogShown) {
+  if (worldIndex == 0 && levelIndex == 10 && store.getInt(StoredSettings::LEVEL_10_RATE, 0) == 0 &&
+      !reviewed && !PopupManager::rateDialogShown) {
     store.setInt(StoredSettings::LEVEL_10_RATE, 1);
     openPopup("RatePopup");
   }
@@ -60,7 +61,8 @@ void GameplayManager::start() {
 void GameplayManager::LoadLevelData() {
   GridCreator* builder = gameObject().getComponent<GridCreator>();
   if (!builder) {
-    Log::error("GameplayManager on " + gameObject().name() + " needs a GridCreator on the same object");
+    Log::error("GameplayManager on " + gameObject().name() +
+               " needs a GridCreator on the same object");
     return;
   }
   try {

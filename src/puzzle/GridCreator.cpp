@@ -1,4 +1,5 @@
-// The grid builder: one synchronous pass from a level to a dealt, solvable grid handed to the judge.
+// The grid builder: one synchronous pass from a level to a dealt, solvable grid handed to the
+// judge.
 #include "puzzle/GridCreator.h"
 
 #include <stdexcept>
@@ -31,7 +32,8 @@ Object* GridCreator::CreateTutorialLevel(LevelModel levelModel) {
 }
 
 void GridCreator::CreateGrid(bool animateDisc) {
-  if (!discPrefab || !brainPrefab) throw std::runtime_error("GridCreator on " + name() + " has no disc or judge template");
+  if (!discPrefab || !brainPrefab)
+    throw std::runtime_error("GridCreator on " + name() + " has no disc or judge template");
   World& w = world();
   Object* container = w.createObject("GameplayItemContainer");
   gameplayItemContainer = container->handle();
@@ -41,32 +43,37 @@ void GridCreator::CreateGrid(bool animateDisc) {
 
   const int rows = rowCount > 0 ? rowCount : 0;
   const int columns = columnCount > 0 ? columnCount : 0;
-  std::vector<std::vector<Object*>> discGrid(static_cast<size_t>(rows), std::vector<Object*>(static_cast<size_t>(columns), nullptr));
+  std::vector<std::vector<Object*>> discGrid(
+      static_cast<size_t>(rows), std::vector<Object*>(static_cast<size_t>(columns), nullptr));
 
   discSize = UtilityClass::getDiscSize(rowCount, columnCount);
   gapBetweenDisc = UtilityClass::getGapBetweenDisc(rowCount, columnCount);
-  const Vec2 topLeft = UtilityClass::GetTopLeftPosition(rowCount, columnCount, discSize, gapBetweenDisc, 0);
+  const Vec2 topLeft =
+      UtilityClass::GetTopLeftPosition(rowCount, columnCount, discSize, gapBetweenDisc, 0);
   const float step = discSize + gapBetweenDisc;
   const float sizeFactor = UtilityClass::getSizeFactor(rowCount, columnCount);
 
   // Which cells are listed; indices outside the grid match no cell, repeats build once.
   std::vector<bool> listed(static_cast<size_t>(rows) * static_cast<size_t>(columns), false);
   for (int32_t cell : discIndexList) {
-    if (cell >= 0 && static_cast<size_t>(cell) < listed.size()) listed[static_cast<size_t>(cell)] = true;
+    if (cell >= 0 && static_cast<size_t>(cell) < listed.size())
+      listed[static_cast<size_t>(cell)] = true;
   }
 
   int cellIndex = 0;
   for (int r = 0; r < rows; ++r) {
     for (int c = 0; c < columns; ++c, ++cellIndex) {
       if (!listed[static_cast<size_t>(cellIndex)]) continue;
-      const Vec3 position{topLeft.x + step * static_cast<float>(c), topLeft.y - step * static_cast<float>(r), 0};
+      const Vec3 position{topLeft.x + step * static_cast<float>(c),
+                          topLeft.y - step * static_cast<float>(r), 0};
       Object* disc = w.instantiate(*discPrefab, position);
       discGrid[static_cast<size_t>(r)][static_cast<size_t>(c)] = disc;
       disc->setName("Disc " + std::to_string(cellIndex));
       disc->setParent(container, true);
       disc->setLocalScale(Vec3{0, 0, 1});
       if (animateDisc) {
-        startRoutine(UtilityClass::ZoomInOut(disc, sizeFactor, static_cast<float>(zoomSpeed), Random::range(0.0f, zoomDelay), 0.25f));
+        startRoutine(UtilityClass::ZoomInOut(disc, sizeFactor, static_cast<float>(zoomSpeed),
+                                             Random::range(0.0f, zoomDelay), 0.25f));
       } else {
         disc->setLocalScale(Vec3{sizeFactor, sizeFactor, sizeFactor});
       }

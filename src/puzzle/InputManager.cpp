@@ -32,15 +32,15 @@ Object* objectUnderPointer() {
   return world().hitTest(point.xy());
 }
 
-// The number written after the first `separator` of a name; nothing (and an error line) when absent.
+// The number written after the first `separator` of a name; nothing (and an error line) when
+// absent.
 std::optional<int> numberInName(const Object& o, char separator) {
   const std::string& n = o.name();
   const auto cut = n.find(separator);
   if (cut != std::string::npos) {
     try {
       return std::stoi(n.substr(cut + 1));
-    } catch (const std::exception&) {
-    }
+    } catch (const std::exception&) {}
   }
   Log::error("No number after '" + std::string(1, separator) + "' in the name \"" + n + "\"");
   return std::nullopt;
@@ -66,9 +66,7 @@ void InputManager::update() {
         startPosition = lastTouchPos = touch.position;
         touchEnded = false;
         break;
-      case TouchPhase::Moved:
-        lastTouchPos = touch.position;
-        break;
+      case TouchPhase::Moved: lastTouchPos = touch.position; break;
       case TouchPhase::Ended: {
         // Only sideways travel makes a swipe; vertical travel still clicks.
         const float d = std::fabs(lastTouchPos.x - startPosition.x);
@@ -76,8 +74,7 @@ void InputManager::update() {
         touchEnded = true;
         break;
       }
-      default:
-        break;
+      default: break;
     }
   }
   if (touchEnded && checkForClick && Input::getMouseButtonUp(0)) OnClick(objectUnderPointer());
@@ -101,7 +98,8 @@ void InputManager::OnClick(Object* touchedObject) {
   if (inputCounter != 0 || !touchedObject) return;
   Object& o = *touchedObject;
   if (o.compareTag("Button")) {
-    if (ButtonManager* button = o.getComponent<ButtonManager>()) startRoutine(button->_animateButtonAndPerformAction());
+    if (ButtonManager* button = o.getComponent<ButtonManager>())
+      startRoutine(button->_animateButtonAndPerformAction());
     return;
   }
   if (o.compareTag("ScreenIndicator")) {
@@ -114,13 +112,15 @@ void InputManager::OnClick(Object* touchedObject) {
   if (o.compareTag("Level")) {
     playSound(VolumeConfig::AudioType::BUTTON);
     if (auto level = numberInName(o, ' ')) {
-      if (LevelGridManager* grid = onCreator<LevelGridManager>()) startRoutine(grid->LevelPressed(&o, *level, 15));
+      if (LevelGridManager* grid = onCreator<LevelGridManager>())
+        startRoutine(grid->LevelPressed(&o, *level, 15));
     }
     return;
   }
   if (o.compareTag("theme")) {
     if (auto theme = numberInName(o, ' ')) {
-      if (ThemeManager* themes = world().findObjectOfType<ThemeManager>()) themes->selectTheme(*theme);
+      if (ThemeManager* themes = world().findObjectOfType<ThemeManager>())
+        themes->selectTheme(*theme);
     }
     return;
   }

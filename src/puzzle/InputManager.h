@@ -1,4 +1,5 @@
-// The input dispatcher: disc presses, clicks by tag or name, the back and solve keys, the input lock.
+// The input dispatcher: disc presses, clicks by tag or name, the back and solve keys, the input
+// lock.
 #pragma once
 
 #include <cstdint>

@@ -1,4 +1,5 @@
-// The level catalogue component: the shared list of level strings and the lookup by world and level.
+// The level catalogue component: the shared list of level strings and the lookup by world and
+// level.
 #pragma once
 
 #include <string>

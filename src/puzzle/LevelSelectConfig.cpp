@@ -9,7 +9,8 @@ namespace pivora {
 
 LevelSelectConfig* LevelSelectConfig::getInstance() {
   if (!instance) {
-    LevelSelectConfig* found = World::hasCurrent() ? world().findObjectOfType<LevelSelectConfig>() : nullptr;
+    LevelSelectConfig* found =
+        World::hasCurrent() ? world().findObjectOfType<LevelSelectConfig>() : nullptr;
     if (!found) {
       Log::error("The scene needs one active LevelSelectConfig");
       return nullptr;

@@ -35,10 +35,12 @@ void MoveCounterManager::draw() {
     mesh->text = number;
     return;
   }
-  const std::string word = LocalizationManager::getString(LocalizationManager::Popup::LEVEL_COMPLETE_MOVES);
+  const std::string word =
+      LocalizationManager::getString(LocalizationManager::Popup::LEVEL_COMPLETE_MOVES);
   // Arabic puts the number first.
-  mesh->text = LocalizationManager::selectedLang == LocalizationManager::ARABIC ? number + " :" + word
-                                                                                 : word + ": " + number;
+  mesh->text = LocalizationManager::selectedLang == LocalizationManager::ARABIC
+                   ? number + " :" + word
+                   : word + ": " + number;
 }
 
 }  // namespace pivora

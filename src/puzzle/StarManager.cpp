@@ -16,7 +16,8 @@ void StarManager::ShowStar() {
   const int stars = std::stoi(n.substr(0, n.find(' ')));
   if (Object* text = gameObject().findChild("Text")) {
     if (TextMesh* mesh = text->getComponent<TextMesh>()) {
-      mesh->text = "Less than " + UtilityClass::AddZeroAtBeg(Brain::MovesToGetStar(stars) + 1) + " moves";
+      mesh->text =
+          "Less than " + UtilityClass::AddZeroAtBeg(Brain::MovesToGetStar(stars) + 1) + " moves";
     }
   }
   invoke(&StarManager::DisableParent, 2.0);
@@ -28,10 +29,12 @@ void StarManager::DisableParent() {
 
 void StarManager::SetStarGFX(int starCount) {
   if (starCount < 0 || static_cast<size_t>(starCount) >= starGFX.size()) {
-    Log::error("StarManager on " + gameObject().name() + " has no star sprite " + std::to_string(starCount));
+    Log::error("StarManager on " + gameObject().name() + " has no star sprite " +
+               std::to_string(starCount));
     return;
   }
-  if (SpriteRenderer* sprite = gameObject().getComponent<SpriteRenderer>()) sprite->sprite = starGFX[static_cast<size_t>(starCount)];
+  if (SpriteRenderer* sprite = gameObject().getComponent<SpriteRenderer>())
+    sprite->sprite = starGFX[static_cast<size_t>(starCount)];
 }
 
 }  // namespace pivora

@@ -60,7 +60,8 @@ void Actions::solveLevel() {
 }
 
 void Actions::performShare() {
-  Platform::current().share(ShareRequest{"text/plain", "Checkout Pivora. I'm hooked.", build::kGameStoreLink, "Share Via"});
+  Platform::current().share(ShareRequest{"text/plain", "Checkout Pivora. I'm hooked.",
+                                         build::kGameStoreLink, "Share Via"});
   // Stored whether or not the player goes on to share: the game never learns the outcome.
   Store::current().setInt(StoredSettings::SHARE_GAME, 1);
 }
@@ -75,7 +76,8 @@ void Actions::openSocialChannel(const std::string& socialChannel) {
 
 void Actions::writeFeedbackMail() {
   // The subject goes in unescaped; every build names the same platform in it.
-  Platform::current().openUrl(std::string("mailto:") + build::kFeedbackAddress + "?subject=" + "Pivora (Android) Feedback");
+  Platform::current().openUrl(std::string("mailto:") + build::kFeedbackAddress +
+                              "?subject=" + "Pivora (Android) Feedback");
   Store::current().setInt(StoredSettings::IS_FEEDBACK_GIVEN, 1);
 }
 

@@ -1,4 +1,5 @@
-// Push buttons: edge anchoring, the press, and the one table that maps a button's name to its action.
+// Push buttons: edge anchoring, the press, and the one table that maps a button's name to its
+// action.
 #include "screens/ButtonManager.h"
 
 #include <string>
@@ -30,7 +31,9 @@ namespace pivora {
 
 namespace {
 
-bool contains(const std::string& name, const char* part) { return name.find(part) != std::string::npos; }
+bool contains(const std::string& name, const char* part) {
+  return name.find(part) != std::string::npos;
+}
 
 GameplayManager* creatorGameplay() {
   Object* creator = World::current().findWithTag("Creator");
@@ -41,7 +44,8 @@ GameplayManager* creatorGameplay() {
 
 void ButtonManager::start() {
   Object& self = gameObject();
-  if (Object* shadow = self.findChild("Shadow")) shadow->setLocalPosition(SHADOW_OFFSET + Vec3{0, 0, 0.2f});
+  if (Object* shadow = self.findChild("Shadow"))
+    shadow->setLocalPosition(SHADOW_OFFSET + Vec3{0, 0, 0.2f});
   const Bounds box = Extensions::GetMaxBounds(&self);
   size = Vec2{box.size.x, box.size.y};
   self.setTag("Button");
@@ -77,11 +81,13 @@ void ButtonManager::placeButton() {
 }
 
 Routine ButtonManager::_animateButtonAndPerformAction() {
-  if (VolumeConfig* volume = VolumeConfig::instance.get()) volume->playAudio(VolumeConfig::AudioType::BUTTON);
+  if (VolumeConfig* volume = VolumeConfig::instance.get())
+    volume->playAudio(VolumeConfig::AudioType::BUTTON);
   if (Object* forward = gameObject().findChild("Forward")) {
     ObjectHandle face = forward->handle();
     const Vec3 rest = forward->position();
-    co_await startRoutine(MotionUtils::_translate(forward, rest + SHADOW_OFFSET, 20, Ease::LINEAR, false, false));
+    co_await startRoutine(
+        MotionUtils::_translate(forward, rest + SHADOW_OFFSET, 20, Ease::LINEAR, false, false));
     if (Object* f = face.get()) {
       co_await startRoutine(MotionUtils::_translate(f, rest, 20, Ease::LINEAR, false, false));
     }
@@ -135,9 +141,11 @@ void ButtonManager::performAction() {
   } else if (name == "Volume") {
     openPopup("AudioPopup");
   } else if (name == "UiVolume") {
-    if (VolumeConfig* volume = VolumeConfig::instance.get()) volume->toggleUiVolumeStatus(&gameObject());
+    if (VolumeConfig* volume = VolumeConfig::instance.get())
+      volume->toggleUiVolumeStatus(&gameObject());
   } else if (name == "MusicVolume") {
-    if (VolumeConfig* volume = VolumeConfig::instance.get()) volume->toggleMusicVolumeStatus(&gameObject());
+    if (VolumeConfig* volume = VolumeConfig::instance.get())
+      volume->toggleMusicVolumeStatus(&gameObject());
   } else if (name == "Continue") {
     Scene::loadLevel("GameplayLoad");
   } else if (name == "Tutorial") {
@@ -185,7 +193,8 @@ void ButtonManager::performAction() {
   } else if (contains(name, "NightMode")) {
     toggleNightMode();
   } else if (name == "SaveTheme") {
-    if (ThemeManager* themes = World::current().findObjectOfType<ThemeManager>()) themes->saveTheme();
+    if (ThemeManager* themes = World::current().findObjectOfType<ThemeManager>())
+      themes->saveTheme();
     startRoutine(Actions::_openSceneWithAnimation(this, "MainMenu"));
   } else if (name == "OpenLanguagePopup") {
     openPopup("LanguagePopup");
@@ -200,7 +209,8 @@ void ButtonManager::toggleNightMode() {
     openPopup("NightModePopup");
     store.setInt(StoredSettings::IS_NIGHT_MODE_INFO_POPUP_SHOWN, 1);
   }
-  store.setInt(StoredSettings::IS_NIGHT_MODE, (store.getInt(StoredSettings::IS_NIGHT_MODE, 0) + 1) % 2);
+  store.setInt(StoredSettings::IS_NIGHT_MODE,
+               (store.getInt(StoredSettings::IS_NIGHT_MODE, 0) + 1) % 2);
   for (Chameleon* c : World::current().findObjectsOfType<Chameleon>()) c->applyColor();
 }
 

@@ -25,7 +25,8 @@ Routine DelayedEnabler::enableChildren() {
     if (!child) continue;
     const Vec3 authored = childScaleDictonary[child];
     if (animateOnEnable) {
-      startRoutine(UtilityClass::ZoomInOut(child, authored.x, 5, Random::range(0.0f, 0.25f), 0.25f));
+      startRoutine(
+          UtilityClass::ZoomInOut(child, authored.x, 5, Random::range(0.0f, 0.25f), 0.25f));
     } else {
       child->setLocalScale(authored);
     }

@@ -36,13 +36,16 @@ void LevelCompletedSummary::start() {
     if (auto* text = label->getComponent<TextMesh>()) {
       const std::string word = LocalizationManager::getString(LocalizationManager::Button::LEVEL);
       const std::string number = std::to_string(solved + 1);
-      text->text = LocalizationManager::selectedLang == LocalizationManager::ARABIC ? number + " " + word : word + " " + number;
+      text->text = LocalizationManager::selectedLang == LocalizationManager::ARABIC
+                       ? number + " " + word
+                       : word + " " + number;
     }
   }
   const int32_t earned = starsFor(MoveCounterManager::numOfDiscRotation);
   for (int32_t s = 1; s <= 3; ++s) {
     if (Object* star = self.findChild("Stars/Star " + std::to_string(s))) {
-      if (auto* sprite = star->getComponent<SpriteRenderer>()) sprite->sprite = s <= earned ? "star" : "star_empty";
+      if (auto* sprite = star->getComponent<SpriteRenderer>())
+        sprite->sprite = s <= earned ? "star" : "star_empty";
     }
   }
 }

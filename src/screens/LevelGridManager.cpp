@@ -34,7 +34,8 @@ void LevelGridManager::start() {
   screenIndex = 0;
   Camera* cam = Camera::main();
   if (cam) {
-    const Vec3 hi = cam->screenToWorldPoint(Vec3{static_cast<float>(w.screenWidth()), static_cast<float>(w.screenHeight()), 0});
+    const Vec3 hi = cam->screenToWorldPoint(
+        Vec3{static_cast<float>(w.screenWidth()), static_cast<float>(w.screenHeight()), 0});
     const Vec3 lo = cam->screenToWorldPoint(Vec3{0, 0, 0});
     screenSize = Vec2{hi.x - lo.x, hi.y - lo.y};
   }
@@ -50,7 +51,8 @@ void LevelGridManager::start() {
     if (Object* camObj = w.findWithTag("MainCamera")) row->setParent(camObj, true);
   }
 
-  if (LevelSelectConfig* carrier = LevelSelectConfig::getInstance()) worldIndex = carrier->worldIndex;
+  if (LevelSelectConfig* carrier = LevelSelectConfig::getInstance())
+    worldIndex = carrier->worldIndex;
 
   const int highest = Store::current().getInt(StoredSettings::worldProgressKey(worldIndex), -1);
   const int per = rowCount * columnCount;
@@ -64,14 +66,16 @@ void LevelGridManager::start() {
   levelContainer = container->handle();
   const int n = LevelConfig::getTotalLevelCount(worldIndex);
   levelObjArr.assign(static_cast<size_t>(std::max(n, 0)), ObjectHandle{});
-  const Vec2 tl = UtilityClass::GetTopLeftPosition(rowCount, columnCount, levelSize, gapBetweenLevel, 0);
+  const Vec2 tl =
+      UtilityClass::GetTopLeftPosition(rowCount, columnCount, levelSize, gapBetweenLevel, 0);
   Vec3 origin = Vec3{tl.x, tl.y, 0} - Vec3{0.25f, 0, 0};
   const int open = highest + 1;
   int m = 0;
   while (m < n && levelPrefab) {
     for (int r = 0; r < rowCount && m < n; ++r) {
       for (int c = 0; c < columnCount && m < n; ++c) {
-        const Vec3 at = origin + Vec3{(levelSize + 1.5f * gapBetweenLevel) * c, -(levelSize + 1.25f * gapBetweenLevel) * r, 0};
+        const Vec3 at = origin + Vec3{(levelSize + 1.5f * gapBetweenLevel) * c,
+                                      -(levelSize + 1.25f * gapBetweenLevel) * r, 0};
         Object* tile = w.instantiate(*levelPrefab, at);
         tile->setName("Level " + std::to_string(m));
         tile->setParent(container, true);
@@ -90,7 +94,8 @@ void LevelGridManager::start() {
         }
         levelObjArr[static_cast<size_t>(m)] = tile->handle();
         ++m;
-        startRoutine(UtilityClass::ZoomInOut(tile, levelSize, 5, Random::range(0.0f, 0.25f), 0.25f));
+        startRoutine(
+            UtilityClass::ZoomInOut(tile, levelSize, 5, Random::range(0.0f, 0.25f), 0.25f));
       }
     }
     origin += Vec3{screenSize.x, 0, 0};
@@ -111,12 +116,8 @@ void LevelGridManager::update() {
   }
   const Touch t = Input::getTouch(0);
   switch (t.phase) {
-    case TouchPhase::Began:
-      startPosition = lastTouchPos = t.position;
-      break;
-    case TouchPhase::Moved:
-      lastTouchPos = t.position;
-      break;
+    case TouchPhase::Began: startPosition = lastTouchPos = t.position; break;
+    case TouchPhase::Moved: lastTouchPos = t.position; break;
     case TouchPhase::Ended: {
       const float dx = lastTouchPos.x - startPosition.x;
       if (std::fabs(dx) > minSwipeDistX) {
@@ -129,8 +130,7 @@ void LevelGridManager::update() {
       }
       break;
     }
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -194,7 +194,8 @@ Routine LevelGridManager::LevelPressed(Object* level, int levelIndex, float spee
       }
     }
   }
-  if (LevelSelectConfig* carrier = LevelSelectConfig::getInstance()) carrier->levelIndex = levelIndex;
+  if (LevelSelectConfig* carrier = LevelSelectConfig::getInstance())
+    carrier->levelIndex = levelIndex;
   startRoutine(Actions::_openSceneWithAnimation(this, "GameplayLoad"));
 }
 

@@ -26,7 +26,8 @@ void PopupManager::start() {
       solve->setActive(true);
       if (Object* text = solve->findChild("Text")) {
         if (auto* mesh = text->getComponent<TextMesh>()) {
-          mesh->text = LocalizationManager::getString(LocalizationManager::Popup::POWERUP_UNLIMITED_SOLVER);
+          mesh->text =
+              LocalizationManager::getString(LocalizationManager::Popup::POWERUP_UNLIMITED_SOLVER);
         }
       }
     }
@@ -59,7 +60,8 @@ Routine PopupManager::_EntryAnimation() {
   gameObject().setPosition(from);
   while (t <= 1) {
     t = (w.time() - startTime) / kSlideDuration;
-    gameObject().setPosition(UtilityClass::VectorLerp(from, destination, EasingProvider::get(Ease::BACK_OUT, t)));
+    gameObject().setPosition(
+        UtilityClass::VectorLerp(from, destination, EasingProvider::get(Ease::BACK_OUT, t)));
     co_await endOfFrame();
   }
 }
@@ -75,7 +77,8 @@ Routine PopupManager::_ExitAnimation() {
   const Vec3 farPoint = animateFromBottom ? p + offset : p - offset;
   while (t <= 1) {
     t = (w.time() - startTime) / kSlideDuration;
-    gameObject().setPosition(UtilityClass::VectorLerp(farPoint, p, EasingProvider::get(Ease::BACK_OUT, 1 - t)));
+    gameObject().setPosition(
+        UtilityClass::VectorLerp(farPoint, p, EasingProvider::get(Ease::BACK_OUT, 1 - t)));
     co_await endOfFrame();
   }
   gameObject().destroy();

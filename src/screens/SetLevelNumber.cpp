@@ -1,4 +1,5 @@
-// The level label of the gameplay screen: the word for level and the number, number first in Arabic.
+// The level label of the gameplay screen: the word for level and the number, number first in
+// Arabic.
 #include "screens/SetLevelNumber.h"
 
 #include <string>

@@ -27,7 +27,8 @@ const Template& required(const Template* t, const char* what) {
 TutorialConfig* TutorialConfig::getInstance() {
   if (!instance) {
     if (World::hasCurrent()) {
-      if (TutorialConfig* found = World::current().findObjectOfType<TutorialConfig>()) instance = found->ref<TutorialConfig>();
+      if (TutorialConfig* found = World::current().findObjectOfType<TutorialConfig>())
+        instance = found->ref<TutorialConfig>();
     }
     if (!instance) {
       Log::error("TutorialConfig: one active TutorialConfig is needed in the scene");
@@ -41,23 +42,34 @@ const Template& TutorialConfig::getScreenObject() const {
   switch (tutorialScreen) {
     case TutorialScreen::TUTORIAL_SCREEN_WELCOME_MSG:
       throw std::runtime_error("Trying to get TutorialScreen for Welcome screen");
-    case TutorialScreen::TUTORIAL_SCREEN_ROTATE_DISC_360: return required(tutorial1Screen, "tutorial1Screen");
-    case TutorialScreen::TUTORIAL_SCREEN_SOLVE_2_DISC_HORIZ: return required(tutorial2Screen, "tutorial2Screen");
-    case TutorialScreen::TUTORIAL_SCREEN_SOLVE_3_DISC_HORIZ: return required(tutorial3Screen, "tutorial3Screen");
-    case TutorialScreen::TUTORIAL_SCREEN_SOLVE_2_DISC_VERTICAL: return required(tutorial4Screen, "tutorial4Screen");
-    case TutorialScreen::TUTORIAL_SCREEN_SOVLE_2x2_GRID: return required(tutorial5Screen, "tutorial5Screen");
+    case TutorialScreen::TUTORIAL_SCREEN_ROTATE_DISC_360:
+      return required(tutorial1Screen, "tutorial1Screen");
+    case TutorialScreen::TUTORIAL_SCREEN_SOLVE_2_DISC_HORIZ:
+      return required(tutorial2Screen, "tutorial2Screen");
+    case TutorialScreen::TUTORIAL_SCREEN_SOLVE_3_DISC_HORIZ:
+      return required(tutorial3Screen, "tutorial3Screen");
+    case TutorialScreen::TUTORIAL_SCREEN_SOLVE_2_DISC_VERTICAL:
+      return required(tutorial4Screen, "tutorial4Screen");
+    case TutorialScreen::TUTORIAL_SCREEN_SOVLE_2x2_GRID:
+      return required(tutorial5Screen, "tutorial5Screen");
   }
   throw std::runtime_error("Trying to get TutorialScreen for invalid screen");
 }
 
 const Template& TutorialConfig::getpopupObject() const {
   switch (tutorialScreen) {
-    case TutorialScreen::TUTORIAL_SCREEN_WELCOME_MSG: return required(tutorial0Popup, "tutorial0Popup");
-    case TutorialScreen::TUTORIAL_SCREEN_ROTATE_DISC_360: return required(tutorial1Popup, "tutorial1Popup");
-    case TutorialScreen::TUTORIAL_SCREEN_SOLVE_2_DISC_HORIZ: return required(tutorial2Popup, "tutorial2Popup");
-    case TutorialScreen::TUTORIAL_SCREEN_SOLVE_3_DISC_HORIZ: return required(tutorial3Popup, "tutorial3Popup");
-    case TutorialScreen::TUTORIAL_SCREEN_SOLVE_2_DISC_VERTICAL: return required(tutorial4Popup, "tutorial4Popup");
-    case TutorialScreen::TUTORIAL_SCREEN_SOVLE_2x2_GRID: return required(tutorial5Popup, "tutorial5Popup");
+    case TutorialScreen::TUTORIAL_SCREEN_WELCOME_MSG:
+      return required(tutorial0Popup, "tutorial0Popup");
+    case TutorialScreen::TUTORIAL_SCREEN_ROTATE_DISC_360:
+      return required(tutorial1Popup, "tutorial1Popup");
+    case TutorialScreen::TUTORIAL_SCREEN_SOLVE_2_DISC_HORIZ:
+      return required(tutorial2Popup, "tutorial2Popup");
+    case TutorialScreen::TUTORIAL_SCREEN_SOLVE_3_DISC_HORIZ:
+      return required(tutorial3Popup, "tutorial3Popup");
+    case TutorialScreen::TUTORIAL_SCREEN_SOLVE_2_DISC_VERTICAL:
+      return required(tutorial4Popup, "tutorial4Popup");
+    case TutorialScreen::TUTORIAL_SCREEN_SOVLE_2x2_GRID:
+      return required(tutorial5Popup, "tutorial5Popup");
   }
   throw std::runtime_error("Trying to get TutorialPopup for invalid screen");
 }
@@ -99,14 +111,15 @@ void TutorialConfig::start() {
       disc0ReqMove = disc1ReqMove = disc2ReqMove = disc3ReqMove = -1;
       GridCreator* creator = gameObject().getComponent<GridCreator>();
       if (!creator) {
-        Log::error("TutorialConfig: the 2 x 2 screen needs a GridCreator on the controller's object");
+        Log::error(
+            "TutorialConfig: the 2 x 2 screen needs a GridCreator on the controller's object");
         return;
       }
-      if (Object* grid = creator->CreateTutorialLevel(LevelModel("2,2,0,1,2,3"))) grid->setParent(screen, true);
+      if (Object* grid = creator->CreateTutorialLevel(LevelModel("2,2,0,1,2,3")))
+        grid->setParent(screen, true);
       break;
     }
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -118,8 +131,8 @@ void TutorialConfig::discRotated(int discIndex) {
     case 3: disc3MoveCounter = (disc3MoveCounter + 1) % 4; break;
     default: break;
   }
-  if (disc0MoveCounter == disc0ReqMove && disc1MoveCounter == disc1ReqMove && disc2MoveCounter == disc2ReqMove &&
-      disc3MoveCounter == disc3ReqMove) {
+  if (disc0MoveCounter == disc0ReqMove && disc1MoveCounter == disc1ReqMove &&
+      disc2MoveCounter == disc2ReqMove && disc3MoveCounter == disc3ReqMove) {
     startRoutine(_loadPopup());
   }
   if (!brain) {
@@ -138,7 +151,8 @@ Routine TutorialConfig::_loadPopup() {
   World& w = World::current();
   if (Object* screen = currentScreen.get()) {
     if (Object* text = screen->findChild("Text")) text->setActive(false);
-    startRoutine(UtilityClass::Translate(screen, screen->position() - Vec3{0, 2, 0}, 7, true, false));
+    startRoutine(
+        UtilityClass::Translate(screen, screen->position() - Vec3{0, 2, 0}, 7, true, false));
   }
   w.instantiate(getpopupObject(), popupSpawnPosition);
   co_await nextFrame();

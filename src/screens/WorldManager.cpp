@@ -19,7 +19,8 @@ void WorldManager::start() {
   TextMesh* text = status ? status->getComponent<TextMesh>() : nullptr;
   if (!text) return;
   // Arabic reads right to left, so the number goes after the fixed total.
-  text->text = LocalizationManager::selectedLang == 3 ? "100/" + std::to_string(done) : std::to_string(done) + "/100";
+  text->text = LocalizationManager::selectedLang == 3 ? "100/" + std::to_string(done)
+                                                      : std::to_string(done) + "/100";
 }
 
 }  // namespace pivora

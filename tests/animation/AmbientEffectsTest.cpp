@@ -43,7 +43,8 @@ TEST_F(AmbientEffects, ShakeRocksAtOnceThenEveryFiveSeconds) {
     EXPECT_NEAR(at(angles, begin), 0.0f, 1e-4);
     EXPECT_GT(at(angles, begin + 0.25), 5.0f);
     EXPECT_NEAR(at(angles, begin + 0.5), 20.0f, 0.05);
-    EXPECT_NEAR(at(angles, begin + 0.75 + 2 * kFrame), 0.0f, 1e-3);  // halfway through the second leg
+    EXPECT_NEAR(at(angles, begin + 0.75 + 2 * kFrame), 0.0f,
+                1e-3);  // halfway through the second leg
     EXPECT_NEAR(at(angles, begin + 1.0 + 2 * kFrame), -20.0f, 0.05);
     EXPECT_NEAR(at(angles, begin + 1.5 + 4 * kFrame), 0.0f, 0.05);
   }

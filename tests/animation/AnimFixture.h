@@ -39,7 +39,8 @@ struct Stage {
 
   pivora::RoutineRef run(pivora::Routine r) { return runner->startRoutine(std::move(r)); }
 
-  pivora::Object* make(const std::string& name, pivora::Vec3 position = {}, pivora::Vec3 scale = {1, 1, 1}) {
+  pivora::Object* make(const std::string& name, pivora::Vec3 position = {},
+                       pivora::Vec3 scale = {1, 1, 1}) {
     pivora::Object* o = world.createObject(name);
     o->setPosition(position);
     o->setLocalScale(scale);

@@ -34,15 +34,16 @@ TEST(EasingProvider, KnownValues) {
       {Ease::BOUNCE_OUT, 0.25f, 0.47265625, 1e-7},
       {Ease::BOUNCE_OUT, 0.5f, 0.765625, 1e-6},
       {Ease::BOUNCE_OUT, 0.75f, 0.97265625, 1e-6},
-      {Ease::BOUNCE_OUT, 0.95f, 7.5625 * (0.95 - 2.625 / 2.75) * (0.95 - 2.625 / 2.75) + 0.984375, 1e-6},  // last arc
+      {Ease::BOUNCE_OUT, 0.95f, 7.5625 * (0.95 - 2.625 / 2.75) * (0.95 - 2.625 / 2.75) + 0.984375,
+       1e-6},  // last arc
       {Ease::BOUNCE_IN, 0.75f, 1 - 0.47265625, 1e-6},
       {Ease::BOUNCE_IN_OUT, 0.25f, 0.5 * (1 - 0.765625), 1e-6},
       {Ease::BOUNCE_IN_OUT, 0.75f, 0.5 + 0.5 * 0.765625, 1e-6},
       {Ease::ELASTIC_IN, 0.5f, -0.015625, 1e-6},
       {Ease::ELASTIC_OUT, 0.5f, 1.015625, 1e-6},
       {Ease::ELASTIC_IN_OUT, 0.5f, 0.5, 1e-6},
-      {Ease::QUAD_IN, 1.1f, 1.21, 1e-6},       // past the end: not clamped
-      {Ease::QUAD_IN_OUT, 1.1f, 0.98, 1e-6},   // 1 - 0.5 * |(-0.2)^2|
+      {Ease::QUAD_IN, 1.1f, 1.21, 1e-6},      // past the end: not clamped
+      {Ease::QUAD_IN_OUT, 1.1f, 0.98, 1e-6},  // 1 - 0.5 * |(-0.2)^2|
       {Ease::QUAD_IN_OUT, 0.25f, 0.125, 1e-7},
       {Ease::CUBIC_OUT, 0.5f, 0.875, 1e-7},
       {Ease::CUBIC_IN_OUT, 0.75f, 0.9375, 1e-7},
@@ -104,8 +105,8 @@ TEST(EasingProvider, ValuesOutsideTheEnumerationReturnTheRate) {
 TEST(EasingProvider, CircularCurvesStayFinitePastTheirDomain) {
   // A tween's last step may evaluate a curve past 1; the result must stay a usable number.
   const std::vector<std::pair<Ease, float>> inputs = {
-      {Ease::CIRC_IN, 1.05f},     {Ease::CIRC_IN, -1.2f},      {Ease::CIRC_OUT, 2.1f},
-      {Ease::CIRC_OUT, -0.05f},   {Ease::CIRC_IN_OUT, 1.6f},   {Ease::CIRC_IN_OUT, -0.6f},
+      {Ease::CIRC_IN, 1.05f},   {Ease::CIRC_IN, -1.2f},    {Ease::CIRC_OUT, 2.1f},
+      {Ease::CIRC_OUT, -0.05f}, {Ease::CIRC_IN_OUT, 1.6f}, {Ease::CIRC_IN_OUT, -0.6f},
   };
   for (auto [e, t] : inputs) {
     float v = EasingProvider::get(e, t);
@@ -114,8 +115,8 @@ TEST(EasingProvider, CircularCurvesStayFinitePastTheirDomain) {
     EXPECT_LE(v, 1.0f);
   }
   // Within its domain the shake's curve is untouched just past 1.
-  EXPECT_NEAR(EasingProvider::get(Ease::CIRC_IN_OUT, 1.0333333f), 0.5 * (1 + std::sqrt(1 - 0.0666666 * 0.0666666)),
-              1e-5);
+  EXPECT_NEAR(EasingProvider::get(Ease::CIRC_IN_OUT, 1.0333333f),
+              0.5 * (1 + std::sqrt(1 - 0.0666666 * 0.0666666)), 1e-5);
 }
 
 TEST(EasingProvider, PowerCurvesTakeAnyExponent) {

@@ -27,13 +27,22 @@ struct LayoutRow {
 
 TEST(Layout, TablesFollowTheRowCount) {
   const std::vector<LayoutRow> table = {
-      {3, 0.8f, 1.024f, 0.12f},     {4, 0.8f, 1.024f, 0.12f},       {5, 0.7f, 0.896f, 0.105f},
-      {6, 0.6f, 0.768f, 0.09f},     {7, 0.53f, 0.6784f, 0.0795f},   {8, 0.53f, 0.6784f, 0.0795f},
-      {9, 0.5f, 0.64f, 0.075f},     {10, 0.42f, 0.5376f, 0.063f},   {11, 0.37f, 0.4736f, 0.0555f},
+      {3, 0.8f, 1.024f, 0.12f},
+      {4, 0.8f, 1.024f, 0.12f},
+      {5, 0.7f, 0.896f, 0.105f},
+      {6, 0.6f, 0.768f, 0.09f},
+      {7, 0.53f, 0.6784f, 0.0795f},
+      {8, 0.53f, 0.6784f, 0.0795f},
+      {9, 0.5f, 0.64f, 0.075f},
+      {10, 0.42f, 0.5376f, 0.063f},
+      {11, 0.37f, 0.4736f, 0.0555f},
       {13, 0.315f, 0.4032f, 0.04725f},
       // Everything else falls back to the largest discs.
-      {2, 0.8f, 1.024f, 0.12f},     {12, 0.8f, 1.024f, 0.12f},      {0, 0.8f, 1.024f, 0.12f},
-      {-3, 0.8f, 1.024f, 0.12f},    {14, 0.8f, 1.024f, 0.12f},
+      {2, 0.8f, 1.024f, 0.12f},
+      {12, 0.8f, 1.024f, 0.12f},
+      {0, 0.8f, 1.024f, 0.12f},
+      {-3, 0.8f, 1.024f, 0.12f},
+      {14, 0.8f, 1.024f, 0.12f},
   };
   for (const LayoutRow& r : table) {
     SCOPED_TRACE(r.rows);
@@ -60,7 +69,8 @@ TEST(Layout, TopLeftCellCentresTheWholeGrid) {
   // Four columns: centres at -1.5, -0.5, 0.5 and 1.5 steps.
   float s = 0.7f + 0.1f;
   Vec2 four = UtilityClass::GetTopLeftPosition(2, 4, 0.7f, 0.1f, 0);
-  for (int c = 0; c < 4; ++c) EXPECT_NEAR(four.x + s * static_cast<float>(c), (-1.5f + c) * s, 1e-6);
+  for (int c = 0; c < 4; ++c)
+    EXPECT_NEAR(four.x + s * static_cast<float>(c), (-1.5f + c) * s, 1e-6);
   EXPECT_NEAR(four.y, 0.5f * s, 1e-6);
 
   // Any count: -(C - 1) s / 2 and (R - 1) s / 2.
@@ -118,7 +128,8 @@ TEST_F(Screen, CentreAndCorners) {
   EXPECT_EQ(ScreenUtils::getScreenExtremePoint(L::TopLeft), (Vec2{1 - 2.8125f, 7}));
   EXPECT_EQ(ScreenUtils::getScreenExtremePoint(L::BottomRight), (Vec2{1 + 2.8125f, -3}));
   EXPECT_EQ(ScreenUtils::getScreenExtremePoint(L::BottomLeft), (Vec2{1 - 2.8125f, -3}));
-  for (int odd : {-1, 4, 99}) EXPECT_EQ(ScreenUtils::getScreenExtremePoint(static_cast<L>(odd)), (Vec2{0, 0}));
+  for (int odd : {-1, 4, 99})
+    EXPECT_EQ(ScreenUtils::getScreenExtremePoint(static_cast<L>(odd)), (Vec2{0, 0}));
   // The screen-centred grid corner follows the camera.
   Vec2 corner = HelperUtils::getGridTopLeftPosition(2, 2, 1, 0.2f);
   EXPECT_FLOAT_EQ(corner.x, 0.4f);
@@ -139,20 +150,37 @@ struct TextCase {
 
 TEST(NumberTexts, NormalizedInteger) {
   const std::vector<TextCase> table = {
-      {5, 3, "005"},  {1234, 2, "1234"}, {0, 2, "00"},    {99, 2, "99"},     {100, 2, "100"},  {7, 1, "7"},
-      {7, 0, "7"},    {42, 5, "00042"},  {-5, 3, "00-5"}, {-10, 3, "0-10"},  {-123, 2, "-123"},
-      {2147483647, 12, "002147483647"},  {-2147483647 - 1, 3, "-2147483648"},
+      {5, 3, "005"},
+      {1234, 2, "1234"},
+      {0, 2, "00"},
+      {99, 2, "99"},
+      {100, 2, "100"},
+      {7, 1, "7"},
+      {7, 0, "7"},
+      {42, 5, "00042"},
+      {-5, 3, "00-5"},
+      {-10, 3, "0-10"},
+      {-123, 2, "-123"},
+      {2147483647, 12, "002147483647"},
+      {-2147483647 - 1, 3, "-2147483648"},
   };
   for (const TextCase& c : table) {
-    EXPECT_EQ(HelperUtils::getNormalizedInteger(c.num, c.digits), c.text) << c.num << ", " << c.digits;
-    EXPECT_EQ(FormatExtensions::getNormalizedInteger(c.num, c.digits), c.text) << c.num << ", " << c.digits;
+    EXPECT_EQ(HelperUtils::getNormalizedInteger(c.num, c.digits), c.text)
+        << c.num << ", " << c.digits;
+    EXPECT_EQ(FormatExtensions::getNormalizedInteger(c.num, c.digits), c.text)
+        << c.num << ", " << c.digits;
   }
 }
 
 TEST(NumberTexts, FormattedTime) {
   const float inf = std::numeric_limits<float>::infinity();
   const std::vector<std::pair<float, const char*>> table = {
-      {75.9f, "01:15"}, {59.99f, "00:59"}, {6000, "100:00"}, {0, "00:00"}, {60, "01:00"}, {3599.5f, "59:59"},
+      {75.9f, "01:15"},
+      {59.99f, "00:59"},
+      {6000, "100:00"},
+      {0, "00:00"},
+      {60, "01:00"},
+      {3599.5f, "59:59"},
       {std::numeric_limits<float>::quiet_NaN(), "00:00"},
   };
   for (auto [seconds, text] : table) {
@@ -166,18 +194,28 @@ TEST(NumberTexts, FormattedTime) {
 }
 
 TEST(NumberTexts, TwoDigitCounter) {
-  const std::vector<std::pair<int, const char*>> table = {
-      {9, "09"}, {7, "07"}, {0, "00"}, {10, "10"}, {123, "123"}, {-3, "0-3"}};
-  for (auto [counter, text] : table) EXPECT_EQ(UtilityClass::AddZeroAtBeg(counter), text) << counter;
+  const std::vector<std::pair<int, const char*>> table = {{9, "09"},  {7, "07"},    {0, "00"},
+                                                          {10, "10"}, {123, "123"}, {-3, "0-3"}};
+  for (auto [counter, text] : table)
+    EXPECT_EQ(UtilityClass::AddZeroAtBeg(counter), text) << counter;
 }
 
 class Bounding : public AnimFixture {};
 
 void expectBox(const Bounds& b, Vec3 lo, Vec3 hi) {
   for (int axis = 0; axis < 3; ++axis) {
-    float got[2] = {axis == 0 ? b.min().x : axis == 1 ? b.min().y : b.min().z,
-                    axis == 0 ? b.max().x : axis == 1 ? b.max().y : b.max().z};
-    float want[2] = {axis == 0 ? lo.x : axis == 1 ? lo.y : lo.z, axis == 0 ? hi.x : axis == 1 ? hi.y : hi.z};
+    float got[2] = {axis == 0   ? b.min().x
+                    : axis == 1 ? b.min().y
+                                : b.min().z,
+                    axis == 0   ? b.max().x
+                    : axis == 1 ? b.max().y
+                                : b.max().z};
+    float want[2] = {axis == 0   ? lo.x
+                     : axis == 1 ? lo.y
+                                 : lo.z,
+                     axis == 0   ? hi.x
+                     : axis == 1 ? hi.y
+                                 : hi.z};
     EXPECT_NEAR(got[0], want[0], 1e-5) << "min on axis " << axis;
     EXPECT_NEAR(got[1], want[1], 1e-5) << "max on axis " << axis;
   }

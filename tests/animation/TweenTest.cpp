@@ -45,17 +45,30 @@ TEST_F(Tweens, SpeedFiveReachesItsEndOnTheFirstStepAfterAFifthOfASecond) {
   const float nan = std::numeric_limits<float>::quiet_NaN();
   const std::vector<TimedCase> cases = {
       {"Zoom", [](Object* o) { return UtilityClass::Zoom(o, 5, 2); }, scaleX, 2, 1.5f},
-      {"Translate from start", [](Object* o) { return UtilityClass::Translate(o, Vec3{3, 0, 0}, 5, false); }, posX, 3,
-       1.5f},
-      {"Translate chasing", [](Object* o) { return UtilityClass::Translate(o, Vec3{3, 0, 0}, 5, true, false); }, posX,
-       3, nan},
-      {"_translate", [](Object* o) { return MotionUtils::_translate(o, Vec3{3, 0, 0}, 5, Ease::LINEAR, false, false); },
+      {"Translate from start",
+       [](Object* o) {
+         return UtilityClass::Translate(o, Vec3{3, 0, 0}, 5, false);
+       },
+       posX, 3, 1.5f},
+      {"Translate chasing",
+       [](Object* o) {
+         return UtilityClass::Translate(o, Vec3{3, 0, 0}, 5, true, false);
+       },
+       posX, 3, nan},
+      {"_translate",
+       [](Object* o) {
+         return MotionUtils::_translate(o, Vec3{3, 0, 0}, 5, Ease::LINEAR, false, false);
+       },
        posX, 3, 1.5f},
       {"_rotate",
-       [](Object* o) { return MorphUtils::_rotate(o, 1, MorphUtils::ROTATE_ANTI_CLOCKWISE, 5, false, false); }, angle,
-       360, 180},
-      {"_fadeIn", [](Object* o) { return MorphUtils::_fadeIn(o, 5, false, false); }, alpha, 0, 0.5f},
-      {"_Rotate", [](Object* o) { return UtilityClass::_Rotate(o, 0, 90, 0.2f, Ease::LINEAR); }, angle, 90, 45},
+       [](Object* o) {
+         return MorphUtils::_rotate(o, 1, MorphUtils::ROTATE_ANTI_CLOCKWISE, 5, false, false);
+       },
+       angle, 360, 180},
+      {"_fadeIn", [](Object* o) { return MorphUtils::_fadeIn(o, 5, false, false); }, alpha, 0,
+       0.5f},
+      {"_Rotate", [](Object* o) { return UtilityClass::_Rotate(o, 0, 90, 0.2f, Ease::LINEAR); },
+       angle, 90, 45},
   };
   for (const TimedCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -168,12 +181,14 @@ TEST_F(Tweens, RotateMakesSeparateQuarterTurns) {
   // Each turn lands on its quarter and the next one starts from there: the angle holds for a
   // step at 100 and at 190 between the turns.
   for (float quarter : {100.0f, 190.0f}) {
-    auto held = std::adjacent_find(angles.begin(), angles.end(),
-                                   [&](float a, float b) { return std::fabs(a - quarter) < 1e-3 && a == b; });
+    auto held = std::adjacent_find(angles.begin(), angles.end(), [&](float a, float b) {
+      return std::fabs(a - quarter) < 1e-3 && a == b;
+    });
     EXPECT_NE(held, angles.end()) << "no pause at " << quarter;
   }
   // Three turns of 0.25 s each, plus a step or two at each boundary.
-  size_t moving = static_cast<size_t>(std::count_if(angles.begin(), angles.end(), [](float a) { return a < 279.999f; }));
+  size_t moving = static_cast<size_t>(
+      std::count_if(angles.begin(), angles.end(), [](float a) { return a < 279.999f; }));
   EXPECT_NEAR(static_cast<double>(moving) * kFrame, 0.75, 7 * kFrame);
 }
 
@@ -192,7 +207,8 @@ TEST_F(Tweens, EasedRotateIsClampedWhileEasedMoveOvershoots) {
   Object* turner = make("Turner");
   Object* mover = make("Mover");
   RoutineRef turn = run(UtilityClass::_Rotate(turner, 0, 90, 0.5f, Ease::BACK_OUT));
-  RoutineRef move = run(MotionUtils::_translate(mover, Vec3{3, 0, 0}, 2, Ease::BACK_OUT, false, false));
+  RoutineRef move =
+      run(MotionUtils::_translate(mover, Vec3{3, 0, 0}, 2, Ease::BACK_OUT, false, false));
   float maxAngle = 0, maxX = 0;
   stepTo(1.0, [&] {
     maxAngle = std::max(maxAngle, turner->rotation());
@@ -254,8 +270,10 @@ TEST_F(Tweens, FadesRunTheAlphaTheOtherWayRoundAndKeepTheColour) {
   for (const Case& c : {Case{"_fadeIn", true, 1, 0}, Case{"_fadeOut", false, 0, 1}}) {
     SCOPED_TRACE(c.name);
     Object* o = make("Sprite");
-    auto* sprite = o->addComponent<SpriteRenderer>("circle", Vec2{1, 1}, Color{0.2f, 0.4f, 0.6f, 0.5f});
-    Routine r = c.fadeIn ? MorphUtils::_fadeIn(o, 4, true, false) : MorphUtils::_fadeOut(o, 4, true, false);
+    auto* sprite =
+        o->addComponent<SpriteRenderer>("circle", Vec2{1, 1}, Color{0.2f, 0.4f, 0.6f, 0.5f});
+    Routine r =
+        c.fadeIn ? MorphUtils::_fadeIn(o, 4, true, false) : MorphUtils::_fadeOut(o, 4, true, false);
     EXPECT_EQ(sprite->color.a, 0.5f) << "creating the routine changed something";
     ObjectHandle h = o->handle();
     run(std::move(r));
@@ -308,7 +326,8 @@ TEST_F(Tweens, ReboundShrinkEndsAtItsPhaseTwoTarget) {
     Object* doomed = make("Doomed", {}, {2, 2, 1});
     ObjectHandle h = doomed->handle();
     double t0 = world.timePrecise();
-    RoutineRef ref = run(MorphUtils::_reboundShrink(kept, 0.25f, c.sizeZero, 3, 0.25f, false, false));
+    RoutineRef ref =
+        run(MorphUtils::_reboundShrink(kept, 0.25f, c.sizeZero, 3, 0.25f, false, false));
     run(MorphUtils::_reboundShrink(doomed, 0.25f, c.sizeZero, 3, 0.25f, true, false));
     stepTo(t0 + 0.25 - kFrame);
     EXPECT_EQ(kept->localScale(), (Vec3{2, 2, 1})) << "moved during the delay";
@@ -358,14 +377,17 @@ TEST_F(Tweens, ZoomInWithoutSpeedJumpsAfterItsDelay) {
 
 TEST_F(Tweens, InverseTranslatePlaysTheCurveBackwards) {
   // Progress 1 - ease(1 - t): LINEAR is its own mirror, an IN curve mirrors to its OUT one.
-  const std::vector<std::pair<Ease, Ease>> mirrors = {
-      {Ease::LINEAR, Ease::LINEAR}, {Ease::QUAD_IN, Ease::QUAD_OUT}, {Ease::CUBIC_IN, Ease::CUBIC_OUT}};
+  const std::vector<std::pair<Ease, Ease>> mirrors = {{Ease::LINEAR, Ease::LINEAR},
+                                                      {Ease::QUAD_IN, Ease::QUAD_OUT},
+                                                      {Ease::CUBIC_IN, Ease::CUBIC_OUT}};
   for (auto [inverseEase, forwardEase] : mirrors) {
     SCOPED_TRACE(static_cast<int>(inverseEase));
     Object* inverse = make("Inverse", {-1, 2, 0});
     Object* forward = make("Forward", {-1, 2, 0});
-    RoutineRef ri = run(MotionUtils::_inverseTranslate(inverse, Vec3{3, -1, 0}, 2.5f, inverseEase, false, false));
-    RoutineRef rf = run(MotionUtils::_translate(forward, Vec3{3, -1, 0}, 2.5f, forwardEase, false, false));
+    RoutineRef ri = run(
+        MotionUtils::_inverseTranslate(inverse, Vec3{3, -1, 0}, 2.5f, inverseEase, false, false));
+    RoutineRef rf =
+        run(MotionUtils::_translate(forward, Vec3{3, -1, 0}, 2.5f, forwardEase, false, false));
     for (int i = 0; i < 40; ++i) {
       step();
       EXPECT_NEAR(inverse->position().x, forward->position().x, 1e-5);
@@ -386,13 +408,14 @@ TEST_F(TweensOnScreen, DestinationsByDirection) {
   Object* o = make("Mover", {1, 2, 3});
   using D = MotionUtils::TranslateDirection;
   const std::vector<std::pair<D, Vec3>> table = {
-      {D::LEFT_TO_RIGHT, {7, 2, 3}},          {D::RIGHT_TO_LEFT, {-5, 2, 3}},
-      {D::TOP_TO_BOTTOM, {1, -8, 3}},         {D::BOTTOM_TO_TOP, {1, 12, 3}},
-      {D::TO_SCREEN_LEFT, {-2.8125f, 2, 3}},  {D::TO_SCREEN_RIGHT, {2.8125f, 2, 3}},
-      {D::DO_NOT_TRANSLATE, {0, 0, 0}},       {static_cast<D>(42), {0, 0, 0}},
+      {D::LEFT_TO_RIGHT, {7, 2, 3}},         {D::RIGHT_TO_LEFT, {-5, 2, 3}},
+      {D::TOP_TO_BOTTOM, {1, -8, 3}},        {D::BOTTOM_TO_TOP, {1, 12, 3}},
+      {D::TO_SCREEN_LEFT, {-2.8125f, 2, 3}}, {D::TO_SCREEN_RIGHT, {2.8125f, 2, 3}},
+      {D::DO_NOT_TRANSLATE, {0, 0, 0}},      {static_cast<D>(42), {0, 0, 0}},
   };
   for (auto [direction, expected] : table) {
-    EXPECT_EQ(MotionUtils::calculateDestination(o, direction), expected) << static_cast<int>(direction);
+    EXPECT_EQ(MotionUtils::calculateDestination(o, direction), expected)
+        << static_cast<int>(direction);
   }
   // The move works the destination out once, when it starts, and lands on it.
   run(MotionUtils::_translate(o, D::DO_NOT_TRANSLATE, 4, Ease::QUAD_OUT, false, false));
@@ -474,22 +497,40 @@ TEST_F(TweensOnScreen, ADestroyedObjectEndsItsRoutineQuietly) {
       {"ZoomInOut", [](Object* o) { return UtilityClass::ZoomInOut(o, 1, 1, 0, 0.25f); }},
       {"Rotate", [](Object* o) { return UtilityClass::Rotate(o, 3, 1); }},
       {"singleWaveAnimation", [](Object* o) { return UtilityClass::singleWaveAnimation(o, 1); }},
-      {"Translate chasing", [](Object* o) { return UtilityClass::Translate(o, Vec3{3, 0, 0}, 1, true, true); }},
-      {"Translate from start", [](Object* o) { return UtilityClass::Translate(o, Vec3{3, 0, 0}, 1, true); }},
+      {"Translate chasing",
+       [](Object* o) {
+         return UtilityClass::Translate(o, Vec3{3, 0, 0}, 1, true, true);
+       }},
+      {"Translate from start",
+       [](Object* o) {
+         return UtilityClass::Translate(o, Vec3{3, 0, 0}, 1, true);
+       }},
       {"Translate screen", [](Object* o) { return UtilityClass::Translate(o, true, 1); }},
-      {"TranslatePingPong", [](Object* o) { return UtilityClass::TranslatePingPong(o, 1, true, 1); }},
+      {"TranslatePingPong",
+       [](Object* o) { return UtilityClass::TranslatePingPong(o, 1, true, 1); }},
       {"_Rotate", [](Object* o) { return UtilityClass::_Rotate(o, 0, 30, 1, Ease::CIRC_IN_OUT); }},
       {"_rotate", [](Object* o) { return MorphUtils::_rotate(o, 2, 0, 1, true, false); }},
       {"_fadeIn", [](Object* o) { return MorphUtils::_fadeIn(o, 1, true, false); }},
       {"_updateScale", [](Object* o) { return MorphUtils::_updateScale(o, 2, 1, 0, true, false); }},
-      {"_reboundExpand", [](Object* o) { return MorphUtils::_reboundExpand(o, 0.2f, 1, 0, true, false); }},
-      {"_reboundShrink", [](Object* o) { return MorphUtils::_reboundShrink(o, 0.2f, true, 1, 0, true, false); }},
-      {"_translate", [](Object* o) { return MotionUtils::_translate(o, Vec3{1, 1, 0}, 1, Ease::BACK_OUT, true, false); }},
+      {"_reboundExpand",
+       [](Object* o) { return MorphUtils::_reboundExpand(o, 0.2f, 1, 0, true, false); }},
+      {"_reboundShrink",
+       [](Object* o) { return MorphUtils::_reboundShrink(o, 0.2f, true, 1, 0, true, false); }},
+      {"_translate",
+       [](Object* o) {
+         return MotionUtils::_translate(o, Vec3{1, 1, 0}, 1, Ease::BACK_OUT, true, false);
+       }},
       {"_translate by direction",
-       [](Object* o) { return MotionUtils::_translate(o, MotionUtils::TranslateDirection::LEFT_TO_RIGHT, 1, Ease::LINEAR, true, false); }},
+       [](Object* o) {
+         return MotionUtils::_translate(o, MotionUtils::TranslateDirection::LEFT_TO_RIGHT, 1,
+                                        Ease::LINEAR, true, false);
+       }},
       {"_inverseTranslate",
-       [](Object* o) { return MotionUtils::_inverseTranslate(o, Vec3{1, 1, 0}, 1, Ease::QUAD_IN, true, false); }},
-      {"_ScaleAnimation", [](Object* o) { return AnimationUtils::_ScaleAnimation(o, 1, Ease::BACK_IN_OUT); }},
+       [](Object* o) {
+         return MotionUtils::_inverseTranslate(o, Vec3{1, 1, 0}, 1, Ease::QUAD_IN, true, false);
+       }},
+      {"_ScaleAnimation",
+       [](Object* o) { return AnimationUtils::_ScaleAnimation(o, 1, Ease::BACK_IN_OUT); }},
   };
   for (const DestroyCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -521,8 +562,11 @@ TEST_F(Tweens, ARoutineCreatedButNotStartedChangesNothing) {
 TEST_F(Tweens, NullObjectsEndAtOnce) {
   EXPECT_FALSE(run(UtilityClass::Zoom(nullptr, 1, 2)).running());
   EXPECT_FALSE(run(MorphUtils::_fadeIn(nullptr, 1, true, false)).running());
-  EXPECT_FALSE(run(MotionUtils::_translate(nullptr, Vec3{}, 1, Ease::LINEAR, true, false)).running());
-  EXPECT_EQ(MotionUtils::calculateDestination(nullptr, MotionUtils::TranslateDirection::LEFT_TO_RIGHT), (Vec3{}));
+  EXPECT_FALSE(
+      run(MotionUtils::_translate(nullptr, Vec3{}, 1, Ease::LINEAR, true, false)).running());
+  EXPECT_EQ(
+      MotionUtils::calculateDestination(nullptr, MotionUtils::TranslateDirection::LEFT_TO_RIGHT),
+      (Vec3{}));
   step(2);
 }
 

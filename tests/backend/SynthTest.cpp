@@ -9,120 +9,135 @@
 
 #include <algorithm>
 #include <cmath>
-#include <ctime>
 #include <cstdlib>
+#include <ctime>
 
 namespace pivora::sdl {
 namespace {
 
-int sampleAt(const PcmClip& c, size_t frame, int channel) { return c.samples[frame * static_cast<size_t>(c.channels) + static_cast<size_t>(channel)]; }
+int sampleAt(const PcmClip& c, size_t frame, int channel) {
+  return c.samples[frame * static_cast<size_t>(c.channels) + static_cast<size_t>(channel)];
+}
 
 int peak(const PcmClip& c) {
-    int p = 0;
-    for (int16_t s : c.samples) p = std::max(p, std::abs(static_cast<int>(s)));
-    return p;
+  int p = 0;
+  for (int16_t s : c.samples) p = std::max(p, std::abs(static_cast<int>(s)));
+  return p;
 }
 
 // The largest jump between neighbouring samples of one channel inside the clip.
 int largestStep(const PcmClip& c, int channel) {
-    int step = 0;
-    for (size_t i = 1; i < c.frames(); ++i) step = std::max(step, std::abs(sampleAt(c, i, channel) - sampleAt(c, i - 1, channel)));
-    return step;
+  int step = 0;
+  for (size_t i = 1; i < c.frames(); ++i)
+    step = std::max(step, std::abs(sampleAt(c, i, channel) - sampleAt(c, i - 1, channel)));
+  return step;
 }
 
 TEST(Synth, NamesAndFormat) {
-    EXPECT_EQ(Synth::names(), (std::vector<std::string>{"disc", "button", "music"}));
-    EXPECT_TRUE(Synth::has("music"));
-    EXPECT_FALSE(Synth::has("nope"));
-    EXPECT_TRUE(Synth::make("nope").samples.empty());
-    for (const std::string& name : {std::string("disc"), std::string("button")}) {
-        const PcmClip c = Synth::make(name);
-        EXPECT_EQ(c.sampleRate, 44100);
-        EXPECT_EQ(c.channels, 2);
-        EXPECT_EQ(c.samples.size() % 2, 0u);
-    }
+  EXPECT_EQ(Synth::names(), (std::vector<std::string>{"disc", "button", "music"}));
+  EXPECT_TRUE(Synth::has("music"));
+  EXPECT_FALSE(Synth::has("nope"));
+  EXPECT_TRUE(Synth::make("nope").samples.empty());
+  for (const std::string& name : {std::string("disc"), std::string("button")}) {
+    const PcmClip c = Synth::make(name);
+    EXPECT_EQ(c.sampleRate, 44100);
+    EXPECT_EQ(c.channels, 2);
+    EXPECT_EQ(c.samples.size() % 2, 0u);
+  }
 }
 
 TEST(Synth, EffectsHaveTheirLengthsAndCleanEdges) {
-    const PcmClip disc = Synth::make("disc"), button = Synth::make("button");
-    EXPECT_GE(disc.seconds(), 0.060);
-    EXPECT_LE(disc.seconds(), 0.150);
-    EXPECT_GE(button.seconds(), 0.030);
-    EXPECT_LE(button.seconds(), 0.080);
-    for (const PcmClip* c : {&disc, &button}) {
-        EXPECT_GT(peak(*c), 8000);  // audible
-        EXPECT_LT(peak(*c), 32767);  // not clipped
-        // Starts from silence and ends in silence: no click at either edge.
-        EXPECT_LE(std::abs(sampleAt(*c, 0, 0)), 64);
-        EXPECT_LE(std::abs(sampleAt(*c, c->frames() - 1, 0)), 16);
-        EXPECT_LE(std::abs(sampleAt(*c, c->frames() - 1, 1)), 16);
-        // The attack is fast: the clip is loud within its first 5 ms.
-        int early = 0;
-        for (size_t i = 0; i < static_cast<size_t>(0.005 * c->sampleRate); ++i) early = std::max(early, std::abs(sampleAt(*c, i, 0)));
-        EXPECT_GT(early, peak(*c) / 3);
-        // The tail is quieter than the head: it decays.
-        int tail = 0;
-        for (size_t i = c->frames() * 3 / 4; i < c->frames(); ++i) tail = std::max(tail, std::abs(sampleAt(*c, i, 0)));
-        EXPECT_LT(tail, peak(*c) / 4);
-    }
+  const PcmClip disc = Synth::make("disc"), button = Synth::make("button");
+  EXPECT_GE(disc.seconds(), 0.060);
+  EXPECT_LE(disc.seconds(), 0.150);
+  EXPECT_GE(button.seconds(), 0.030);
+  EXPECT_LE(button.seconds(), 0.080);
+  for (const PcmClip* c : {&disc, &button}) {
+    EXPECT_GT(peak(*c), 8000);   // audible
+    EXPECT_LT(peak(*c), 32767);  // not clipped
+    // Starts from silence and ends in silence: no click at either edge.
+    EXPECT_LE(std::abs(sampleAt(*c, 0, 0)), 64);
+    EXPECT_LE(std::abs(sampleAt(*c, c->frames() - 1, 0)), 16);
+    EXPECT_LE(std::abs(sampleAt(*c, c->frames() - 1, 1)), 16);
+    // The attack is fast: the clip is loud within its first 5 ms.
+    int early = 0;
+    for (size_t i = 0; i < static_cast<size_t>(0.005 * c->sampleRate); ++i)
+      early = std::max(early, std::abs(sampleAt(*c, i, 0)));
+    EXPECT_GT(early, peak(*c) / 3);
+    // The tail is quieter than the head: it decays.
+    int tail = 0;
+    for (size_t i = c->frames() * 3 / 4; i < c->frames(); ++i)
+      tail = std::max(tail, std::abs(sampleAt(*c, i, 0)));
+    EXPECT_LT(tail, peak(*c) / 4);
+  }
 }
 
 TEST(Synth, MusicLoopsWithoutAClick) {
-    const PcmClip music = Synth::make("music");
-    EXPECT_EQ(music.channels, 2);
-    EXPECT_GE(music.seconds(), 30.0);
-    EXPECT_LE(music.seconds(), 60.0);
-    EXPECT_GT(peak(music), 8000);
-    for (int ch = 0; ch < 2; ++ch) {
-        const int boundary = std::abs(sampleAt(music, 0, ch) - sampleAt(music, music.frames() - 1, ch));
-        const int inside = largestStep(music, ch);
-        // Joining the end to the start is a step like any other inside the loop, far below the
-        // loop's largest one.
-        EXPECT_LE(boundary, inside / 2) << "channel " << ch << " boundary " << boundary << " inside " << inside;
-        // And the waveform carries on: the slope across the join matches the slope just before.
-        const int before = sampleAt(music, music.frames() - 1, ch) - sampleAt(music, music.frames() - 2, ch);
-        const int across = sampleAt(music, 0, ch) - sampleAt(music, music.frames() - 1, ch);
-        EXPECT_LE(std::abs(across - before), std::max(64, inside / 8)) << "channel " << ch;
-    }
-    // Not silent anywhere for long: every second of the loop has sound.
-    for (size_t s = 0; s + 1 < static_cast<size_t>(music.seconds()); ++s) {
-        int loudest = 0;
-        for (size_t i = s * 44100; i < (s + 1) * 44100; ++i) loudest = std::max(loudest, std::abs(sampleAt(music, i, 0)));
-        EXPECT_GT(loudest, 1000) << "second " << s;
-    }
+  const PcmClip music = Synth::make("music");
+  EXPECT_EQ(music.channels, 2);
+  EXPECT_GE(music.seconds(), 30.0);
+  EXPECT_LE(music.seconds(), 60.0);
+  EXPECT_GT(peak(music), 8000);
+  for (int ch = 0; ch < 2; ++ch) {
+    const int boundary = std::abs(sampleAt(music, 0, ch) - sampleAt(music, music.frames() - 1, ch));
+    const int inside = largestStep(music, ch);
+    // Joining the end to the start is a step like any other inside the loop, far below the
+    // loop's largest one.
+    EXPECT_LE(boundary, inside / 2)
+        << "channel " << ch << " boundary " << boundary << " inside " << inside;
+    // And the waveform carries on: the slope across the join matches the slope just before.
+    const int before =
+        sampleAt(music, music.frames() - 1, ch) - sampleAt(music, music.frames() - 2, ch);
+    const int across = sampleAt(music, 0, ch) - sampleAt(music, music.frames() - 1, ch);
+    EXPECT_LE(std::abs(across - before), std::max(64, inside / 8)) << "channel " << ch;
+  }
+  // Not silent anywhere for long: every second of the loop has sound.
+  for (size_t s = 0; s + 1 < static_cast<size_t>(music.seconds()); ++s) {
+    int loudest = 0;
+    for (size_t i = s * 44100; i < (s + 1) * 44100; ++i)
+      loudest = std::max(loudest, std::abs(sampleAt(music, i, 0)));
+    EXPECT_GT(loudest, 1000) << "second " << s;
+  }
 }
 
 TEST(Synth, IsDeterministic) {
-    for (const std::string& name : Synth::names()) EXPECT_EQ(Synth::make(name).samples, Synth::make(name).samples) << name;
+  for (const std::string& name : Synth::names())
+    EXPECT_EQ(Synth::make(name).samples, Synth::make(name).samples) << name;
 }
 
 // A canonical 16-bit PCM WAV file, for a listen.
 bool writeWav(const PcmClip& c, const std::string& name) {
-    const std::filesystem::path dir = std::filesystem::path(PIVORA_BINARY_DIR) / "shots";
-    std::filesystem::create_directories(dir);
-    std::ofstream out(dir / name, std::ios::binary);
-    auto u32 = [&](uint32_t v) { out.put(static_cast<char>(v)).put(static_cast<char>(v >> 8)).put(static_cast<char>(v >> 16)).put(static_cast<char>(v >> 24)); };
-    auto u16 = [&](uint16_t v) { out.put(static_cast<char>(v)).put(static_cast<char>(v >> 8)); };
-    const auto bytes = static_cast<uint32_t>(c.samples.size() * 2);
-    out.write("RIFF", 4);
-    u32(36 + bytes);
-    out.write("WAVEfmt ", 8);
-    u32(16);
-    u16(1);
-    u16(static_cast<uint16_t>(c.channels));
-    u32(static_cast<uint32_t>(c.sampleRate));
-    u32(static_cast<uint32_t>(c.sampleRate * c.channels * 2));
-    u16(static_cast<uint16_t>(c.channels * 2));
-    u16(16);
-    out.write("data", 4);
-    u32(bytes);
-    for (int16_t s : c.samples) u16(static_cast<uint16_t>(s));
-    return static_cast<bool>(out);
+  const std::filesystem::path dir = std::filesystem::path(PIVORA_BINARY_DIR) / "shots";
+  std::filesystem::create_directories(dir);
+  std::ofstream out(dir / name, std::ios::binary);
+  auto u32 = [&](uint32_t v) {
+    out.put(static_cast<char>(v))
+        .put(static_cast<char>(v >> 8))
+        .put(static_cast<char>(v >> 16))
+        .put(static_cast<char>(v >> 24));
+  };
+  auto u16 = [&](uint16_t v) { out.put(static_cast<char>(v)).put(static_cast<char>(v >> 8)); };
+  const auto bytes = static_cast<uint32_t>(c.samples.size() * 2);
+  out.write("RIFF", 4);
+  u32(36 + bytes);
+  out.write("WAVEfmt ", 8);
+  u32(16);
+  u16(1);
+  u16(static_cast<uint16_t>(c.channels));
+  u32(static_cast<uint32_t>(c.sampleRate));
+  u32(static_cast<uint32_t>(c.sampleRate * c.channels * 2));
+  u16(static_cast<uint16_t>(c.channels * 2));
+  u16(16);
+  out.write("data", 4);
+  u32(bytes);
+  for (int16_t s : c.samples) u16(static_cast<uint16_t>(s));
+  return static_cast<bool>(out);
 }
 
 TEST(Synth, WritesTheClipsAsWavFiles) {
-    for (const std::string& name : Synth::names()) EXPECT_TRUE(writeWav(Synth::make(name), name + ".wav")) << name;
+  for (const std::string& name : Synth::names())
+    EXPECT_TRUE(writeWav(Synth::make(name), name + ".wav")) << name;
 }
 
-} // namespace
-} // namespace pivora::sdl
+}  // namespace
+}  // namespace pivora::sdl

@@ -22,308 +22,318 @@ const TextStyle kArabic48{FontWeight::Bold, 48, Align::Center, ParagraphDirectio
 const char* const kSheetTexts[] = {
     "Lets Play", "Больше  игр", "Résoudre le niveau", "مزيد من الألعاب", "مرحبا بك في Pivora.",
 };
-const char* const kWelcome = "Welcome to Pivora.\nSo you are ready to learn\nthe basics. Awesome!\nLet's continue.";
+const char* const kWelcome =
+    "Welcome to Pivora.\nSo you are ready to learn\nthe basics. Awesome!\nLet's continue.";
 
 std::vector<float> columnProfile(const SDL_Surface* s) {
-    std::vector<float> profile(static_cast<size_t>(s->w), 0.0f);
-    for (int y = 0; y < s->h; ++y)
-        for (int x = 0; x < s->w; ++x) profile[static_cast<size_t>(x)] += maskAlpha(s, x, y) / 255.0f;
-    return profile;
+  std::vector<float> profile(static_cast<size_t>(s->w), 0.0f);
+  for (int y = 0; y < s->h; ++y)
+    for (int x = 0; x < s->w; ++x) profile[static_cast<size_t>(x)] += maskAlpha(s, x, y) / 255.0f;
+  return profile;
 }
 
 // The x at which `part`, rendered on its own, best matches the ink of `whole`: the least sum of
 // absolute differences of the column profiles (independent of vertical placement).
 int bestMatchX(const SDL_Surface* whole, const SDL_Surface* part) {
-    const std::vector<float> w = columnProfile(whole), p = columnProfile(part);
-    int best = -1;
-    float bestCost = std::numeric_limits<float>::max();
-    for (int x = 0; x + static_cast<int>(p.size()) <= static_cast<int>(w.size()); ++x) {
-        float cost = 0.0f;
-        for (size_t i = 0; i < p.size(); ++i) cost += std::fabs(w[static_cast<size_t>(x) + i] - p[i]);
-        if (cost < bestCost) {
-            bestCost = cost;
-            best = x;
-        }
+  const std::vector<float> w = columnProfile(whole), p = columnProfile(part);
+  int best = -1;
+  float bestCost = std::numeric_limits<float>::max();
+  for (int x = 0; x + static_cast<int>(p.size()) <= static_cast<int>(w.size()); ++x) {
+    float cost = 0.0f;
+    for (size_t i = 0; i < p.size(); ++i) cost += std::fabs(w[static_cast<size_t>(x) + i] - p[i]);
+    if (cost < bestCost) {
+      bestCost = cost;
+      best = x;
     }
-    return best;
+  }
+  return best;
 }
 
 // Ink columns: the first and last column with any coverage.
 std::pair<int, int> inkSpan(const SDL_Surface* s) {
-    const std::vector<float> p = columnProfile(s);
-    int first = -1, last = -1;
-    for (int x = 0; x < static_cast<int>(p.size()); ++x)
-        if (p[static_cast<size_t>(x)] > 0.5f) {
-            if (first < 0) first = x;
-            last = x;
-        }
-    return {first, last};
+  const std::vector<float> p = columnProfile(s);
+  int first = -1, last = -1;
+  for (int x = 0; x < static_cast<int>(p.size()); ++x)
+    if (p[static_cast<size_t>(x)] > 0.5f) {
+      if (first < 0) first = x;
+      last = x;
+    }
+  return {first, last};
 }
 
 // Connected pieces of ink (alpha above a half), 8-neighbourhood.
 int inkComponents(const SDL_Surface* s) {
-    std::vector<char> seen(static_cast<size_t>(s->w) * s->h, 0);
-    int count = 0;
-    std::vector<std::pair<int, int>> stack;
-    for (int y = 0; y < s->h; ++y)
-        for (int x = 0; x < s->w; ++x) {
-            if (seen[static_cast<size_t>(y) * s->w + x] || maskAlpha(s, x, y) < 128) continue;
-            ++count;
-            stack.push_back({x, y});
-            seen[static_cast<size_t>(y) * s->w + x] = 1;
-            while (!stack.empty()) {
-                auto [cx, cy] = stack.back();
-                stack.pop_back();
-                for (int dy = -1; dy <= 1; ++dy)
-                    for (int dx = -1; dx <= 1; ++dx) {
-                        const int nx = cx + dx, ny = cy + dy;
-                        if (nx < 0 || ny < 0 || nx >= s->w || ny >= s->h) continue;
-                        char& mark = seen[static_cast<size_t>(ny) * s->w + nx];
-                        if (mark || maskAlpha(s, nx, ny) < 128) continue;
-                        mark = 1;
-                        stack.push_back({nx, ny});
-                    }
-            }
-        }
-    return count;
+  std::vector<char> seen(static_cast<size_t>(s->w) * s->h, 0);
+  int count = 0;
+  std::vector<std::pair<int, int>> stack;
+  for (int y = 0; y < s->h; ++y)
+    for (int x = 0; x < s->w; ++x) {
+      if (seen[static_cast<size_t>(y) * s->w + x] || maskAlpha(s, x, y) < 128) continue;
+      ++count;
+      stack.push_back({x, y});
+      seen[static_cast<size_t>(y) * s->w + x] = 1;
+      while (!stack.empty()) {
+        auto [cx, cy] = stack.back();
+        stack.pop_back();
+        for (int dy = -1; dy <= 1; ++dy)
+          for (int dx = -1; dx <= 1; ++dx) {
+            const int nx = cx + dx, ny = cy + dy;
+            if (nx < 0 || ny < 0 || nx >= s->w || ny >= s->h) continue;
+            char& mark = seen[static_cast<size_t>(ny) * s->w + nx];
+            if (mark || maskAlpha(s, nx, ny) < 128) continue;
+            mark = 1;
+            stack.push_back({nx, ny});
+          }
+      }
+    }
+  return count;
 }
 
 TEST(TextRenderer, FindsTheWantedFontsWithoutErrors) {
-    std::vector<std::string> errors;
-    TextRenderer text([&](const std::string& line) { errors.push_back(line); });
-    EXPECT_TRUE(errors.empty()) << errors.front();
-    const FontCatalog& fonts = text.fonts();
-    for (FontWeight w : {FontWeight::Regular, FontWeight::Bold}) {
-        ASSERT_FALSE(fonts.chain(bidi::Script::Latin, w).empty());
-        EXPECT_EQ(fonts.face(fonts.chain(bidi::Script::Latin, w).front()).family, "Quicksand");
-        EXPECT_EQ(fonts.face(fonts.chain(bidi::Script::Cyrillic, w).front()).family, "Noto Sans");  // Quicksand lacks Cyrillic
-        EXPECT_EQ(fonts.face(fonts.chain(bidi::Script::Arabic, w).front()).family, "Noto Sans Arabic");
-        EXPECT_TRUE(fonts.covers(fonts.chain(bidi::Script::Cyrillic, w).front(), U'Ж'));
-    }
-    EXPECT_NE(fonts.face(fonts.chain(bidi::Script::Latin, FontWeight::Bold).front()).style.find("Bold"), std::string::npos);
+  std::vector<std::string> errors;
+  TextRenderer text([&](const std::string& line) { errors.push_back(line); });
+  EXPECT_TRUE(errors.empty()) << errors.front();
+  const FontCatalog& fonts = text.fonts();
+  for (FontWeight w : {FontWeight::Regular, FontWeight::Bold}) {
+    ASSERT_FALSE(fonts.chain(bidi::Script::Latin, w).empty());
+    EXPECT_EQ(fonts.face(fonts.chain(bidi::Script::Latin, w).front()).family, "Quicksand");
+    EXPECT_EQ(fonts.face(fonts.chain(bidi::Script::Cyrillic, w).front()).family,
+              "Noto Sans");  // Quicksand lacks Cyrillic
+    EXPECT_EQ(fonts.face(fonts.chain(bidi::Script::Arabic, w).front()).family, "Noto Sans Arabic");
+    EXPECT_TRUE(fonts.covers(fonts.chain(bidi::Script::Cyrillic, w).front(), U'Ж'));
+  }
+  EXPECT_NE(
+      fonts.face(fonts.chain(bidi::Script::Latin, FontWeight::Bold).front()).style.find("Bold"),
+      std::string::npos);
 }
 
 TEST(TextRenderer, TextsAreInkedAndStableAcrossRenders) {
-    TextRenderer text;
-    std::vector<std::string> all(std::begin(kSheetTexts), std::end(kSheetTexts));
-    all.push_back(kWelcome);
-    for (const std::string& s : all) {
-        SDL_Surface* first = text.render(s, kBold48);
-        ASSERT_NE(first, nullptr) << s;
-        const int w = first->w, h = first->h;
-        EXPECT_GT(w, 48) << s;
-        EXPECT_FALSE(sheet::isBlank(first)) << s;
-        const TextSize measured = text.measure(s, kBold48);
-        EXPECT_EQ(measured.width, w) << s;
-        EXPECT_EQ(measured.height, h) << s;
-        // Ink reaches neither outside the surface nor is it cut at the edges.
-        const auto [firstInk, lastInk] = inkSpan(first);
-        EXPECT_GE(firstInk, 0) << s;
-        text.clearCache();
-        SDL_Surface* second = text.render(s, kBold48);
-        EXPECT_EQ(second->w, w) << s;
-        EXPECT_EQ(second->h, h) << s;
-    }
+  TextRenderer text;
+  std::vector<std::string> all(std::begin(kSheetTexts), std::end(kSheetTexts));
+  all.push_back(kWelcome);
+  for (const std::string& s : all) {
+    SDL_Surface* first = text.render(s, kBold48);
+    ASSERT_NE(first, nullptr) << s;
+    const int w = first->w, h = first->h;
+    EXPECT_GT(w, 48) << s;
+    EXPECT_FALSE(sheet::isBlank(first)) << s;
+    const TextSize measured = text.measure(s, kBold48);
+    EXPECT_EQ(measured.width, w) << s;
+    EXPECT_EQ(measured.height, h) << s;
+    // Ink reaches neither outside the surface nor is it cut at the edges.
+    const auto [firstInk, lastInk] = inkSpan(first);
+    EXPECT_GE(firstInk, 0) << s;
+    text.clearCache();
+    SDL_Surface* second = text.render(s, kBold48);
+    EXPECT_EQ(second->w, w) << s;
+    EXPECT_EQ(second->h, h) << s;
+  }
 }
 
 TEST(TextRenderer, CachesRenderedSurfaces) {
-    TextRenderer text;
-    SDL_Surface* a = text.render("Lets Play", kBold48);
-    EXPECT_EQ(text.render("Lets Play", kBold48), a);
-    EXPECT_EQ(text.cachedSurfaceCount(), 1u);
-    TextStyle other = kBold48;
-    other.pixelSize = 40;
-    EXPECT_NE(text.render("Lets Play", other), a);
-    EXPECT_EQ(text.cachedSurfaceCount(), 2u);
-    // Measuring does not rasterize.
-    text.measure("Not drawn", kBold48);
-    EXPECT_EQ(text.cachedSurfaceCount(), 2u);
+  TextRenderer text;
+  SDL_Surface* a = text.render("Lets Play", kBold48);
+  EXPECT_EQ(text.render("Lets Play", kBold48), a);
+  EXPECT_EQ(text.cachedSurfaceCount(), 1u);
+  TextStyle other = kBold48;
+  other.pixelSize = 40;
+  EXPECT_NE(text.render("Lets Play", other), a);
+  EXPECT_EQ(text.cachedSurfaceCount(), 2u);
+  // Measuring does not rasterize.
+  text.measure("Not drawn", kBold48);
+  EXPECT_EQ(text.cachedSurfaceCount(), 2u);
 }
 
 TEST(TextRenderer, ParagraphDirectionFollowsTheFirstStrongCharacter) {
-    TextRenderer text;
-    EXPECT_TRUE(text.layout("مزيد من الألعاب", kBold48).rightToLeft);
-    EXPECT_TRUE(text.layout("100 مزيد", kBold48).rightToLeft);
-    EXPECT_FALSE(text.layout("Lets Play", kBold48).rightToLeft);
-    EXPECT_FALSE(text.layout("100/0", kBold48).rightToLeft);
-    EXPECT_TRUE(text.layout("100/0", kArabic48).rightToLeft);
+  TextRenderer text;
+  EXPECT_TRUE(text.layout("مزيد من الألعاب", kBold48).rightToLeft);
+  EXPECT_TRUE(text.layout("100 مزيد", kBold48).rightToLeft);
+  EXPECT_FALSE(text.layout("Lets Play", kBold48).rightToLeft);
+  EXPECT_FALSE(text.layout("100/0", kBold48).rightToLeft);
+  EXPECT_TRUE(text.layout("100/0", kArabic48).rightToLeft);
 }
 
 TEST(TextRenderer, ArabicWordsRunRightToLeft) {
-    TextRenderer text;
-    const TextLayout& layout = text.layout("مزيد من الألعاب", kArabic48);
-    ASSERT_EQ(layout.lines.size(), 1u);
-    ASSERT_EQ(layout.lines[0].runs.size(), 1u);  // one right-to-left run, shaped as a whole
-    EXPECT_TRUE(layout.lines[0].runs[0].rightToLeft);
-    EXPECT_EQ(layout.lines[0].runs[0].family, "Noto Sans Arabic");
-    EXPECT_EQ(std::string(bidi::scriptTag(layout.lines[0].runs[0].script)), "Arab");
+  TextRenderer text;
+  const TextLayout& layout = text.layout("مزيد من الألعاب", kArabic48);
+  ASSERT_EQ(layout.lines.size(), 1u);
+  ASSERT_EQ(layout.lines[0].runs.size(), 1u);  // one right-to-left run, shaped as a whole
+  EXPECT_TRUE(layout.lines[0].runs[0].rightToLeft);
+  EXPECT_EQ(layout.lines[0].runs[0].family, "Noto Sans Arabic");
+  EXPECT_EQ(std::string(bidi::scriptTag(layout.lines[0].runs[0].script)), "Arab");
 
-    // On the pixels: the first logical word stands at the right end, the last at the left.
-    SDL_Surface* line = text.render("مزيد من الألعاب", kArabic48);
-    SDL_Surface* firstWord = text.render("مزيد", kArabic48);
-    SDL_Surface* lastWord = text.render("الألعاب", kArabic48);
-    const int firstX = bestMatchX(line, firstWord), lastX = bestMatchX(line, lastWord);
-    EXPECT_GT(firstX, lastX);
-    EXPECT_NEAR(firstX + firstWord->w, line->w, 3);
-    EXPECT_NEAR(lastX, 0, 3);
+  // On the pixels: the first logical word stands at the right end, the last at the left.
+  SDL_Surface* line = text.render("مزيد من الألعاب", kArabic48);
+  SDL_Surface* firstWord = text.render("مزيد", kArabic48);
+  SDL_Surface* lastWord = text.render("الألعاب", kArabic48);
+  const int firstX = bestMatchX(line, firstWord), lastX = bestMatchX(line, lastWord);
+  EXPECT_GT(firstX, lastX);
+  EXPECT_NEAR(firstX + firstWord->w, line->w, 3);
+  EXPECT_NEAR(lastX, 0, 3);
 }
 
 TEST(TextRenderer, ArabicLettersJoinAndRunRightToLeft) {
-    TextRenderer text;
-    // Seen, lam, meem: three letters without dots that join on both sides; joined they are one
-    // piece of ink, unjoined three.
-    SDL_Surface* word = text.render("سلم", kArabic48);
-    EXPECT_EQ(inkComponents(word), 1);
-    // The first logical letter in its initial form (a joiner after it) is found at the right
-    // end of the word, the last letter in its final form at the left end.
-    SDL_Surface* initialSeen = text.render("س\u200D", kArabic48);
-    SDL_Surface* finalMeem = text.render("\u200Dم", kArabic48);
-    const int seenX = bestMatchX(word, initialSeen), meemX = bestMatchX(word, finalMeem);
-    EXPECT_GT(seenX, meemX);
-    EXPECT_GT(seenX, word->w / 2);
-    EXPECT_LT(meemX + finalMeem->w, word->w / 2 + 4);
-    // "مرحبا": meem+reh and hah+beh+alef join; with the dot of beh that is three pieces, where
-    // five letters unjoined would give six.
-    EXPECT_EQ(inkComponents(text.render("مرحبا", kArabic48)), 3);
+  TextRenderer text;
+  // Seen, lam, meem: three letters without dots that join on both sides; joined they are one
+  // piece of ink, unjoined three.
+  SDL_Surface* word = text.render("سلم", kArabic48);
+  EXPECT_EQ(inkComponents(word), 1);
+  // The first logical letter in its initial form (a joiner after it) is found at the right
+  // end of the word, the last letter in its final form at the left end.
+  SDL_Surface* initialSeen = text.render("س\u200D", kArabic48);
+  SDL_Surface* finalMeem = text.render("\u200Dم", kArabic48);
+  const int seenX = bestMatchX(word, initialSeen), meemX = bestMatchX(word, finalMeem);
+  EXPECT_GT(seenX, meemX);
+  EXPECT_GT(seenX, word->w / 2);
+  EXPECT_LT(meemX + finalMeem->w, word->w / 2 + 4);
+  // "مرحبا": meem+reh and hah+beh+alef join; with the dot of beh that is three pieces, where
+  // five letters unjoined would give six.
+  EXPECT_EQ(inkComponents(text.render("مرحبا", kArabic48)), 3);
 }
 
 TEST(TextRenderer, LatinWordStandsAtTheLeftOfARightToLeftLine) {
-    TextRenderer text;
-    const char* mixed = "مرحبا بك في Pivora.";
-    const TextLayout& layout = text.layout(mixed, kBold48);
-    EXPECT_TRUE(layout.rightToLeft);
-    ASSERT_EQ(layout.lines.size(), 1u);
-    const auto& runs = layout.lines[0].runs;
-    const TextRun* latin = nullptr;
-    for (const TextRun& r : runs)
-        if (r.utf8 == "Pivora") latin = &r;
-    ASSERT_NE(latin, nullptr);
-    EXPECT_FALSE(latin->rightToLeft);
-    EXPECT_EQ(latin->level, 2);
-    EXPECT_EQ(latin->family, "Quicksand");
-    for (const TextRun& r : runs) {
-        if (r.script == bidi::Script::Arabic) {
-            EXPECT_GT(r.x, latin->x) << r.utf8;
-        }
+  TextRenderer text;
+  const char* mixed = "مرحبا بك في Pivora.";
+  const TextLayout& layout = text.layout(mixed, kBold48);
+  EXPECT_TRUE(layout.rightToLeft);
+  ASSERT_EQ(layout.lines.size(), 1u);
+  const auto& runs = layout.lines[0].runs;
+  const TextRun* latin = nullptr;
+  for (const TextRun& r : runs)
+    if (r.utf8 == "Pivora") latin = &r;
+  ASSERT_NE(latin, nullptr);
+  EXPECT_FALSE(latin->rightToLeft);
+  EXPECT_EQ(latin->level, 2);
+  EXPECT_EQ(latin->family, "Quicksand");
+  for (const TextRun& r : runs) {
+    if (r.script == bidi::Script::Arabic) {
+      EXPECT_GT(r.x, latin->x) << r.utf8;
     }
-    // The full stop ends the sentence, so in a right-to-left paragraph it is the leftmost run.
-    EXPECT_EQ(runs.front().utf8, ".");
-    EXPECT_EQ(&runs[1], latin);
+  }
+  // The full stop ends the sentence, so in a right-to-left paragraph it is the leftmost run.
+  EXPECT_EQ(runs.front().utf8, ".");
+  EXPECT_EQ(&runs[1], latin);
 
-    SDL_Surface* line = text.render(mixed, kBold48);
-    const int latinX = bestMatchX(line, text.render("Pivora", kBold48));
-    const int arabicX = bestMatchX(line, text.render("مرحبا", kArabic48));
-    EXPECT_LT(latinX, line->w / 3);
-    EXPECT_GT(arabicX, line->w / 2);
+  SDL_Surface* line = text.render(mixed, kBold48);
+  const int latinX = bestMatchX(line, text.render("Pivora", kBold48));
+  const int arabicX = bestMatchX(line, text.render("مرحبا", kArabic48));
+  EXPECT_LT(latinX, line->w / 3);
+  EXPECT_GT(arabicX, line->w / 2);
 }
 
 TEST(TextRenderer, DigitGroupStaysLeftToRightInAnArabicParagraph) {
-    // FriBidi resolves the solidus between two European numbers to a number (rule W4), so all
-    // of "100/0" is one European-number run at level 2 and reads "100/0" from left to right,
-    // exactly as the string is stored: the game's Arabic "100/" + n shows as written.
-    EXPECT_EQ(bidi::embeddingLevels(U"100/0", true), (std::vector<int>{2, 2, 2, 2, 2}));
-    TextRenderer text;
-    const TextLayout& layout = text.layout("100/0", kArabic48);
-    ASSERT_EQ(layout.lines.size(), 1u);
-    ASSERT_EQ(layout.lines[0].runs.size(), 1u);
-    const TextRun& run = layout.lines[0].runs[0];
-    EXPECT_EQ(run.utf8, "100/0");
-    EXPECT_FALSE(run.rightToLeft);
-    EXPECT_EQ(run.level, 2);
-    // Same pixels as the left-to-right paragraph.
-    SDL_Surface* rtl = text.render("100/0", kArabic48);
-    SDL_Surface* ltr = text.render("100/0", kBold48);
-    ASSERT_EQ(rtl->w, ltr->w);
-    EXPECT_EQ(columnProfile(rtl), columnProfile(ltr));
-    const int hundredX = bestMatchX(rtl, text.render("100", kBold48));
-    EXPECT_NEAR(hundredX, 0, 2);
+  // FriBidi resolves the solidus between two European numbers to a number (rule W4), so all
+  // of "100/0" is one European-number run at level 2 and reads "100/0" from left to right,
+  // exactly as the string is stored: the game's Arabic "100/" + n shows as written.
+  EXPECT_EQ(bidi::embeddingLevels(U"100/0", true), (std::vector<int>{2, 2, 2, 2, 2}));
+  TextRenderer text;
+  const TextLayout& layout = text.layout("100/0", kArabic48);
+  ASSERT_EQ(layout.lines.size(), 1u);
+  ASSERT_EQ(layout.lines[0].runs.size(), 1u);
+  const TextRun& run = layout.lines[0].runs[0];
+  EXPECT_EQ(run.utf8, "100/0");
+  EXPECT_FALSE(run.rightToLeft);
+  EXPECT_EQ(run.level, 2);
+  // Same pixels as the left-to-right paragraph.
+  SDL_Surface* rtl = text.render("100/0", kArabic48);
+  SDL_Surface* ltr = text.render("100/0", kBold48);
+  ASSERT_EQ(rtl->w, ltr->w);
+  EXPECT_EQ(columnProfile(rtl), columnProfile(ltr));
+  const int hundredX = bestMatchX(rtl, text.render("100", kBold48));
+  EXPECT_NEAR(hundredX, 0, 2);
 }
 
 TEST(TextRenderer, NumberBeforeArabicWordReadsFromTheRight) {
-    // "05 :" + word, the move counter's Arabic form: the number is at the right end.
-    TextRenderer text;
-    const TextLayout& layout = text.layout("05 :حركات", kArabic48);
-    const auto& runs = layout.lines.at(0).runs;
-    ASSERT_GE(runs.size(), 2u);
-    EXPECT_EQ(runs.back().utf8, "05");
-    EXPECT_EQ(runs.front().script, bidi::Script::Arabic);
+  // "05 :" + word, the move counter's Arabic form: the number is at the right end.
+  TextRenderer text;
+  const TextLayout& layout = text.layout("05 :حركات", kArabic48);
+  const auto& runs = layout.lines.at(0).runs;
+  ASSERT_GE(runs.size(), 2u);
+  EXPECT_EQ(runs.back().utf8, "05");
+  EXPECT_EQ(runs.front().script, bidi::Script::Arabic);
 }
 
 TEST(TextRenderer, LineBreaksStackCentredLines) {
-    TextRenderer text;
-    const TextLayout& layout = text.layout(kWelcome, {FontWeight::Regular, 40, Align::Center, ParagraphDirection::Auto});
-    ASSERT_EQ(layout.lines.size(), 4u);
-    EXPECT_EQ(layout.height, 4 * layout.lineHeight);
-    EXPECT_GE(layout.lineHeight, 40);
-    for (const TextLine& line : layout.lines) {
-        EXPECT_GT(line.width, 0);
-        EXPECT_EQ(line.x, (layout.width - line.width) / 2);
-    }
-    EXPECT_EQ(layout.lines[1].y, layout.lineHeight);
-    const TextLayout& right = text.layout(kWelcome, {FontWeight::Regular, 40, Align::Right, ParagraphDirection::Auto});
-    for (const TextLine& line : right.lines) EXPECT_EQ(line.x + line.width, right.width);
-    const TextLayout& left = text.layout("a\n\nb", {FontWeight::Regular, 40, Align::Left, ParagraphDirection::Auto});
-    EXPECT_EQ(left.lines.size(), 3u);
-    EXPECT_EQ(left.lines[1].width, 0);
+  TextRenderer text;
+  const TextLayout& layout =
+      text.layout(kWelcome, {FontWeight::Regular, 40, Align::Center, ParagraphDirection::Auto});
+  ASSERT_EQ(layout.lines.size(), 4u);
+  EXPECT_EQ(layout.height, 4 * layout.lineHeight);
+  EXPECT_GE(layout.lineHeight, 40);
+  for (const TextLine& line : layout.lines) {
+    EXPECT_GT(line.width, 0);
+    EXPECT_EQ(line.x, (layout.width - line.width) / 2);
+  }
+  EXPECT_EQ(layout.lines[1].y, layout.lineHeight);
+  const TextLayout& right =
+      text.layout(kWelcome, {FontWeight::Regular, 40, Align::Right, ParagraphDirection::Auto});
+  for (const TextLine& line : right.lines) EXPECT_EQ(line.x + line.width, right.width);
+  const TextLayout& left =
+      text.layout("a\n\nb", {FontWeight::Regular, 40, Align::Left, ParagraphDirection::Auto});
+  EXPECT_EQ(left.lines.size(), 3u);
+  EXPECT_EQ(left.lines[1].width, 0);
 }
 
 TEST(TextRenderer, EmptyAndOddInputNeverFail) {
-    TextRenderer text;
-    SDL_Surface* empty = text.render("", kBold48);
-    ASSERT_NE(empty, nullptr);
-    EXPECT_EQ(empty->w, 1);
-    EXPECT_GT(empty->h, 0);
-    EXPECT_EQ(text.measure("", kBold48).width, 0);
-    EXPECT_NE(text.render("   ", kBold48), nullptr);
-    EXPECT_NE(text.render("\xff\xfe broken \xe2\x82", kBold48), nullptr);
-    EXPECT_NE(text.render("tiny", {FontWeight::Bold, 0, Align::Left, ParagraphDirection::Auto}), nullptr);
+  TextRenderer text;
+  SDL_Surface* empty = text.render("", kBold48);
+  ASSERT_NE(empty, nullptr);
+  EXPECT_EQ(empty->w, 1);
+  EXPECT_GT(empty->h, 0);
+  EXPECT_EQ(text.measure("", kBold48).width, 0);
+  EXPECT_NE(text.render("   ", kBold48), nullptr);
+  EXPECT_NE(text.render("\xff\xfe broken \xe2\x82", kBold48), nullptr);
+  EXPECT_NE(text.render("tiny", {FontWeight::Bold, 0, Align::Left, ParagraphDirection::Auto}),
+            nullptr);
 }
 
 TEST(TextRenderer, MissingFontGivesOneErrorLineAndFallsBack) {
-    std::vector<std::string> errors;
-    FontPreferences prefs;
-    prefs.latin = {"No Such Family Pivora"};
-    TextRenderer text([&](const std::string& line) { errors.push_back(line); }, prefs);
-    // One line per missing face (regular and bold), naming the family.
-    ASSERT_EQ(errors.size(), 2u);
-    EXPECT_NE(errors[0].find("No Such Family Pivora"), std::string::npos);
-    SDL_Surface* s = text.render("Lets Play", kBold48);
-    ASSERT_NE(s, nullptr);
-    EXPECT_FALSE(sheet::isBlank(s));
-    EXPECT_NE(text.layout("Lets Play", kBold48).lines[0].runs[0].family, "No Such Family Pivora");
+  std::vector<std::string> errors;
+  FontPreferences prefs;
+  prefs.latin = {"No Such Family Pivora"};
+  TextRenderer text([&](const std::string& line) { errors.push_back(line); }, prefs);
+  // One line per missing face (regular and bold), naming the family.
+  ASSERT_EQ(errors.size(), 2u);
+  EXPECT_NE(errors[0].find("No Such Family Pivora"), std::string::npos);
+  SDL_Surface* s = text.render("Lets Play", kBold48);
+  ASSERT_NE(s, nullptr);
+  EXPECT_FALSE(sheet::isBlank(s));
+  EXPECT_NE(text.layout("Lets Play", kBold48).lines[0].runs[0].family, "No Such Family Pivora");
 }
 
 TEST(TextRenderer, WritesTheTextSheet) {
-    TextRenderer text;
-    struct Item {
-        std::string utf8;
-        TextStyle style;
-    };
-    std::vector<Item> items;
-    for (const char* s : kSheetTexts) items.push_back({s, kBold48});
-    items.push_back({"100/0", kArabic48});
-    items.push_back({kWelcome, {FontWeight::Regular, 40, Align::Center, ParagraphDirection::Auto}});
-    items.push_back({"مرحبا بك في Pivora.\nأنت على استعداد لتعلم\nالأساسيات. رائع!\nدعنا نواصل.", {FontWeight::Regular, 40, Align::Center, ParagraphDirection::RightToLeft}});
-    items.push_back({"Lets Play  Больше  игр  مزيد من الألعاب  100/0", {FontWeight::Bold, 18, Align::Center, ParagraphDirection::Auto}});
+  TextRenderer text;
+  struct Item {
+    std::string utf8;
+    TextStyle style;
+  };
+  std::vector<Item> items;
+  for (const char* s : kSheetTexts) items.push_back({s, kBold48});
+  items.push_back({"100/0", kArabic48});
+  items.push_back({kWelcome, {FontWeight::Regular, 40, Align::Center, ParagraphDirection::Auto}});
+  items.push_back({"مرحبا بك في Pivora.\nأنت على استعداد لتعلم\nالأساسيات. رائع!\nدعنا نواصل.",
+                   {FontWeight::Regular, 40, Align::Center, ParagraphDirection::RightToLeft}});
+  items.push_back({"Lets Play  Больше  игр  مزيد من الألعاب  100/0",
+                   {FontWeight::Bold, 18, Align::Center, ParagraphDirection::Auto}});
 
-    const int width = 1100, gap = 22;
-    int height = gap;
-    for (const Item& it : items) height += text.render(it.utf8, it.style)->h + gap;
-    SurfacePtr page = sheet::makeSheet(width, height, {246, 242, 234});
-    int y = gap;
-    for (const Item& it : items) {
-        SDL_Surface* s = text.render(it.utf8, it.style);
-        const int x = (width - s->w) / 2;
-        // A faint frame of the surface's bounds shows that no ink is clipped.
-        SDL_Rect frame{x - 1, y - 1, s->w + 2, s->h + 2};
-        SDL_FillRect(page.get(), &frame, SDL_MapRGBA(page->format, 214, 208, 196, 255));
-        SDL_Rect inner{x, y, s->w, s->h};
-        SDL_FillRect(page.get(), &inner, SDL_MapRGBA(page->format, 250, 248, 243, 255));
-        sheet::stamp(page.get(), s, x, y, {45, 49, 66});
-        y += s->h + gap;
-    }
-    EXPECT_FALSE(sheet::saveShot(page.get(), "text_sheet.png").empty()) << IMG_GetError();
+  const int width = 1100, gap = 22;
+  int height = gap;
+  for (const Item& it : items) height += text.render(it.utf8, it.style)->h + gap;
+  SurfacePtr page = sheet::makeSheet(width, height, {246, 242, 234});
+  int y = gap;
+  for (const Item& it : items) {
+    SDL_Surface* s = text.render(it.utf8, it.style);
+    const int x = (width - s->w) / 2;
+    // A faint frame of the surface's bounds shows that no ink is clipped.
+    SDL_Rect frame{x - 1, y - 1, s->w + 2, s->h + 2};
+    SDL_FillRect(page.get(), &frame, SDL_MapRGBA(page->format, 214, 208, 196, 255));
+    SDL_Rect inner{x, y, s->w, s->h};
+    SDL_FillRect(page.get(), &inner, SDL_MapRGBA(page->format, 250, 248, 243, 255));
+    sheet::stamp(page.get(), s, x, y, {45, 49, 66});
+    y += s->h + gap;
+  }
+  EXPECT_FALSE(sheet::saveShot(page.get(), "text_sheet.png").empty()) << IMG_GetError();
 }
 
-} // namespace
-} // namespace pivora::sdl
+}  // namespace
+}  // namespace pivora::sdl

@@ -101,7 +101,8 @@ TEST(DesktopPlatform, OpensOnlyWebAndMailLinks) {
       {"https://example.com/\nx", false},
       {"", false},
   };
-  for (const auto& c : cases) EXPECT_EQ(sdl::DesktopPlatform::allowedLink(c.url), c.allowed) << c.url;
+  for (const auto& c : cases)
+    EXPECT_EQ(sdl::DesktopPlatform::allowedLink(c.url), c.allowed) << c.url;
 }
 
 }  // namespace

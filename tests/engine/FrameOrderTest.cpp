@@ -1,7 +1,7 @@
 // The frame order is the runtime's contract: a recorder fixture checks one frame step by step.
 #include <functional>
-#include <stdexcept>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -36,8 +36,10 @@ class FrameOrderTest : public EngineTest {};
 // One frame that exercises every step: a scene load requested the frame before, starts,
 // updates that create and destroy, each kind of resume, a delayed call, drawing.
 TEST_F(FrameOrderTest, OneFrameFollowsTheEightSteps) {
-  world.registerScene("First", [this](World& w) { w.createObject("a")->addComponent<Recorder>(&log, "a"); });
-  world.registerScene("Second", [this](World& w) { w.createObject("b")->addComponent<Recorder>(&log, "b"); });
+  world.registerScene("First",
+                      [this](World& w) { w.createObject("a")->addComponent<Recorder>(&log, "a"); });
+  world.registerScene("Second",
+                      [this](World& w) { w.createObject("b")->addComponent<Recorder>(&log, "b"); });
   world.setDrawHook([this] { log.add("draw"); });
   world.loadScene("First");
 
@@ -97,9 +99,9 @@ TEST_F(FrameOrderTest, StartsInCreationOrderIncludingThoseCreatedDuringStarts) {
   recorded("second");
   first->onStart = [this](Recorder&) { recorded("made-in-start"); };
   step();
-  const std::vector<std::string> expected = {"first.awake",  "second.awake",  "first.start", "made-in-start.awake",
-                                             "second.start", "made-in-start.start", "first.update",
-                                             "second.update", "made-in-start.update"};
+  const std::vector<std::string> expected = {
+      "first.awake",         "second.awake", "first.start",   "made-in-start.awake", "second.start",
+      "made-in-start.start", "first.update", "second.update", "made-in-start.update"};
   EXPECT_EQ(log.calls, expected);
 }
 
@@ -168,7 +170,8 @@ TEST_F(FrameOrderTest, AwakeRunsAfterTheBuilderHasSetFields) {
 // An object created inside an awake wakes as it is created, before the rest of the batch,
 // and no other awake runs nested inside the one that created it.
 TEST_F(FrameOrderTest, ObjectCreatedInAwakeWakesBeforeTheRestOfTheBatch) {
-  world.registerTemplate("Spark", [this](World&, Object& root) { root.addComponent<Recorder>(&log, "spark"); });
+  world.registerTemplate(
+      "Spark", [this](World&, Object& root) { root.addComponent<Recorder>(&log, "spark"); });
   world.registerScene("S", [this](World& w) {
     auto* a = w.createObject("A")->addComponent<Recorder>(&log, "A");
     a->onAwake = [this](Recorder&) {
@@ -180,7 +183,8 @@ TEST_F(FrameOrderTest, ObjectCreatedInAwakeWakesBeforeTheRestOfTheBatch) {
   });
   world.loadScene("S");
   step();
-  const std::vector<std::string> expected = {"A.awake", "C.awake", "spark.awake", "A.awake-end", "B.awake"};
+  const std::vector<std::string> expected = {"A.awake", "C.awake", "spark.awake", "A.awake-end",
+                                             "B.awake"};
   std::vector<std::string> awakes;
   for (const auto& c : log.calls) {
     if (c.find("awake") != std::string::npos) awakes.push_back(c);
@@ -200,7 +204,8 @@ TEST_F(FrameOrderTest, FirstActivationWakesInCreationOrder) {
   step();
   EXPECT_TRUE(log.calls.empty()) << "nothing below an inactive object wakes, starts or updates";
   root->setActive(true);
-  EXPECT_EQ(log.calls, (std::vector<std::string>{"root.awake", "c1.awake", "c1a.awake", "c2.awake"}));
+  EXPECT_EQ(log.calls,
+            (std::vector<std::string>{"root.awake", "c1.awake", "c1a.awake", "c2.awake"}));
   log.clear();
   root->setActive(false);
   root->setActive(true);
@@ -293,7 +298,8 @@ TEST_P(ErrorBoundaryTest, ExceptionEndsOnlyThatCall) {
     World::BuildScope scope(world);  // the hooks are in place before awake
     bad = recorded("bad");
     recorded("good");
-    std::function<void(Recorder&)>* hooks[] = {&bad->onAwake, &bad->onStart, &bad->onUpdate, &bad->onDestroyed};
+    std::function<void(Recorder&)>* hooks[] = {&bad->onAwake, &bad->onStart, &bad->onUpdate,
+                                               &bad->onDestroyed};
     *hooks[b.kind] = thrower;
   }
   step(2);
@@ -314,7 +320,8 @@ TEST_P(ErrorBoundaryTest, ExceptionEndsOnlyThatCall) {
 
 INSTANTIATE_TEST_SUITE_P(Calls, ErrorBoundaryTest,
                          ::testing::Values(Boundary{"awake", 0, true}, Boundary{"start", 1, true},
-                                           Boundary{"update", 2, true}, Boundary{"onDestroy", 3, true},
+                                           Boundary{"update", 2, true},
+                                           Boundary{"onDestroy", 3, true},
                                            Boundary{"awakeNonStandard", 0, false},
                                            Boundary{"startNonStandard", 1, false},
                                            Boundary{"updateNonStandard", 2, false},

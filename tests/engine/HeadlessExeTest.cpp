@@ -93,7 +93,8 @@ TEST_F(HeadlessExeTest, StoreIntBeforeAnyFrameIsSeenByTheDump) {
   ASSERT_EQ(r.code, 0) << r.err;
   size_t nl = r.out.find('\n');
   ASSERT_NE(nl, std::string::npos);
-  for (const std::string& line : {r.out.substr(0, nl), r.out.substr(nl + 1, r.out.find('\n', nl + 1) - nl - 1)}) {
+  for (const std::string& line :
+       {r.out.substr(0, nl), r.out.substr(nl + 1, r.out.find('\n', nl + 1) - nl - 1)}) {
     Json dump = parseDump(line);
     const Json* store = dump.get("store");
     ASSERT_NE(store, nullptr);
@@ -112,7 +113,8 @@ TEST_F(HeadlessExeTest, DumpToStdoutIsOneJsonLineWithTheContractFields) {
   EXPECT_EQ(r.out.find('\n'), r.out.size() - 1) << "exactly one line";
   Json dump = parseDump(r.out.substr(0, r.out.size() - 1));
   ASSERT_EQ(dump.type, Json::Type::Object);
-  for (const char* key : {"scene", "frame", "time", "statics", "store", "objects", "requests", "sounds", "log"}) {
+  for (const char* key :
+       {"scene", "frame", "time", "statics", "store", "objects", "requests", "sounds", "log"}) {
     EXPECT_NE(dump.get(key), nullptr) << key;
   }
   EXPECT_EQ(dump.get("frame")->number, 2);

@@ -60,8 +60,8 @@ TEST_F(HitTest, ShapesUnderAScaledAndRotatedParent) {
   box->addComponent<BoxCollider>(Vec2{1, 0.5f});
   // World extent of the box: 0.5*2 = 1 along x (its local y), 1*2 = 2 along y (its local x).
   const std::vector<ShapePoint> boxPoints = {
-      {1, 3, true},      {1.45f, 3, true},  {1.55f, 3, false}, {0.55f, 3, true},  {0.45f, 3, false},
-      {1, 3.95f, true},  {1, 4.05f, false}, {1, 2.05f, true},  {1, 1.95f, false},
+      {1, 3, true},     {1.45f, 3, true},  {1.55f, 3, false}, {0.55f, 3, true},  {0.45f, 3, false},
+      {1, 3.95f, true}, {1, 4.05f, false}, {1, 2.05f, true},  {1, 1.95f, false},
   };
   for (const auto& p : boxPoints) {
     EXPECT_EQ(world.hitTest({p.x, p.y}) == box, p.inside) << "box at " << p.x << "," << p.y;
@@ -73,8 +73,9 @@ TEST_F(HitTest, ShapesUnderAScaledAndRotatedParent) {
   auto* shape = disc->addComponent<CircleCollider>(0.5f);
   shape->offset = {0.5f, 0};  // local x is world +y: centre at (-1, 2)
   const std::vector<ShapePoint> discPoints = {
-      {-1, 2, true}, {-1, 2.95f, true}, {-1, 3.05f, false}, {-0.05f, 2, true}, {0.05f, 2, false},
-      {-1, 1.05f, true}, {-1, 0.95f, false}, {-1.7f, 2.7f, true}, {-1.72f, 2.72f, false},
+      {-1, 2, true},      {-1, 2.95f, true},   {-1, 3.05f, false},
+      {-0.05f, 2, true},  {0.05f, 2, false},   {-1, 1.05f, true},
+      {-1, 0.95f, false}, {-1.7f, 2.7f, true}, {-1.72f, 2.72f, false},
   };
   for (const auto& p : discPoints) {
     EXPECT_EQ(world.hitTest({p.x, p.y}) == disc, p.inside) << "disc at " << p.x << "," << p.y;
@@ -104,8 +105,8 @@ TEST_F(CameraTest, PixelsMapToTheWorldAndBack) {
   EXPECT_EQ(Camera::main(), cam);
   EXPECT_FLOAT_EQ(cam->halfWidth(), 2.8125f);
   const std::vector<PixelWorld> table = {
-      {0, 0, -2.8125f, -5},       {1080, 1920, 2.8125f, 5}, {540, 960, 0, 0},
-      {1080, 0, 2.8125f, -5},     {0, 1920, -2.8125f, 5},   {270, 480, -1.40625f, -2.5},
+      {0, 0, -2.8125f, -5},   {1080, 1920, 2.8125f, 5}, {540, 960, 0, 0},
+      {1080, 0, 2.8125f, -5}, {0, 1920, -2.8125f, 5},   {270, 480, -1.40625f, -2.5},
   };
   for (const auto& t : table) {
     Vec3 w = cam->screenToWorldPoint({t.px, t.py, 0});

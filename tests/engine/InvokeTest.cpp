@@ -30,7 +30,9 @@ class Caller : public Component {
 
 class InvokeTest : public EngineTest {
  protected:
-  Caller* caller(const std::string& name = "caller") { return world.createObject(name)->addComponent<Caller>(); }
+  Caller* caller(const std::string& name = "caller") {
+    return world.createObject(name)->addComponent<Caller>();
+  }
 };
 
 // Frame f runs at time (f - 1) / 60.

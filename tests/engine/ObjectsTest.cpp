@@ -53,7 +53,8 @@ TEST_F(DestructionTest, OnDestroyCanCreateAndDestroyObjects) {
   first->gameObject().destroy();
   step();
   EXPECT_EQ(log.count("first.onDestroy"), 1);
-  EXPECT_EQ(log.count("last.onDestroy"), 1) << "an object destroyed from onDestroy still hears onDestroy";
+  EXPECT_EQ(log.count("last.onDestroy"), 1)
+      << "an object destroyed from onDestroy still hears onDestroy";
   EXPECT_EQ(world.find("last"), nullptr);
   size_t debris = 0;
   for (const auto& o : world.objects()) debris += o->name() == "debris";
@@ -172,7 +173,8 @@ TEST_F(SceneTest, LoadDestroysNonPersistentObjectsAndKeepsPersistentOnes) {
     gone->startRoutine(Local::hold(&alive));
     w.createObject("GoneChild", &gone->gameObject())->addComponent<Recorder>(&log, "goneChild");
   });
-  world.registerScene("Two", [this](World& w) { w.createObject("New")->addComponent<Recorder>(&log, "new"); });
+  world.registerScene(
+      "Two", [this](World& w) { w.createObject("New")->addComponent<Recorder>(&log, "new"); });
   world.loadScene("One");
   step(2);
   ASSERT_EQ(world.sceneName(), "One");

@@ -201,7 +201,7 @@ Routine waitsFor(int* alive, Wait kind, RoutineRef other) {
 struct StopCase {
   const char* name;
   Wait kind;
-  bool onRoutine;  // waits on another routine that never ends
+  bool onRoutine;   // waits on another routine that never ends
   bool deactivate;  // deactivate instead of destroy
 };
 void PrintTo(const StopCase& c, std::ostream* os) { *os << c.name; }
@@ -244,16 +244,17 @@ TEST_P(StopTest, HostGoneStopsRoutineAndRunsLocalDestructors) {
   keeperHost->stopAllRoutines();  // its locals point into this test's frame
 }
 
-INSTANTIATE_TEST_SUITE_P(Stops, StopTest,
-                         ::testing::Values(StopCase{"destroyNextFrame", Wait::NextFrame, false, false},
-                                           StopCase{"destroyEndOfFrame", Wait::EndOfFrame, false, false},
-                                           StopCase{"destroySeconds", Wait::Seconds, false, false},
-                                           StopCase{"destroyOnRoutine", Wait::NextFrame, true, false},
-                                           StopCase{"deactivateNextFrame", Wait::NextFrame, false, true},
-                                           StopCase{"deactivateEndOfFrame", Wait::EndOfFrame, false, true},
-                                           StopCase{"deactivateSeconds", Wait::Seconds, false, true},
-                                           StopCase{"deactivateOnRoutine", Wait::NextFrame, true, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Stops, StopTest,
+    ::testing::Values(StopCase{"destroyNextFrame", Wait::NextFrame, false, false},
+                      StopCase{"destroyEndOfFrame", Wait::EndOfFrame, false, false},
+                      StopCase{"destroySeconds", Wait::Seconds, false, false},
+                      StopCase{"destroyOnRoutine", Wait::NextFrame, true, false},
+                      StopCase{"deactivateNextFrame", Wait::NextFrame, false, true},
+                      StopCase{"deactivateEndOfFrame", Wait::EndOfFrame, false, true},
+                      StopCase{"deactivateSeconds", Wait::Seconds, false, true},
+                      StopCase{"deactivateOnRoutine", Wait::NextFrame, true, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Deactivating a parent stops the routines of everything below it.
 TEST_F(RoutineTest, DeactivatingParentStopsRoutinesBelow) {

@@ -71,9 +71,9 @@ TEST(ScriptReaderTest, GoodLines) {
   }
   EXPECT_DOUBLE_EQ(ScriptReader::parse("seconds 1.5").command->seconds, 1.5);
   EXPECT_EQ(ScriptReader::parse("store-int k -7").command->value, -7);
-  const std::vector<std::pair<std::string, Key>> keys = {{"escape", Key::Escape}, {"space", Key::Space},
-                                                         {"left", Key::Left},     {"right", Key::Right},
-                                                         {"a", Key::A},           {"d", Key::D}};
+  const std::vector<std::pair<std::string, Key>> keys = {
+      {"escape", Key::Escape}, {"space", Key::Space}, {"left", Key::Left},
+      {"right", Key::Right},   {"a", Key::A},         {"d", Key::D}};
   for (const auto& [name, key] : keys) {
     ScriptLine r = ScriptReader::parse("key " + name);
     ASSERT_TRUE(r.command.has_value()) << name;
@@ -82,7 +82,8 @@ TEST(ScriptReaderTest, GoodLines) {
 }
 
 TEST(ScriptReaderTest, BlankAndCommentLinesAreIgnored) {
-  for (const char* line : {"", "   ", "\t", "\r", "# a comment", "   # indented comment", "#frames x"}) {
+  for (const char* line :
+       {"", "   ", "\t", "\r", "# a comment", "   # indented comment", "#frames x"}) {
     ScriptLine r = ScriptReader::parse(line);
     EXPECT_TRUE(r.error.empty()) << "'" << line << "': " << r.error;
     EXPECT_FALSE(r.command.has_value()) << "'" << line << "'";
@@ -91,14 +92,14 @@ TEST(ScriptReaderTest, BlankAndCommentLinesAreIgnored) {
 
 TEST(ScriptReaderTest, BadLinesAreRefusedWithAReason) {
   const std::vector<std::string> bad = {
-      "jump 1",                    // unknown verb
-      "Frames 1",                  // verbs are lower case
-      "frames",                    // missing count
-      "frames 1 2",                // too many
-      "frames x",                  // not a number
-      "frames 1.5",                // not a whole number
-      "frames -1",                 // negative
-      "frames 100000001",          // more than the driver allows
+      "jump 1",                       // unknown verb
+      "Frames 1",                     // verbs are lower case
+      "frames",                       // missing count
+      "frames 1 2",                   // too many
+      "frames x",                     // not a number
+      "frames 1.5",                   // not a whole number
+      "frames -1",                    // negative
+      "frames 100000001",             // more than the driver allows
       "frames 99999999999999999999",  // does not fit at all
       "frames 1e3",
       "frames 0x10",

@@ -74,8 +74,9 @@ TEST_F(StateDumpTest, ObjectsComeInCreationOrderWithWorldPlacement) {
 }
 
 TEST_F(StateDumpTest, AnyNameMakesValidJson) {
-  const std::vector<std::string> names = {"quote\"d", "back\\slash", "new\nline", "tab\t", "bell\x07",
-                                          "\x1f", "slash/inside", "مرحبا", ""};
+  const std::vector<std::string> names = {"quote\"d",     "back\\slash", "new\nline",
+                                          "tab\t",        "bell\x07",    "\x1f",
+                                          "slash/inside", "مرحبا",       ""};
   for (const auto& n : names) world.createObject(n)->setTag(n);
   Log::info("a line with \"quotes\" and \x01 control");
   Json j = dump();

@@ -55,14 +55,25 @@ class StoreTest : public ::testing::Test {
 TEST_F(StoreTest, ValuesRoundTripThroughTheFile) {
   const std::vector<int> ints = {0, 1, -1, INT_MAX, INT_MIN, 500};
   const std::vector<float> floats = {0.0f, 0.1f, -2.5f, 1e-30f, 3.4e38f, 1.0f / 3.0f};
-  const std::vector<std::string> strings = {
-      "",   "plain", "with \"quotes\"", "back\\slash", "two\nlines", "tab\there", "cr\rhere", "\x01\x1f\x7f",
-      "مرحبا بالعالم", "Привет", std::string("nul\0inside", 10), "# not a comment", "trailing space "};
+  const std::vector<std::string> strings = {"",
+                                            "plain",
+                                            "with \"quotes\"",
+                                            "back\\slash",
+                                            "two\nlines",
+                                            "tab\there",
+                                            "cr\rhere",
+                                            "\x01\x1f\x7f",
+                                            "مرحبا بالعالم",
+                                            "Привет",
+                                            std::string("nul\0inside", 10),
+                                            "# not a comment",
+                                            "trailing space "};
   {
     Store s(path());
     for (size_t i = 0; i < ints.size(); ++i) s.setInt("int " + std::to_string(i), ints[i]);
     for (size_t i = 0; i < floats.size(); ++i) s.setFloat("float\"" + std::to_string(i), floats[i]);
-    for (size_t i = 0; i < strings.size(); ++i) s.setString("string\n" + std::to_string(i), strings[i]);
+    for (size_t i = 0; i < strings.size(); ++i)
+      s.setString("string\n" + std::to_string(i), strings[i]);
     s.setString("", "empty key");
   }
   Store back(path());
@@ -77,7 +88,8 @@ TEST_F(StoreTest, ValuesRoundTripThroughTheFile) {
   }
   EXPECT_EQ(back.getString(""), "empty key");
   EXPECT_EQ(back.getInt("missing", 13), 13);
-  EXPECT_EQ(back.getString("int 0", "fallback"), "fallback") << "a value of another type reads as the default";
+  EXPECT_EQ(back.getString("int 0", "fallback"), "fallback")
+      << "a value of another type reads as the default";
   EXPECT_TRUE(errorLines().empty());
   EXPECT_TRUE(asideNames().empty());
 }
@@ -124,7 +136,8 @@ TEST_F(StoreTest, UnknownKeysAreKeptAcrossALoadAndAWrite) {
   EXPECT_FLOAT_EQ(back.getFloat("future_ratio"), 0.25f);
   EXPECT_EQ(back.getString("future_name"), "a \"b\" c");
   ASSERT_EQ(back.values().size(), 4u);
-  EXPECT_TRUE(std::holds_alternative<float>(back.values().at("future_ratio"))) << "the type is kept too";
+  EXPECT_TRUE(std::holds_alternative<float>(back.values().at("future_ratio")))
+      << "the type is kept too";
   EXPECT_TRUE(errorLines().empty());
 }
 

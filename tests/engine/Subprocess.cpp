@@ -106,7 +106,8 @@ std::optional<std::string> Child::readLine(std::chrono::milliseconds timeout) {
       lineStart_ = nl + 1;
       return line;
     }
-    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+    auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
     if (left <= 0 || outFd_ < 0) return std::nullopt;
     pump(static_cast<int>(left));
   }
@@ -116,7 +117,8 @@ int Child::wait(std::chrono::milliseconds timeout) {
   if (pid_ <= 0) return -1;
   auto deadline = Clock::now() + timeout;
   while (outFd_ >= 0 || errFd_ >= 0) {
-    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+    auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
     if (left <= 0) break;
     pump(static_cast<int>(std::min<long>(left, 200)));
   }
@@ -137,7 +139,8 @@ int Child::wait(std::chrono::milliseconds timeout) {
   }
 }
 
-RunResult runChild(const std::vector<std::string>& argv, const std::string& input, std::chrono::milliseconds timeout) {
+RunResult runChild(const std::vector<std::string>& argv, const std::string& input,
+                   std::chrono::milliseconds timeout) {
   Child c(argv);
   if (!c.started()) return {-1, "", "could not start " + argv[0]};
   c.send(input);

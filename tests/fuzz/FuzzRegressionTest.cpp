@@ -59,7 +59,9 @@ TEST_P(FuzzCorpus, EverySavedInputKeepsTheInvariants) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Targets, FuzzCorpus, ::testing::ValuesIn(kTargets),
-                         [](const ::testing::TestParamInfo<FuzzTarget>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<FuzzTarget>& info) {
+                           return std::string(info.param.name);
+                         });
 
 // The checks themselves must catch what they are there to catch, or the fuzzers find nothing.
 TEST(FuzzChecks, LevelReferenceReadsTheFormat) {
@@ -68,9 +70,12 @@ TEST(FuzzChecks, LevelReferenceReadsTheFormat) {
     bool valid;
   };
   const Case cases[] = {
-      {"3, 3, 0, 1", true}, {"+3,-3", true},   {" 3\t,\r\n3 ", true}, {"2147483647,-2147483648", true},
-      {"+-3,3", false},     {"-+3,3", false},  {"3,,3", false},       {"2147483648,1", false},
-      {"3,", false},        {"3,1 2", false},  {"", false},           {"-,3", false},
+      {"3, 3, 0, 1", true},  {"+3,-3", true},
+      {" 3\t,\r\n3 ", true}, {"2147483647,-2147483648", true},
+      {"+-3,3", false},      {"-+3,3", false},
+      {"3,,3", false},       {"2147483648,1", false},
+      {"3,", false},         {"3,1 2", false},
+      {"", false},           {"-,3", false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.text));
@@ -107,7 +112,8 @@ TEST(FuzzChecks, SettingValuesCompareNaNAndSignedZero) {
   EXPECT_FALSE(pivora::fuzz::sameSettingValue(Store::Value(0.0f), Store::Value(-0.0f)));
   EXPECT_FALSE(pivora::fuzz::sameSettingValue(Store::Value(1), Store::Value(1.0f)));
   EXPECT_FALSE(pivora::fuzz::sameSettingValue(Store::Value(nan), Store::Value(0.0f)));
-  EXPECT_TRUE(pivora::fuzz::sameSettingValue(Store::Value(std::string("a")), Store::Value(std::string("a"))));
+  EXPECT_TRUE(pivora::fuzz::sameSettingValue(Store::Value(std::string("a")),
+                                             Store::Value(std::string("a"))));
 }
 
 }  // namespace

@@ -13,9 +13,14 @@ struct SlotCase {
   CT type;
   size_t slot;
 };
-constexpr SlotCase kSlots[] = {{CT::PIE_0, 0}, {CT::PIE_1, 1}, {CT::PIE_2, 2}, {CT::PIE_3, 3},
-                               {CT::BUTTON_BACKGROUND, 4}, {CT::BUTTON_FOREGROUND, 5},
-                               {CT::SCREEN_BACKGROUND, 6}, {CT::BLUR, 7}};
+constexpr SlotCase kSlots[] = {{CT::PIE_0, 0},
+                               {CT::PIE_1, 1},
+                               {CT::PIE_2, 2},
+                               {CT::PIE_3, 3},
+                               {CT::BUTTON_BACKGROUND, 4},
+                               {CT::BUTTON_FOREGROUND, 5},
+                               {CT::SCREEN_BACKGROUND, 6},
+                               {CT::BLUR, 7}};
 
 class ColorLookupTest : public PresentationTest {};
 
@@ -76,7 +81,8 @@ TEST_F(ColorLookupTest, OverrideWritesThreeLogLinesAndInitialisesNothing) {
 
 TEST_F(ColorLookupTest, ColourTextHasThreeDecimals) {
   EXPECT_EQ(ColorConfig::colorText({1, 0.353f, 0.373f, 1}), "RGBA(1.000, 0.353, 0.373, 1.000)");
-  EXPECT_EQ(ColorConfig::colorText({0, 0.0004f, 0.9996f, 0.5f}), "RGBA(0.000, 0.000, 1.000, 0.500)");
+  EXPECT_EQ(ColorConfig::colorText({0, 0.0004f, 0.9996f, 0.5f}),
+            "RGBA(0.000, 0.000, 1.000, 0.500)");
 }
 
 TEST_F(ColorLookupTest, TypesOutsideTheEnumerationGiveOpaqueBlack) {
@@ -114,7 +120,8 @@ TEST_F(ColorLookupTest, AuthoredMinusOneInitialisesAtCreationOnlyOnStorage) {
   }
   EXPECT_TRUE(extra->isInitialized);
   EXPECT_EQ(extra->themeIndex, 1);
-  expectColour(extra->getColor(CT::PIE_0, false, -1), {0.25f, 0, 0, 1});  // not "Storage": own colours
+  expectColour(extra->getColor(CT::PIE_0, false, -1),
+               {0.25f, 0, 0, 1});         // not "Storage": own colours
   EXPECT_FALSE(storage().isInitialized);  // authored 0 waits for its first lookup
 }
 

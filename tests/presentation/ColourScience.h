@@ -5,11 +5,11 @@ namespace pivora::colour_science {
 
 // sRGB components 0..1 (gamma-encoded unless a name says linear).
 struct Rgb {
-    double r, g, b;
+  double r, g, b;
 };
 
 struct Lab {
-    double L, a, b;
+  double L, a, b;
 };
 
 enum class Deficiency { Protanopia, Deuteranopia, Tritanopia };

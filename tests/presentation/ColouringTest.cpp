@@ -79,7 +79,8 @@ TEST_F(ColouringTest, TextTakesColourAndTheTextSettersFontWeight) {
     FontType setterWeight;
     const char* font;
   };
-  const Case cases[] = {{0, FontType::Regular, "regular"}, {0, FontType::Bold, "bold"},
+  const Case cases[] = {{0, FontType::Regular, "regular"},
+                        {0, FontType::Bold, "bold"},
                         {3, FontType::Regular, "bold"}};
   for (const Case& c : cases) {
     LocalizationManager::updateLanguage(c.lang);
@@ -187,7 +188,9 @@ class ThemeScreenTest : public ColouringTest {
   }
   std::vector<bool> ticks() {
     std::vector<bool> out;
-    for (int i = 0; i < 4; ++i) out.push_back(world.find("Theme " + std::to_string(i))->findChild("Forward/Tick")->activeSelf());
+    for (int i = 0; i < 4; ++i)
+      out.push_back(
+          world.find("Theme " + std::to_string(i))->findChild("Forward/Tick")->activeSelf());
     return out;
   }
 };
@@ -196,12 +199,14 @@ TEST_F(ThemeScreenTest, TilesGrowBackAndTheStoredThemeIsTicked) {
   Random::seed(7);
   store.setInt(StoredSettings::SELECTED_THEME_INDEX, 1);
   ThemeManager* tm = buildScreen();
-  EXPECT_EQ(world.find("SaveTheme")->findChild("Forward/Text")->getComponent<TextMesh>()->text, "Save");
+  EXPECT_EQ(world.find("SaveTheme")->findChild("Forward/Text")->getComponent<TextMesh>()->text,
+            "Save");
   EXPECT_EQ(tm->selectedThemeIndex, 1);
   EXPECT_EQ(ticks(), (std::vector<bool>{false, true, false, false}));
   EXPECT_FLOAT_EQ(world.find("Theme 0")->localScale().x, 0.0f);
   frames(60);
-  for (int i = 0; i < 4; ++i) EXPECT_NEAR(world.find("Theme " + std::to_string(i))->localScale().x, 0.8f, 1e-4f);
+  for (int i = 0; i < 4; ++i)
+    EXPECT_NEAR(world.find("Theme " + std::to_string(i))->localScale().x, 0.8f, 1e-4f);
 }
 
 TEST_F(ThemeScreenTest, TickingWithoutSavingKeepsTheStoredThemeAndSavingSwitches) {

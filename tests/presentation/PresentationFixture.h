@@ -69,7 +69,9 @@ class PresentationTest : public ::testing::Test {
     for (int i = 0; i < n; ++i) world.step(InputFrame{});
   }
   ColorConfig& storage() { return *world.find("Storage")->getComponent<ColorConfig>(); }
-  ColorConfig& tower(int n) { return *world.find(ColorConfig::towerName(n))->getComponent<ColorConfig>(); }
+  ColorConfig& tower(int n) {
+    return *world.find(ColorConfig::towerName(n))->getComponent<ColorConfig>();
+  }
 
   Store store;  // declared before the world, so the world goes first
   World world;

@@ -37,13 +37,15 @@ class SoundTest : public PresentationTest {
   VolumeConfig& volume() { return *VolumeConfig::instance.get(); }
   AudioSource& ui() { return *volume().uiAudioSource.get(); }
   AudioSource& music() { return *volume().backgroudAudioSource.get(); }
-  Object* makeButton(const std::string& name, std::array<std::string, 2> gfx, bool iconChild = false) {
+  Object* makeButton(const std::string& name, std::array<std::string, 2> gfx,
+                     bool iconChild = false) {
     World::BuildScope scope(world);
     Object* b = world.createObject(name);
     b->setTag("Button");
     Object* forward = world.createObject("Forward", b);
     world.createObject("Top", forward)->addComponent<SpriteRenderer>("button", Vec2{3, 1});
-    if (iconChild) world.createObject("Icon", forward)->addComponent<SpriteRenderer>("dot", Vec2{1, 1});
+    if (iconChild)
+      world.createObject("Icon", forward)->addComponent<SpriteRenderer>("dot", Vec2{1, 1});
     b->addComponent<VolumeManager>()->volumeGFX = gfx;
     return b;
   }
@@ -77,8 +79,9 @@ TEST_F(SoundTest, TogglingTwiceRestoresValueAndVolume) {
     void (VolumeConfig::*toggle)(Object*);
     bool effects;
   };
-  const Case cases[] = {{StoredSettings::UI_VOLUME_STATUS, &VolumeConfig::toggleUiVolumeStatus, true},
-                        {StoredSettings::MUSIC_VOLUME_STATUS, &VolumeConfig::toggleMusicVolumeStatus, false}};
+  const Case cases[] = {
+      {StoredSettings::UI_VOLUME_STATUS, &VolumeConfig::toggleUiVolumeStatus, true},
+      {StoredSettings::MUSIC_VOLUME_STATUS, &VolumeConfig::toggleMusicVolumeStatus, false}};
   for (const Case& c : cases) {
     (volume().*c.toggle)(nullptr);
     EXPECT_EQ(store.getInt(c.key, -1), 0) << c.key;
@@ -132,8 +135,10 @@ TEST_F(SoundTest, ButtonPicturesFollowTheStoredSwitches) {
   frames(1);
   for (const Case& c : cases) {
     // Reached through the toggles, as the buttons do it.
-    if (store.getInt(StoredSettings::UI_VOLUME_STATUS, 1) != c.ui) volume().toggleUiVolumeStatus(uiButton);
-    if (store.getInt(StoredSettings::MUSIC_VOLUME_STATUS, 1) != c.music) volume().toggleMusicVolumeStatus(musicButton);
+    if (store.getInt(StoredSettings::UI_VOLUME_STATUS, 1) != c.ui)
+      volume().toggleUiVolumeStatus(uiButton);
+    if (store.getInt(StoredSettings::MUSIC_VOLUME_STATUS, 1) != c.music)
+      volume().toggleMusicVolumeStatus(musicButton);
     std::string what = "ui " + std::to_string(c.ui) + " music " + std::to_string(c.music);
     EXPECT_EQ(picture(uiButton), c.uiPic) << what;
     EXPECT_EQ(picture(musicButton), c.musicPic) << what;

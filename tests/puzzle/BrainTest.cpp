@@ -19,7 +19,6 @@ struct StarCase {
 };
 void PrintTo(const StarCase& c, std::ostream* os) { *os << "par " << c.par; }
 
-
 class StarThresholds : public ::testing::TestWithParam<StarCase> {
  protected:
   void TearDown() override { Brain::leastRotaionReqToSolve = 0; }
@@ -36,8 +35,9 @@ TEST_P(StarThresholds, HalvesGoToTheEvenNeighbour) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pars, StarThresholds,
-                         ::testing::Values(StarCase{0, 0, 0, 0}, StarCase{1, 1, 2, 2}, StarCase{3, 3, 4, 6},
-                                           StarCase{5, 5, 8, 10}, StarCase{7, 7, 10, 14}, StarCase{12, 12, 18, 24}));
+                         ::testing::Values(StarCase{0, 0, 0, 0}, StarCase{1, 1, 2, 2},
+                                           StarCase{3, 3, 4, 6}, StarCase{5, 5, 8, 10},
+                                           StarCase{7, 7, 10, 14}, StarCase{12, 12, 18, 24}));
 
 class Solver : public GameFixture {
  protected:
@@ -50,7 +50,8 @@ class Solver : public GameFixture {
   }
   std::vector<DiscManager*> discs() {
     std::vector<DiscManager*> out;
-    for (const ObjectHandle& h : judge->discFeteched) out.push_back(h.get()->getComponent<DiscManager>());
+    for (const ObjectHandle& h : judge->discFeteched)
+      out.push_back(h.get()->getComponent<DiscManager>());
     return out;
   }
   std::vector<long> discSoundFrames() {

@@ -51,7 +51,8 @@ class Disc : public GameFixture {
 
 TEST_F(Disc, PieIndexFollowsTheTurn) {
   DiscManager* d = handDisc("Disc 0", {0, 0, 0}, {0, 1, 2, 3});
-  const std::array<std::array<int32_t, 4>, 4> expected = {{{0, 1, 2, 3}, {1, 2, 3, 0}, {2, 3, 0, 1}, {3, 0, 1, 2}}};
+  const std::array<std::array<int32_t, 4>, 4> expected = {
+      {{0, 1, 2, 3}, {1, 2, 3, 0}, {2, 3, 0, 1}, {3, 0, 1, 2}}};
   for (int r = 0; r < 4; ++r) {
     turnTo(d, r);
     EXPECT_EQ(d->pieIndex, expected[static_cast<size_t>(r)]) << "turn " << r;
@@ -65,7 +66,6 @@ struct SolvedCase {
 };
 void PrintTo(const SolvedCase& c, std::ostream* os) { *os << c.what; }
 
-
 class DiscSolvedTable : public Disc, public ::testing::WithParamInterface<SolvedCase> {};
 
 TEST_P(DiscSolvedTable, ComparesColoursNotTurns) {
@@ -77,20 +77,24 @@ TEST_P(DiscSolvedTable, ComparesColoursNotTurns) {
   right->neighbour[3] = left->gameObject().handle();
   for (int r = 0; r < 4; ++r) {
     turnTo(left, r);
-    EXPECT_EQ(left->DiscSolved(), c.solvedAtTurn[static_cast<size_t>(r)]) << c.what << ", turn " << r;
-    EXPECT_EQ(right->DiscSolved(), c.solvedAtTurn[static_cast<size_t>(r)]) << c.what << ", turn " << r;
+    EXPECT_EQ(left->DiscSolved(), c.solvedAtTurn[static_cast<size_t>(r)])
+        << c.what << ", turn " << r;
+    EXPECT_EQ(right->DiscSolved(), c.solvedAtTurn[static_cast<size_t>(r)])
+        << c.what << ", turn " << r;
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Colours, DiscSolvedTable,
-                         ::testing::Values(SolvedCase{"one colour all round", {1, 1, 1, 1}, {true, true, true, true}},
-                                           SolvedCase{"two colours alternating", {0, 1, 0, 1}, {true, false, true, false}},
-                                           SolvedCase{"four colours", {0, 1, 2, 3}, {true, false, false, false}},
-                                           SolvedCase{"colour nowhere", {0, 2, 3, 0}, {false, false, false, false}}));
+INSTANTIATE_TEST_SUITE_P(
+    Colours, DiscSolvedTable,
+    ::testing::Values(SolvedCase{"one colour all round", {1, 1, 1, 1}, {true, true, true, true}},
+                      SolvedCase{
+                          "two colours alternating", {0, 1, 0, 1}, {true, false, true, false}},
+                      SolvedCase{"four colours", {0, 1, 2, 3}, {true, false, false, false}},
+                      SolvedCase{"colour nowhere", {0, 2, 3, 0}, {false, false, false, false}}));
 
 TEST_F(Disc, SolvedIsJudgedOverAllNeighbours) {
   DiscManager* mid = handDisc("Disc 1", {0, 0, 0}, {0, 1, 2, 3});
-  DiscManager* right = handDisc("Disc 2", {1, 0, 0}, {0, 0, 0, 1});  // matches mid's right quarter
+  DiscManager* right = handDisc("Disc 2", {1, 0, 0}, {0, 0, 0, 1});   // matches mid's right quarter
   DiscManager* below = handDisc("Disc 4", {0, -1, 0}, {0, 0, 0, 0});  // does not match mid's 2
   DiscManager* alone = handDisc("Disc 9", {3, 3, 0}, {0, 1, 2, 3});
   mid->neighbour[1] = right->gameObject().handle();
@@ -124,10 +128,13 @@ TEST_F(Disc, OverrideColourDrawsTheChosenTheme) {
   for (int q = 0; q < 4; ++q) {
     const auto type = static_cast<ColorConfig::ColorType>(q);
     const std::string pie = "Pie:" + std::to_string(q);
-    EXPECT_EQ(themed->gameObject().findChild(pie)->getComponent<SpriteRenderer>()->color, colors->getSelectThemeColor(type, 2));
-    EXPECT_EQ(plain->gameObject().findChild(pie)->getComponent<SpriteRenderer>()->color, colors->getColor(type, false, -1));
+    EXPECT_EQ(themed->gameObject().findChild(pie)->getComponent<SpriteRenderer>()->color,
+              colors->getSelectThemeColor(type, 2));
+    EXPECT_EQ(plain->gameObject().findChild(pie)->getComponent<SpriteRenderer>()->color,
+              colors->getColor(type, false, -1));
   }
-  EXPECT_NE(colors->getSelectThemeColor(ColorConfig::ColorType::PIE_0, 2), colors->getColor(ColorConfig::ColorType::PIE_0, false, -1));
+  EXPECT_NE(colors->getSelectThemeColor(ColorConfig::ColorType::PIE_0, 2),
+            colors->getColor(ColorConfig::ColorType::PIE_0, false, -1));
 }
 
 TEST_F(Disc, FourTapsTurnAFullCircleAndCountFourMoves) {
@@ -215,7 +222,6 @@ struct SolveTurnCase {
 };
 void PrintTo(const SolveTurnCase& c, std::ostream* os) { *os << "from turn " << c.from; }
 
-
 class TurnToSolve : public Disc, public ::testing::WithParamInterface<SolveTurnCase> {};
 
 TEST_P(TurnToSolve, MakesTheQuarterTurnsBack) {
@@ -234,7 +240,8 @@ TEST_P(TurnToSolve, MakesTheQuarterTurnsBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Turns, TurnToSolve,
-                         ::testing::Values(SolveTurnCase{0, 0}, SolveTurnCase{1, 3}, SolveTurnCase{2, 2}, SolveTurnCase{3, 1}));
+                         ::testing::Values(SolveTurnCase{0, 0}, SolveTurnCase{1, 3},
+                                           SolveTurnCase{2, 2}, SolveTurnCase{3, 1}));
 
 // The lock is a unit held by the turn itself: however the turn ends, it comes back.
 TEST_F(Disc, LockComesBackWhenTheSceneIsReplacedMidTurn) {
@@ -269,7 +276,8 @@ TEST_F(Disc, LockComesBackWhenTheHostIsDestroyedMidTurn) {
 
 TEST_F(Disc, LockComesBackWhenATurnStepThrows) {
   // A completion popup whose building fails: the error escapes the last turn's step.
-  world.registerTemplate("LevelCompletedPopup", [](World&, Object&) { throw std::runtime_error("popup art missing"); });
+  world.registerTemplate("LevelCompletedPopup",
+                         [](World&, Object&) { throw std::runtime_error("popup art missing"); });
   openLevel(0, 0);
   runSeconds(1.2);
   Brain* judge = world.findWithTag("Brain")->getComponent<Brain>();
@@ -296,9 +304,10 @@ TEST_F(Disc, DumpCarriesTheDiscState) {
   out.beginObject();
   d->describe(out);
   out.endObject();
-  EXPECT_EQ(out.str(),
-            "{\"disc\":{\"discIndex\":3,\"pieColor\":[3,2,1,0],\"pieIndex\":[1,2,3,0],\"actualRotaion\":1,"
-            "\"initialRotaion\":2,\"discFilled\":true}}");
+  EXPECT_EQ(
+      out.str(),
+      "{\"disc\":{\"discIndex\":3,\"pieColor\":[3,2,1,0],\"pieIndex\":[1,2,3,0],\"actualRotaion\":1,"
+      "\"initialRotaion\":2,\"discFilled\":true}}");
 }
 
 }  // namespace

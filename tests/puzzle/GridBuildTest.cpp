@@ -47,8 +47,9 @@ TEST_F(GridBuild, FirstLevelPositionsAndNeighbours) {
   openLevel(0, 0);
   runSeconds(1.2);
   const std::vector<CellCase> cases = {
-      {0, -1.144f, 1.144f, -1, 1, -1, -1}, {1, 0, 1.144f, -1, 2, -1, 0},       {2, 1.144f, 1.144f, -1, -1, 5, 1},
-      {5, 1.144f, 0, 2, -1, 8, -1},        {6, -1.144f, -1.144f, -1, 7, -1, -1}, {7, 0, -1.144f, -1, 8, -1, 6},
+      {0, -1.144f, 1.144f, -1, 1, -1, -1},  {1, 0, 1.144f, -1, 2, -1, 0},
+      {2, 1.144f, 1.144f, -1, -1, 5, 1},    {5, 1.144f, 0, 2, -1, 8, -1},
+      {6, -1.144f, -1.144f, -1, 7, -1, -1}, {7, 0, -1.144f, -1, 8, -1, 6},
       {8, 1.144f, -1.144f, 5, -1, -1, 7},
   };
   auto discs = discsByCell();
@@ -116,8 +117,12 @@ TEST_F(GridBuild, DealIsSolvableByTurningBack) {
     ASSERT_NE(colors, nullptr);
     for (auto& [cell, d] : discsByCell()) {
       for (int q = 0; q < 4; ++q) {
-        const Color want = colors->getColor(static_cast<ColorConfig::ColorType>(d->pieColor[q]), false, -1);
-        const Color got = d->gameObject().findChild("Pie:" + std::to_string(q))->getComponent<SpriteRenderer>()->color;
+        const Color want =
+            colors->getColor(static_cast<ColorConfig::ColorType>(d->pieColor[q]), false, -1);
+        const Color got = d->gameObject()
+                              .findChild("Pie:" + std::to_string(q))
+                              ->getComponent<SpriteRenderer>()
+                              ->color;
         EXPECT_EQ(got, want) << "cell " << cell << " quarter " << q;
       }
     }
@@ -140,7 +145,8 @@ TEST_F(GridBuild, DiscsZoomInWithinTheirDelay) {
     for (Object* o : world.findAllWithTag("Disc")) peak = std::max(peak, o->localScale().x);
   }
   EXPECT_NEAR(peak, 1.0f, 0.03f);  // 1.25 times the size factor 0.8, at its top
-  for (Object* o : world.findAllWithTag("Disc")) EXPECT_NEAR(o->localScale().x, 0.8f, 1e-5) << o->name();
+  for (Object* o : world.findAllWithTag("Disc"))
+    EXPECT_NEAR(o->localScale().x, 0.8f, 1e-5) << o->name();
 }
 
 TEST_F(GridBuild, TutorialGridIsFullSizeAtOnceAndNeedsNoController) {

@@ -36,7 +36,6 @@ struct SwipeCase {
 };
 void PrintTo(const SwipeCase& c, std::ostream* os) { *os << "travel " << c.dx << ", " << c.dy; }
 
-
 class SwipeOnButton : public Dispatch, public ::testing::WithParamInterface<SwipeCase> {};
 
 TEST_P(SwipeOnButton, OnlySidewaysTravelOverTenPixelsCancelsTheClick) {
@@ -49,8 +48,9 @@ TEST_P(SwipeOnButton, OnlySidewaysTravelOverTenPixelsCancelsTheClick) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Travel, SwipeOnButton,
-                         ::testing::Values(SwipeCase{10, 0, true}, SwipeCase{-10, 0, true}, SwipeCase{11, 0, false},
-                                           SwipeCase{-11, 0, false}, SwipeCase{0, 200, true}, SwipeCase{0, -200, true}));
+                         ::testing::Values(SwipeCase{10, 0, true}, SwipeCase{-10, 0, true},
+                                           SwipeCase{11, 0, false}, SwipeCase{-11, 0, false},
+                                           SwipeCase{0, 200, true}, SwipeCase{0, -200, true}));
 
 TEST_F(Dispatch, APressOnADiscTurnsItEvenWhenTheTouchBecomesASwipe) {
   DiscManager* d = world.findWithTag("Disc")->getComponent<DiscManager>();
@@ -66,7 +66,6 @@ struct LanguageCase {
   int lang;
 };
 void PrintTo(const LanguageCase& c, std::ostream* os) { *os << c.code; }
-
 
 class LanguageTile : public Dispatch, public ::testing::WithParamInterface<LanguageCase> {};
 
@@ -86,8 +85,9 @@ TEST_P(LanguageTile, SelectsByCodeAndRedrawsTheScene) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Codes, LanguageTile,
-                         ::testing::Values(LanguageCase{"EN", 0}, LanguageCase{"RU", 1}, LanguageCase{"AE", 3},
-                                           LanguageCase{"FR", 0}, LanguageCase{"en", 0}));
+                         ::testing::Values(LanguageCase{"EN", 0}, LanguageCase{"RU", 1},
+                                           LanguageCase{"AE", 3}, LanguageCase{"FR", 0},
+                                           LanguageCase{"en", 0}));
 
 TEST_F(Dispatch, BlurWithoutAPopupRemovesItsParent) {
   Object* holder = world.createObject("Holder");

@@ -28,7 +28,8 @@ class PlayThrough : public GameFixture {
 
   int popupsNamed(const std::string& name) {
     int n = 0;
-    for (PopupManager* p : world.findObjectsOfType<PopupManager>()) n += p->gameObject().name() == name ? 1 : 0;
+    for (PopupManager* p : world.findObjectsOfType<PopupManager>())
+      n += p->gameObject().name() == name ? 1 : 0;
     return n;
   }
 
@@ -58,8 +59,9 @@ struct LevelCase {
   int level;
   size_t discs;
 };
-void PrintTo(const LevelCase& c, std::ostream* os) { *os << "world " << c.world << " level " << c.level; }
-
+void PrintTo(const LevelCase& c, std::ostream* os) {
+  *os << "world " << c.world << " level " << c.level;
+}
 
 class PlayLevels : public PlayThrough, public ::testing::WithParamInterface<LevelCase> {};
 
@@ -111,7 +113,8 @@ TEST_P(PlayLevels, TapsSolveTheLevelAndRecordIt) {
 INSTANTIATE_TEST_SUITE_P(Levels, PlayLevels,
                          ::testing::Values(LevelCase{0, 0, 7}, LevelCase{3, 0, 104}),
                          [](const auto& info) {
-                           return "World" + std::to_string(info.param.world) + "Level" + std::to_string(info.param.level);
+                           return "World" + std::to_string(info.param.world) + "Level" +
+                                  std::to_string(info.param.level);
                          });
 
 TEST_F(PlayThrough, LastLevelOfAWorldReturnsToWorldSelect) {

@@ -24,7 +24,9 @@ class Session : public GameFixture {
     for (const auto& o : world.objects()) n += o->name().rfind("RatePopup", 0) == 0 ? 1 : 0;
     return n;
   }
-  GameplayManager* controller() { return world.findWithTag("Creator")->getComponent<GameplayManager>(); }
+  GameplayManager* controller() {
+    return world.findWithTag("Creator")->getComponent<GameplayManager>();
+  }
 };
 
 struct RateCase {
@@ -37,7 +39,6 @@ struct RateCase {
 };
 void PrintTo(const RateCase& c, std::ostream* os) { *os << c.what; }
 
-
 class RatePrompts : public Session, public ::testing::WithParamInterface<RateCase> {};
 
 TEST_P(RatePrompts, AtGameplayStart) {
@@ -46,7 +47,8 @@ TEST_P(RatePrompts, AtGameplayStart) {
   PopupManager::rateDialogShown = c.shownThisRun;
   openLevel(c.world, c.level);
   EXPECT_EQ(ratePopupsBuilt(), c.popups) << c.what;
-  for (const auto& [k, v] : c.expectStored) EXPECT_EQ(store.getInt(k, -99), v) << c.what << ": " << k;
+  for (const auto& [k, v] : c.expectStored)
+    EXPECT_EQ(store.getInt(k, -99), v) << c.what << ": " << k;
   EXPECT_FALSE(world.findAllWithTag("Disc").empty()) << c.what;
 }
 
@@ -59,13 +61,38 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, RatePrompts,
     ::testing::Values(
         RateCase{"fresh store: total 0", {}, false, 0, 0, 1, {{"LEVEL_COMPLETE_RATE0", 1}}},
-        RateCase{"migrated fresh install: total -2", {{W0, -1}, {W1, -1}}, false, 0, 0, 0, {{"LEVEL_COMPLETE_RATE-2", -99}}},
+        RateCase{"migrated fresh install: total -2",
+                 {{W0, -1}, {W1, -1}},
+                 false,
+                 0,
+                 0,
+                 0,
+                 {{"LEVEL_COMPLETE_RATE-2", -99}}},
         RateCase{"total 50", {{W0, 50}}, false, 0, 51, 1, {{"LEVEL_COMPLETE_RATE50", 1}}},
         RateCase{"total 0 already prompted", {{"LEVEL_COMPLETE_RATE0", 1}}, false, 0, 0, 0, {}},
-        RateCase{"already reviewed", {{REVIEW, 1}}, false, 0, 10, 0, {{"LEVEL_COMPLETE_RATE0", -99}, {L10, -99}}},
-        RateCase{"shown in this run", {}, true, 0, 10, 0, {{"LEVEL_COMPLETE_RATE0", -99}, {L10, -99}}},
-        RateCase{"eleventh level", {{W0, 9}}, false, 0, 10, 1, {{L10, 1}, {"LEVEL_COMPLETE_RATE9", -99}}},
-        RateCase{"eleventh level and total 0 together (the newer popup stays)", {}, false, 0, 10, 1, {{L10, 1}, {"LEVEL_COMPLETE_RATE0", 1}}},
+        RateCase{"already reviewed",
+                 {{REVIEW, 1}},
+                 false,
+                 0,
+                 10,
+                 0,
+                 {{"LEVEL_COMPLETE_RATE0", -99}, {L10, -99}}},
+        RateCase{
+            "shown in this run", {}, true, 0, 10, 0, {{"LEVEL_COMPLETE_RATE0", -99}, {L10, -99}}},
+        RateCase{"eleventh level",
+                 {{W0, 9}},
+                 false,
+                 0,
+                 10,
+                 1,
+                 {{L10, 1}, {"LEVEL_COMPLETE_RATE9", -99}}},
+        RateCase{"eleventh level and total 0 together (the newer popup stays)",
+                 {},
+                 false,
+                 0,
+                 10,
+                 1,
+                 {{L10, 1}, {"LEVEL_COMPLETE_RATE0", 1}}},
         RateCase{"eleventh level only in world 0", {{W0, 9}}, false, 1, 10, 0, {{L10, -99}}}));
 
 struct CounterCase {
@@ -74,8 +101,9 @@ struct CounterCase {
   int count;
   std::string text;
 };
-void PrintTo(const CounterCase& c, std::ostream* os) { *os << "language " << c.lang << ", count " << c.count << (c.noPrefix ? ", number only" : ""); }
-
+void PrintTo(const CounterCase& c, std::ostream* os) {
+  *os << "language " << c.lang << ", count " << c.count << (c.noPrefix ? ", number only" : "");
+}
 
 class CounterText : public Session, public ::testing::WithParamInterface<CounterCase> {};
 
@@ -90,11 +118,12 @@ TEST_P(CounterText, DrawsTheSharedCount) {
   EXPECT_EQ(mesh->text, c.text);
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, CounterText,
-                         ::testing::Values(CounterCase{0, false, 0, "Moves: 00"}, CounterCase{0, false, 5, "Moves: 05"},
-                                           CounterCase{0, false, 123, "Moves: 123"}, CounterCase{0, true, 7, "07"},
-                                           CounterCase{3, false, 5, "05 :\u062D\u0631\u0643\u0627\u062A"},
-                                           CounterCase{3, true, 12, "12"}));
+INSTANTIATE_TEST_SUITE_P(
+    Texts, CounterText,
+    ::testing::Values(CounterCase{0, false, 0, "Moves: 00"}, CounterCase{0, false, 5, "Moves: 05"},
+                      CounterCase{0, false, 123, "Moves: 123"}, CounterCase{0, true, 7, "07"},
+                      CounterCase{3, false, 5, "05 :\u062D\u0631\u0643\u0627\u062A"},
+                      CounterCase{3, true, 12, "12"}));
 
 TEST_F(Session, CounterUsesItsTextChildOrSaysWhyNot) {
   Object* withChild = world.createObject("WithChild");
@@ -116,7 +145,8 @@ TEST_F(Session, GameplayStartResetsTheCountBeforeTheCounterDraws) {
   openLevel(0, 0);
   EXPECT_EQ(MoveCounterManager::numOfDiscRotation, 0);
   EXPECT_EQ(world.find("MoveCounter")->getComponent<TextMesh>()->text, "Moves: 00");
-  EXPECT_EQ(world.find("LevelNumber")->findChild("Text")->getComponent<TextMesh>()->text, "Level 1");
+  EXPECT_EQ(world.find("LevelNumber")->findChild("Text")->getComponent<TextMesh>()->text,
+            "Level 1");
 }
 
 struct NextCase {
@@ -125,7 +155,6 @@ struct NextCase {
   int to;
 };
 void PrintTo(const NextCase& c, std::ostream* os) { *os << "from level " << c.from; }
-
 
 class NextLevel : public ::testing::TestWithParam<NextCase> {};
 
@@ -140,7 +169,8 @@ TEST_P(NextLevel, StaysInItsWorld) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, NextLevel,
-                         ::testing::Values(NextCase{0, true, 1}, NextCase{98, true, 99}, NextCase{99, false, 99}));
+                         ::testing::Values(NextCase{0, true, 1}, NextCase{98, true, 99},
+                                           NextCase{99, false, 99}));
 
 TEST_F(Session, CompletionKeepsTheHigherStoredProgress) {
   store.setInt(StoredSettings::GOOGLE_PLAY_REVIEW, 1);
@@ -171,15 +201,18 @@ TEST_F(Session, RestartAfterCompletionOpensTheNextLevel) {
   Object* restart = popup->findChild("Restart");
   ASSERT_NE(restart, nullptr);
   tapObject(*restart);
-  for (int i = 0; i < 120 && !(world.sceneName() == "Gameplay" && world.findObjectOfType<GameplayManager>() &&
-                                world.findObjectOfType<GameplayManager>()->levelIndex == 4);
+  for (int i = 0;
+       i < 120 && !(world.sceneName() == "Gameplay" && world.findObjectOfType<GameplayManager>() &&
+                    world.findObjectOfType<GameplayManager>()->levelIndex == 4);
        ++i) {
     step();
   }
   ASSERT_EQ(world.sceneName(), "Gameplay");
   EXPECT_EQ(controller()->levelIndex, 4);
-  EXPECT_EQ(world.find("LevelNumber")->findChild("Text")->getComponent<TextMesh>()->text, "Level 5");
-  EXPECT_EQ(world.findAllWithTag("Disc").size(), LevelConfig::GetLevelData(4, 0).GetDiscIndex().size());
+  EXPECT_EQ(world.find("LevelNumber")->findChild("Text")->getComponent<TextMesh>()->text,
+            "Level 5");
+  EXPECT_EQ(world.findAllWithTag("Disc").size(),
+            LevelConfig::GetLevelData(4, 0).GetDiscIndex().size());
 }
 
 TEST_F(Session, StarLabelStatesTheTargetAndHidesItsParent) {

@@ -1,9 +1,10 @@
-// The settings file survives the game being killed mid-write, and a damaged file costs one error line.
-#include <gtest/gtest.h>
+// The settings file survives the game being killed mid-write, and a damaged file costs one error
+// line.
 #include <fcntl.h>
-#include <signal.h>
 #include <grp.h>
+#include <gtest/gtest.h>
 #include <pwd.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -49,13 +50,15 @@ class TempDir {
  public:
   TempDir() {
     std::string pattern = (fs::temp_directory_path() / "pivora-durability-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error(std::string("mkdtemp: ") + std::strerror(errno));
+    if (!mkdtemp(pattern.data()))
+      throw std::runtime_error(std::string("mkdtemp: ") + std::strerror(errno));
     path_ = pattern;
   }
   ~TempDir() {
     std::error_code ec;
     // A case may have taken permissions away; give them back so the folder can go.
-    for (auto it = fs::recursive_directory_iterator(path_, ec); !ec && it != fs::recursive_directory_iterator(); ++it) {
+    for (auto it = fs::recursive_directory_iterator(path_, ec);
+         !ec && it != fs::recursive_directory_iterator(); ++it) {
       fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, ec);
     }
     fs::remove_all(path_, ec);
@@ -68,10 +71,10 @@ class TempDir {
 
 // The headless game with its output in files; the caller waits or kills it by its PID. With a
 // user id, the child drops to that user first (root reads every file whatever its mode).
-pid_t startGame(const fs::path& dataDir, const fs::path& script, const fs::path& out, const fs::path& err,
-                std::optional<std::pair<uid_t, gid_t>> as = std::nullopt) {
-  const std::vector<std::string> args = {PIVORA_EXE, "--headless", "--data-dir", dataDir.string(), "--seed", "5",
-                                         "--script", script.string()};
+pid_t startGame(const fs::path& dataDir, const fs::path& script, const fs::path& out,
+                const fs::path& err, std::optional<std::pair<uid_t, gid_t>> as = std::nullopt) {
+  const std::vector<std::string> args = {PIVORA_EXE, "--headless", "--data-dir", dataDir.string(),
+                                         "--seed",   "5",          "--script",   script.string()};
   std::vector<char*> argv;
   for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
@@ -82,7 +85,8 @@ pid_t startGame(const fs::path& dataDir, const fs::path& script, const fs::path&
   const int o = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   const int e = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   if (in < 0 || o < 0 || e < 0 || dup2(in, 0) < 0 || dup2(o, 1) < 0 || dup2(e, 2) < 0) _exit(126);
-  if (as && (setgroups(0, nullptr) != 0 || setgid(as->second) != 0 || setuid(as->first) != 0)) _exit(126);
+  if (as && (setgroups(0, nullptr) != 0 || setgid(as->second) != 0 || setuid(as->first) != 0))
+    _exit(126);
   execve(PIVORA_EXE, argv.data(), environ);
   _exit(127);
 }
@@ -113,14 +117,17 @@ std::string launchScript(bool nightMode, const Values& stored) {
     return s;
   }
   int world = 0;
-  while (world < 4 && intOf(stored, StoredSettings::worldProgressKey(world)).value_or(-1) >= 98) ++world;
+  while (world < 4 && intOf(stored, StoredSettings::worldProgressKey(world)).value_or(-1) >= 98)
+    ++world;
   const int done = intOf(stored, StoredSettings::worldProgressKey(world)).value_or(-1);
   const int next = std::min(done + 1, 99);
-  s += "frames 30\ntap-object OpenWorldSelect\nframes 90\ntap-object World " + std::to_string(world + 1) + "\nframes 90\n";
+  s += "frames 30\ntap-object OpenWorldSelect\nframes 90\ntap-object World " +
+       std::to_string(world + 1) + "\nframes 90\n";
   // Level select opens on the page of the highest completed level; 40 tiles a page.
   for (int page = std::max(done, 0) / 40; page < next / 40; ++page) s += "key right\nframes 40\n";
   s += "tap-object Level " + std::to_string(next) + "\nframes 90\n";
-  for (int level = next; level < 98; ++level) s += "key space\nseconds 40\ntap-object NextLevel\nframes 60\n";
+  for (int level = next; level < 98; ++level)
+    s += "key space\nseconds 40\ntap-object NextLevel\nframes 60\n";
   return s + "frames 1000000\n";
 }
 
@@ -151,7 +158,9 @@ TEST(SettingsDurability, KilledAtRandomMomentsTheFileHoldsTheStateBeforeOrAfterA
   seed[StoredSettings::SELECTED_LANG] = 0;
   writeFile(file, Store::serialize(seed));
 
-  auto startsWith = [](const std::string& t, const char* prefix) { return t.rfind(prefix, 0) == 0; };
+  auto startsWith = [](const std::string& t, const char* prefix) {
+    return t.rfind(prefix, 0) == 0;
+  };
   std::mt19937 rng(20261223);
   const int kills = killCount();
   int launchesCounted = 0, toggled = 0, levelsStored = 0;
@@ -162,16 +171,20 @@ TEST(SettingsDurability, KilledAtRandomMomentsTheFileHoldsTheStateBeforeOrAfterA
     writeFile(script, launchScript(nightMode, before));
     // Now and then a half-written temporary file from an earlier crash lies beside it: the game
     // must neither read it nor trip over it.
-    if (k % 10 == 5) writeFile(data / "settings.txt.tmp", "int \"session_count\" 999\nint \"is_night");
+    if (k % 10 == 5)
+      writeFile(data / "settings.txt.tmp", "int \"session_count\" 999\nint \"is_night");
     const fs::path err = tmp.path() / "err.txt";
     const pid_t pid = startGame(data, script, tmp.path() / "out.txt", err);
     ASSERT_GT(pid, 0) << "cannot start " << PIVORA_EXE;
     // From before the store is opened to a good many writes into the loop.
-    std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 150000)(rng)));
+    std::this_thread::sleep_for(
+        std::chrono::microseconds(std::uniform_int_distribution<int>(0, 150000)(rng)));
     ASSERT_EQ(kill(pid, SIGKILL), 0);
     int status = 0;
     ASSERT_EQ(waitpid(pid, &status, 0), pid);
-    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the game ended before it was killed:\n" << readFile(err);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
+        << "the game ended before it was killed:\n"
+        << readFile(err);
     EXPECT_EQ(errorLines(readFile(err)), 0) << readFile(err);
 
     // The file, not a temporary one beside it, and whole.
@@ -198,7 +211,8 @@ TEST(SettingsDurability, KilledAtRandomMomentsTheFileHoldsTheStateBeforeOrAfterA
         const int was = old == before.end() ? -1 : intOf(before, key).value_or(-1);
         EXPECT_TRUE(v >= was && v <= 99) << key << " " << was << " -> " << v;
         if (v > was) levelsStored += v - was;
-      } else if (startsWith(key, StoredSettings::LEVEL_COMPLETE_RATE_PREFIX) || key == StoredSettings::LEVEL_10_RATE) {
+      } else if (startsWith(key, StoredSettings::LEVEL_COMPLETE_RATE_PREFIX) ||
+                 key == StoredSettings::LEVEL_10_RATE) {
         EXPECT_EQ(v, 1) << key;
       } else {
         ASSERT_NE(old, before.end()) << "new key " << key;
@@ -207,17 +221,22 @@ TEST(SettingsDurability, KilledAtRandomMomentsTheFileHoldsTheStateBeforeOrAfterA
     }
     const int oldCount = *intOf(before, StoredSettings::SESSION_COUNT);
     const int newCount = intOf(now, StoredSettings::SESSION_COUNT).value_or(-1);
-    ASSERT_TRUE(newCount == oldCount || newCount == oldCount + 1) << "session_count " << oldCount << " -> " << newCount;
+    ASSERT_TRUE(newCount == oldCount || newCount == oldCount + 1)
+        << "session_count " << oldCount << " -> " << newCount;
     if (newCount == oldCount) {
       EXPECT_EQ(now, before) << "a write landed before the launch was counted";
     } else {
       ++launchesCounted;
-      toggled += intOf(now, StoredSettings::IS_NIGHT_MODE) != intOf(before, StoredSettings::IS_NIGHT_MODE) ? 1 : 0;
+      toggled +=
+          intOf(now, StoredSettings::IS_NIGHT_MODE) != intOf(before, StoredSettings::IS_NIGHT_MODE)
+              ? 1
+              : 0;
     }
     before = now;
   }
-  std::cout << "durability: " << kills << " kills survived, " << launchesCounted << " launches counted, " << toggled
-            << " with night mode toggled, " << levelsStored << " level completions stored\n";
+  std::cout << "durability: " << kills << " kills survived, " << launchesCounted
+            << " launches counted, " << toggled << " with night mode toggled, " << levelsStored
+            << " level completions stored\n";
   // The kill window reaches into the write loops, not only the start-up.
   EXPECT_GT(launchesCounted, 0);
 }
@@ -241,7 +260,8 @@ const std::string kGood =
 const DamageCase kDamage[] = {
     {"Truncated",
      [](const fs::path& f) {
-       const std::string cut = kGood.substr(0, kGood.size() - 3);  // "session_count" loses its last digit and newline
+       const std::string cut =
+           kGood.substr(0, kGood.size() - 3);  // "session_count" loses its last digit and newline
        writeFile(f, cut);
        return cut;
      }},
@@ -257,7 +277,8 @@ const DamageCase kDamage[] = {
      [](const fs::path& f) {
        // Valid lines, but more of them than any settings file the game writes.
        std::string big;
-       const std::string line = "# padding padding padding padding padding padding padding padding\n";
+       const std::string line =
+           "# padding padding padding padding padding padding padding padding\n";
        while (big.size() <= Store::kMaxFileSize) big += line;
        writeFile(f, big);
        return big;
@@ -290,14 +311,19 @@ TEST_P(DamagedSettings, OneErrorLineTheFileKeptAsideAndAPlayableGameFromDefaults
   std::optional<std::pair<uid_t, gid_t>> as;
   if (c.needsPermissions && geteuid() == 0) {
     const passwd* nobody = getpwnam("nobody");
-    if (!nobody) GTEST_SKIP() << "running as root with no user \"nobody\" to drop to: permission bits would not bite";
+    if (!nobody)
+      GTEST_SKIP()
+          << "running as root with no user \"nobody\" to drop to: permission bits would not bite";
     as = std::make_pair(nobody->pw_uid, nobody->pw_gid);
-    for (const fs::path& p : {tmp.path(), data}) ASSERT_EQ(chown(p.c_str(), nobody->pw_uid, nobody->pw_gid), 0);
+    for (const fs::path& p : {tmp.path(), data})
+      ASSERT_EQ(chown(p.c_str(), nobody->pw_uid, nobody->pw_gid), 0);
     fs::permissions(tmp.path(), fs::perms::owner_all);
   }
   const fs::path script = tmp.path() / "play.txt";
   // Defaults mean a first launch: the tutorial; its back key goes on into a level.
-  writeFile(script, "frames 5\nexpect-scene Tutorial\nframes 30\nkey escape\nframes 60\nexpect-scene Gameplay\nframes 30\n");
+  writeFile(
+      script,
+      "frames 5\nexpect-scene Tutorial\nframes 30\nkey escape\nframes 60\nexpect-scene Gameplay\nframes 30\n");
   const fs::path err = tmp.path() / "err.txt";
   if (as) {
     ASSERT_EQ(chown(script.c_str(), as->first, as->second), 0);
@@ -308,7 +334,8 @@ TEST_P(DamagedSettings, OneErrorLineTheFileKeptAsideAndAPlayableGameFromDefaults
   ASSERT_EQ(waitpid(pid, &status, 0), pid);
   const std::string errText = readFile(err);
   if (as && WIFEXITED(status) && WEXITSTATUS(status) == 127) {
-    GTEST_SKIP() << "the user \"nobody\" cannot run " << PIVORA_EXE << " (a folder on its path is closed to other users)";
+    GTEST_SKIP() << "the user \"nobody\" cannot run " << PIVORA_EXE
+                 << " (a folder on its path is closed to other users)";
   }
   ASSERT_TRUE(WIFEXITED(status)) << errText;
   EXPECT_EQ(WEXITSTATUS(status), 0) << errText;
@@ -316,13 +343,15 @@ TEST_P(DamagedSettings, OneErrorLineTheFileKeptAsideAndAPlayableGameFromDefaults
 
   std::vector<fs::path> aside;
   for (const auto& entry : fs::directory_iterator(data)) {
-    if (entry.path().filename().string().rfind("settings.txt.damaged-", 0) == 0) aside.push_back(entry.path());
+    if (entry.path().filename().string().rfind("settings.txt.damaged-", 0) == 0)
+      aside.push_back(entry.path());
   }
   ASSERT_EQ(aside.size(), 1u);
   if (c.folder) {
     EXPECT_TRUE(fs::is_directory(aside[0] / "inside"));
   } else {
-    fs::permissions(aside[0], fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add);
+    fs::permissions(aside[0], fs::perms::owner_read | fs::perms::owner_write,
+                    fs::perm_options::add);
     EXPECT_EQ(readFile(aside[0]), damaged);
   }
   // The new file is the fresh game's: one launch, nothing of the damaged one.

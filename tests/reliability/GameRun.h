@@ -76,6 +76,7 @@ class GameRun : public InputSteps<GameRun> {
     return pixel.x >= 0 && pixel.y >= 0 && pixel.x < static_cast<float>(world_->screenWidth()) &&
            pixel.y < static_cast<float>(world_->screenHeight());
   }
+
  private:
   Platform platform_;
   std::unique_ptr<World> world_;

@@ -1,4 +1,5 @@
-// A seeded monkey: random taps, swipes and keys over every scene, with the game's rules checked each frame.
+// A seeded monkey: random taps, swipes and keys over every scene, with the game's rules checked
+// each frame.
 #pragma once
 
 #include <deque>
@@ -11,8 +12,8 @@
 
 #include "content/Themes.h"
 #include "engine/Audio.h"
-#include "engine/backend/sdl/SceneRenderer.h"
 #include "engine/Random.h"
+#include "engine/backend/sdl/SceneRenderer.h"
 #include "puzzle/InputManager.h"
 #include "reliability/GameRun.h"
 #include "screens/Scene.h"
@@ -26,21 +27,18 @@ inline std::vector<std::string> storeProblems(const Store& store) {
   const int themeCount = static_cast<int>(content::themes().size());
   auto inRange = [&](const std::string& key, int v, int lo, int hi) {
     if (v < lo || v > hi) {
-      out.push_back(key + " = " + std::to_string(v) + ", outside " + std::to_string(lo) + ".." + std::to_string(hi));
+      out.push_back(key + " = " + std::to_string(v) + ", outside " + std::to_string(lo) + ".." +
+                    std::to_string(hi));
     }
   };
   auto startsWith = [](const std::string& s, const std::string& p) { return s.rfind(p, 0) == 0; };
-  const std::set<std::string> flags = {StoredSettings::IS_PREFACE_SHOWN,
-                                       StoredSettings::TUTORIAL_COMPLETED,
-                                       StoredSettings::IS_NIGHT_MODE,
-                                       StoredSettings::IS_NIGHT_MODE_INFO_POPUP_SHOWN,
-                                       StoredSettings::UI_VOLUME_STATUS,
-                                       StoredSettings::MUSIC_VOLUME_STATUS,
-                                       StoredSettings::GOOGLE_PLAY_REVIEW,
-                                       StoredSettings::LEVEL_10_RATE,
-                                       StoredSettings::SHARE_GAME,
-                                       StoredSettings::MORE_GAMES,
-                                       StoredSettings::IS_FEEDBACK_GIVEN};
+  const std::set<std::string> flags = {
+      StoredSettings::IS_PREFACE_SHOWN,   StoredSettings::TUTORIAL_COMPLETED,
+      StoredSettings::IS_NIGHT_MODE,      StoredSettings::IS_NIGHT_MODE_INFO_POPUP_SHOWN,
+      StoredSettings::UI_VOLUME_STATUS,   StoredSettings::MUSIC_VOLUME_STATUS,
+      StoredSettings::GOOGLE_PLAY_REVIEW, StoredSettings::LEVEL_10_RATE,
+      StoredSettings::SHARE_GAME,         StoredSettings::MORE_GAMES,
+      StoredSettings::IS_FEEDBACK_GIVEN};
   for (const auto& [key, value] : store.values()) {
     const int* iv = std::get_if<int>(&value);
     if (!iv) {
@@ -59,8 +57,10 @@ inline std::vector<std::string> storeProblems(const Store& store) {
     } else if (key == StoredSettings::MAX_LEVEL_COMPLETED) {
       inRange(key, v, -2, -2);  // the game only ever writes the migrated mark
     } else if (startsWith(key, StoredSettings::MAX_LEVEL_COMPLETED_WORLD_PREFIX)) {
-      const std::string world = key.substr(std::string(StoredSettings::MAX_LEVEL_COMPLETED_WORLD_PREFIX).size());
-      if (world.size() != 1 || world[0] < '0' || world[0] > '4') out.push_back("unknown world key " + key);
+      const std::string world =
+          key.substr(std::string(StoredSettings::MAX_LEVEL_COMPLETED_WORLD_PREFIX).size());
+      if (world.size() != 1 || world[0] < '0' || world[0] > '4')
+        out.push_back("unknown world key " + key);
       inRange(key, v, -1, 99);
     } else if (startsWith(key, StoredSettings::LEVEL_COMPLETE_RATE_PREFIX)) {
       inRange(key, v, 0, 1);
@@ -78,7 +78,9 @@ class MonkeyCanvas {
   MonkeyCanvas(int width, int height) : w_(width), h_(height) {
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
-    if (renderer_) scene_ = std::make_unique<sdl::SceneRenderer>(renderer_, [](const std::string& line) { Log::error(line); });
+    if (renderer_)
+      scene_ = std::make_unique<sdl::SceneRenderer>(
+          renderer_, [](const std::string& line) { Log::error(line); });
   }
   ~MonkeyCanvas() {
     scene_.reset();
@@ -114,11 +116,12 @@ class Monkey {
   // Error lines the game may log while played by hand; none so far.
   static inline const std::vector<std::string> kAllowedErrors = {};
   // Tags of the objects the monkey aims at now and then, so that every screen and popup is reached.
-  static inline const std::vector<std::string> kAimedTags = {"Button", "Level", "Disc", "language", "theme",
-                                                             "ScreenIndicator"};
+  static inline const std::vector<std::string> kAimedTags = {
+      "Button", "Level", "Disc", "language", "theme", "ScreenIndicator"};
 
   // drawEvery: draw one frame in that many through the software renderer (0: never).
-  Monkey(unsigned seed, long frames, int drawEvery = 0) : rng_(seed), seed_(seed), budget_(frames), drawEvery_(drawEvery) {}
+  Monkey(unsigned seed, long frames, int drawEvery = 0)
+      : rng_(seed), seed_(seed), budget_(frames), drawEvery_(drawEvery) {}
 
   // Starts from a store a long-time player would have: random progress in every world (often
   // near a world's end), language, theme, night mode and sound switches, past the first run.
@@ -158,16 +161,19 @@ class Monkey {
       logPos_ = 0;
       Log::clear();
       check("launch");
-      while (report_.frames < budget_ && report_.failure.empty() && !run.platform().quitRequested()) {
+      while (report_.frames < budget_ && report_.failure.empty() &&
+             !run.platform().quitRequested()) {
         act();
         if (pick(0, 3000) == 0) break;  // now and then the player simply leaves
       }
       run_ = nullptr;
     }
     if (InputManager::LockGuard::held != 0 && report_.failure.empty()) {
-      report_.failure = "turn routines outlived their world: " + std::to_string(InputManager::LockGuard::held);
+      report_.failure =
+          "turn routines outlived their world: " + std::to_string(InputManager::LockGuard::held);
     }
-    for (int w = 0; w < 5; ++w) report_.levelsCompleted += store.getInt(StoredSettings::worldProgressKey(w), -1) + 1;
+    for (int w = 0; w < 5; ++w)
+      report_.levelsCompleted += store.getInt(StoredSettings::worldProgressKey(w), -1) + 1;
     return report_;
   }
 
@@ -178,10 +184,13 @@ class Monkey {
     store.setInt(StoredSettings::MAX_LEVEL_COMPLETED, -2);
     for (int w = 0; w < 5; ++w) {
       const int near = pick(0, 2);
-      store.setInt(StoredSettings::worldProgressKey(w), near == 0 ? pick(95, 99) : near == 1 ? pick(-1, 99) : 98);
+      store.setInt(StoredSettings::worldProgressKey(w), near == 0   ? pick(95, 99)
+                                                        : near == 1 ? pick(-1, 99)
+                                                                    : 98);
     }
     store.setInt(StoredSettings::SELECTED_LANG, pick(0, 3));
-    store.setInt(StoredSettings::SELECTED_THEME_INDEX, pick(0, static_cast<int>(content::themes().size()) - 1));
+    store.setInt(StoredSettings::SELECTED_THEME_INDEX,
+                 pick(0, static_cast<int>(content::themes().size()) - 1));
     store.setInt(StoredSettings::IS_NIGHT_MODE, pick(0, 1));
     store.setInt(StoredSettings::IS_NIGHT_MODE_INFO_POPUP_SHOWN, pick(0, 1));
     store.setInt(StoredSettings::UI_VOLUME_STATUS, pick(0, 1));
@@ -242,10 +251,12 @@ class Monkey {
       frame(GameRun::touchFrame(TouchPhase::Began, from), "swipe");
       for (int i = 1; i <= moves; ++i) {
         const float t = static_cast<float>(i) / static_cast<float>(moves);
-        frame(GameRun::touchFrame(pick(0, 4) == 0 ? TouchPhase::Stationary : TouchPhase::Moved, from + (to - from) * t),
+        frame(GameRun::touchFrame(pick(0, 4) == 0 ? TouchPhase::Stationary : TouchPhase::Moved,
+                                  from + (to - from) * t),
               "swipe");
       }
-      frame(GameRun::touchFrame(pick(0, 9) == 0 ? TouchPhase::Canceled : TouchPhase::Ended, to), "swipe");
+      frame(GameRun::touchFrame(pick(0, 9) == 0 ? TouchPhase::Canceled : TouchPhase::Ended, to),
+            "swipe");
     } else if (r < 75) {
       // The back key on the main menu quits; mostly hold it back there so that launches last
       // long enough to get deep into the worlds.
@@ -279,8 +290,8 @@ class Monkey {
   void fail(const std::string& why, const char* what) {
     if (!report_.failure.empty()) return;
     std::ostringstream s;
-    s << "seed " << seed_ << ", launch " << report_.launches << ", frame " << report_.frames << " (" << what
-      << ", scene " << Scene::CURRENT_SCENE << "): " << why << "\n  last actions:";
+    s << "seed " << seed_ << ", launch " << report_.launches << ", frame " << report_.frames << " ("
+      << what << ", scene " << Scene::CURRENT_SCENE << "): " << why << "\n  last actions:";
     for (const std::string& a : recent_) s << "\n    " << a;
     report_.failure = s.str();
   }
@@ -291,7 +302,8 @@ class Monkey {
     // 1. No error line but those the game names for the situation.
     for (const std::string& e : errorsSince(logPos_)) {
       bool allowed = false;
-      for (const std::string& a : kAllowedErrors) allowed = allowed || e.find(a) != std::string::npos;
+      for (const std::string& a : kAllowedErrors)
+        allowed = allowed || e.find(a) != std::string::npos;
       if (!allowed) fail("error line: " + e, what);
     }
     logPos_ = Log::lines().size();
@@ -312,8 +324,8 @@ class Monkey {
     // counter must equal minus the live guards, and be free when no turn runs.
     const int held = InputManager::LockGuard::held;
     if (InputManager::inputCounter != -held) {
-      fail("input lock " + std::to_string(InputManager::inputCounter) + " with " + std::to_string(held) +
-               " turns running",
+      fail("input lock " + std::to_string(InputManager::inputCounter) + " with " +
+               std::to_string(held) + " turns running",
            what);
     }
     // 4. Every stored key within its domain.

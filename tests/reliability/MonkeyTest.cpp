@@ -46,20 +46,21 @@ TEST(Monkey, RandomPlayKeepsTheGameWithinItsRules) {
     scenes.insert(r.scenes.begin(), r.scenes.end());
     popups.insert(r.popups.begin(), r.popups.end());
     total += r.frames;
-    std::cout << "monkey seed " << seed << ": " << r.frames << " frames, " << r.launches << " launches, "
-              << r.levelsCompleted << " levels completed, " << r.scenes.size() << " scenes, " << r.popups.size()
-              << " popups\n";
+    std::cout << "monkey seed " << seed << ": " << r.frames << " frames, " << r.launches
+              << " launches, " << r.levelsCompleted << " levels completed, " << r.scenes.size()
+              << " scenes, " << r.popups.size() << " popups\n";
   }
   std::cout << "monkey: " << total << " frames over " << list.size() << " seeds; popups seen:";
   for (const std::string& p : popups) std::cout << " " << p;
   std::cout << "\n";
   // Every screen and popup was reached, so the checks above covered them.
-  for (const char* s : {"Splash", "Tutorial", "MainMenu", "WorldSelect", "ThemeSelect", "LevelSelect", "GameplayLoad",
-                        "Gameplay"}) {
+  for (const char* s : {"Splash", "Tutorial", "MainMenu", "WorldSelect", "ThemeSelect",
+                        "LevelSelect", "GameplayLoad", "Gameplay"}) {
     EXPECT_TRUE(scenes.count(s)) << "scene never reached: " << s;
   }
-  for (const char* p : {"PausePopup", "PowerupPopup", "AudioPopup", "CreditsPopup", "RatePopup", "SharePopup",
-                        "FeedbackPopup", "LanguagePopup", "NightModePopup", "LevelCompletedPopup"}) {
+  for (const char* p :
+       {"PausePopup", "PowerupPopup", "AudioPopup", "CreditsPopup", "RatePopup", "SharePopup",
+        "FeedbackPopup", "LanguagePopup", "NightModePopup", "LevelCompletedPopup"}) {
     EXPECT_TRUE(popups.count(p)) << "popup never reached: " << p;
   }
 }
@@ -75,7 +76,8 @@ TEST(Monkey, RandomPlayFromStoredProgressKeepsTheGameWithinItsRules) {
     EXPECT_TRUE(r.scenes.count("Gameplay")) << "seed " << seed << " never played";
     total += r.frames;
   }
-  std::cout << "monkey from stored progress: " << total << " frames over " << list.size() << " seeds\n";
+  std::cout << "monkey from stored progress: " << total << " frames over " << list.size()
+            << " seeds\n";
 }
 
 }  // namespace

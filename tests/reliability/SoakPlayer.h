@@ -66,7 +66,8 @@ class SoakPlayer {
         tapWhenReady(*next);
         // The old grid stays up until the relay scene replaces it.
         for (int i = 0; i < 600 && popupButton.get(); ++i) run_.step();
-        ASSERT_EQ(popupButton.get(), nullptr) << button << " did not leave the level; under its centre: " << under;
+        ASSERT_EQ(popupButton.get(), nullptr)
+            << button << " did not leave the level; under its centre: " << under;
       }
     }
   }
@@ -127,7 +128,8 @@ class SoakPlayer {
       Object* creator = run_.world().findWithTag("Creator");
       LevelGridManager* grid = creator ? creator->getComponent<LevelGridManager>() : nullptr;
       const int per = grid ? grid->rowCount * grid->columnCount : 0;
-      Object* dot = per > 0 ? run_.world().find("ScreenIndicator:" + std::to_string(level / per)) : nullptr;
+      Object* dot =
+          per > 0 ? run_.world().find("ScreenIndicator:" + std::to_string(level / per)) : nullptr;
       if (dot && (tries % 2 == 0) != keysFirst && run_.onScreen(GameRun::screenPointOf(*dot))) {
         tapWhenReady(*dot);
         ++pagesByDot;
@@ -162,8 +164,10 @@ class SoakPlayer {
         tapWhenReady(*o);
         ++tapsMade;
         ASSERT_TRUE(run_.waitForUnlock()) << "the input lock stays taken";
-        if (!h.get() || levelWon()) return;  // matched (perhaps before every disc is home), or left the scene
-        ASSERT_EQ(d->actualRotaion, (before + 1) % 4) << o->name() << " did not turn; under its centre: " << hitName(*o);
+        if (!h.get() || levelWon())
+          return;  // matched (perhaps before every disc is home), or left the scene
+        ASSERT_EQ(d->actualRotaion, (before + 1) % 4)
+            << o->name() << " did not turn; under its centre: " << hitName(*o);
       }
     }
   }
@@ -179,8 +183,9 @@ class SoakPlayer {
     const Vec3 at = Camera::main()->screenToWorldPoint(Vec3{px.x, px.y, 0});
     const Object* hit = run_.world().hitTest(at.xy());
     const Vec3 sc = o.lossyScale();
-    return (hit ? hit->name() + " (" + hit->tag() + ")" : std::string("nothing")) + ", its scale " + std::to_string(sc.x) +
-           " x " + std::to_string(sc.y) + ", depth " + std::to_string(o.position().z);
+    return (hit ? hit->name() + " (" + hit->tag() + ")" : std::string("nothing")) + ", its scale " +
+           std::to_string(sc.x) + " x " + std::to_string(sc.y) + ", depth " +
+           std::to_string(o.position().z);
   }
 
   GameRun& run_;

@@ -42,8 +42,10 @@ TEST(Soak, PlaysEveryLevelOfTheWorldsInOrder) {
     }
     ASSERT_FALSE(player.levelSelectObjects.empty());
     for (size_t i = 1; i < player.levelSelectObjects.size(); ++i) {
-      EXPECT_EQ(player.levelSelectObjects[i], player.levelSelectObjects[0]) << "objects on level select, visit " << i;
-      EXPECT_EQ(player.levelSelectRoutines[i], player.levelSelectRoutines[0]) << "routines on level select, visit " << i;
+      EXPECT_EQ(player.levelSelectObjects[i], player.levelSelectObjects[0])
+          << "objects on level select, visit " << i;
+      EXPECT_EQ(player.levelSelectRoutines[i], player.levelSelectRoutines[0])
+          << "routines on level select, visit " << i;
     }
     levels = player.levelsPlayed;
     taps = player.tapsMade;
@@ -53,10 +55,12 @@ TEST(Soak, PlaysEveryLevelOfTheWorldsInOrder) {
   EXPECT_EQ(levels, 100 * worlds);
   // Levels 40 and 80 open from a page the level select does not start on.
   EXPECT_GE(pagesByDot + pagesByKey, 2 * worlds);
-  for (int w = 0; w < worlds; ++w) EXPECT_EQ(store.getInt(StoredSettings::worldProgressKey(w), -7), 99);
-  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-  std::cout << "soak: " << levels << " levels, " << taps << " disc taps, " << pagesByDot << " pages by dot and " << pagesByKey << " by key, "
-            << seconds << " s\n";
+  for (int w = 0; w < worlds; ++w)
+    EXPECT_EQ(store.getInt(StoredSettings::worldProgressKey(w), -7), 99);
+  const double seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  std::cout << "soak: " << levels << " levels, " << taps << " disc taps, " << pagesByDot
+            << " pages by dot and " << pagesByKey << " by key, " << seconds << " s\n";
 }
 
 }  // namespace

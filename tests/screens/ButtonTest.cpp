@@ -57,9 +57,10 @@ TEST_F(ButtonTest, AnchorsSitTheGapAwayFromTheScreenEdges) {
     Loc loc;
     float x, y;
   };
-  const Row rows[] = {{Loc::TopLeft, -2.8125f + hx, 5 - hy},   {Loc::TopMid, 0, 5 - hy},
-                      {Loc::TopRight, 2.8125f - hx, 5 - hy},   {Loc::BottomLeft, -2.8125f + hx, -5 + hy},
-                      {Loc::BottomMid, 0, -5 + hy},            {Loc::BottomRight, 2.8125f - hx, -5 + hy}};
+  const Row rows[] = {
+      {Loc::TopLeft, -2.8125f + hx, 5 - hy}, {Loc::TopMid, 0, 5 - hy},
+      {Loc::TopRight, 2.8125f - hx, 5 - hy}, {Loc::BottomLeft, -2.8125f + hx, -5 + hy},
+      {Loc::BottomMid, 0, -5 + hy},          {Loc::BottomRight, 2.8125f - hx, -5 + hy}};
   for (const Row& r : rows) {
     SCOPED_TRACE(static_cast<int>(r.loc));
     ButtonManager* bm = bareButton("B", {w, h}, r.loc, {1, 1, 7});
@@ -124,7 +125,8 @@ TEST_F(ButtonTest, APressSinksTheFaceAndRunsTheActionWhenItIsBack) {
   int framesToAction = 0;
   while (popupsNamed("RatePopup") == 0 && framesToAction < 30) {
     const Vec3 p = face->position();
-    if (std::fabs(p.x - (rest.x + 0.06f)) < 1e-4f && std::fabs(p.y - (rest.y - 0.06f)) < 1e-4f) sank = true;
+    if (std::fabs(p.x - (rest.x + 0.06f)) < 1e-4f && std::fabs(p.y - (rest.y - 0.06f)) < 1e-4f)
+      sank = true;
     step();
     ++framesToAction;
   }
@@ -141,8 +143,10 @@ TEST_F(ButtonTest, SceneRowsChangeTheScene) {
     const char* name;
     const char* scene;
   };
-  const Row rows[] = {{"OpenWorldSelect", "WorldSelect"}, {"OpenThemeSelect", "ThemeSelect"},
-                      {"OpenLevelSelect", "LevelSelect"}, {"BackToOpenMainMenuNow", "MainMenu"},
+  const Row rows[] = {{"OpenWorldSelect", "WorldSelect"},
+                      {"OpenThemeSelect", "ThemeSelect"},
+                      {"OpenLevelSelect", "LevelSelect"},
+                      {"BackToOpenMainMenuNow", "MainMenu"},
                       {"Continue", "GameplayLoad"}};
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
@@ -163,9 +167,14 @@ TEST_F(ButtonTest, PopupRowsOpenTheirPopupInFrontOfTheScene) {
     const char* name;
     const char* popup;
   };
-  const Row rows[] = {{"Pause", "PausePopup"},          {"Powerup", "PowerupPopup"},     {"Volume", "AudioPopup"},
-                      {"Credits", "CreditsPopup"},      {"OpenRatePopup", "RatePopup"},  {"OpenSharePopup", "SharePopup"},
-                      {"OpenFeedbackPopup", "FeedbackPopup"}, {"OpenLanguagePopup", "LanguagePopup"}};
+  const Row rows[] = {{"Pause", "PausePopup"},
+                      {"Powerup", "PowerupPopup"},
+                      {"Volume", "AudioPopup"},
+                      {"Credits", "CreditsPopup"},
+                      {"OpenRatePopup", "RatePopup"},
+                      {"OpenSharePopup", "SharePopup"},
+                      {"OpenFeedbackPopup", "FeedbackPopup"},
+                      {"OpenLanguagePopup", "LanguagePopup"}};
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
     ButtonManager* b = menuButton(r.name);
@@ -194,9 +203,13 @@ TEST_F(ButtonTest, OutwardRowsSendTheExactRequestsAndStoreTheirFlags) {
   menuButton("facebook")->performAction();  // letter case matters: nothing
   menuButton("Feedback")->performAction();
   menuButton("Share")->performAction();
-  const std::vector<std::string> expected = {build::kGameStoreLink, build::kMakerStoreLink, build::kPrivacyLink,
-                                             build::kFacebookLink, build::kTwitterLink,
-                                             std::string("mailto:") + build::kFeedbackAddress + "?subject=Pivora (Android) Feedback"};
+  const std::vector<std::string> expected = {
+      build::kGameStoreLink,
+      build::kMakerStoreLink,
+      build::kPrivacyLink,
+      build::kFacebookLink,
+      build::kTwitterLink,
+      std::string("mailto:") + build::kFeedbackAddress + "?subject=Pivora (Android) Feedback"};
   EXPECT_EQ(urls(), expected);
   ASSERT_EQ(platform.requests().back().kind, "share");
   const ShareRequest& share = platform.requests().back().share;
@@ -275,11 +288,13 @@ TEST_F(ButtonTest, RestartWithoutAControllerDoesNothing) {
 TEST_F(ButtonTest, TutorialButtonStartsAtTheWelcomeScreenAndRemembersWhereItCameFrom) {
   useGame();
   open("MainMenu");
-  TutorialConfig::tutorialScreen = TutorialConfig::TutorialScreen::TUTORIAL_SCREEN_SOLVE_2_DISC_HORIZ;
+  TutorialConfig::tutorialScreen =
+      TutorialConfig::TutorialScreen::TUTORIAL_SCREEN_SOLVE_2_DISC_HORIZ;
   menuButton("Tutorial")->performAction();
   EXPECT_EQ(Scene::CURRENT_SCENE, "Tutorial");
   EXPECT_FALSE(TutorialConfig::fromGameplay);
-  EXPECT_EQ(TutorialConfig::tutorialScreen, TutorialConfig::TutorialScreen::TUTORIAL_SCREEN_WELCOME_MSG);
+  EXPECT_EQ(TutorialConfig::tutorialScreen,
+            TutorialConfig::TutorialScreen::TUTORIAL_SCREEN_WELCOME_MSG);
   step(2);
   open("MainMenu");
   Scene::CURRENT_SCENE = "Gameplay";
@@ -294,7 +309,8 @@ TEST_F(ButtonTest, TutorialNextMovesOnAndLeavesAfterTheLastScreen) {
     bool fromGameplay;
     const char* scene;
   };
-  const Row rows[] = {{0, false, "Tutorial"}, {4, true, "Tutorial"}, {5, true, "Gameplay"}, {5, false, "MainMenu"}};
+  const Row rows[] = {
+      {0, false, "Tutorial"}, {4, true, "Tutorial"}, {5, true, "Gameplay"}, {5, false, "MainMenu"}};
   for (const Row& r : rows) {
     SCOPED_TRACE(r.screen);
     open("MainMenu");

@@ -27,16 +27,21 @@ class LevelSelectTest : public ScreensTest {
   bool isOpen(int level) const {
     Object* tile = world.find("Level " + std::to_string(level));
     return tile && tile->tag() == "Level" && tile->findChild("Forward/Text")->activeSelf() &&
-           !tile->findChild("Forward/Lock")->activeSelf() && !tile->findChild("Forward/Tint")->activeSelf();
+           !tile->findChild("Forward/Lock")->activeSelf() &&
+           !tile->findChild("Forward/Tint")->activeSelf();
   }
   bool isLocked(int level) const {
     Object* tile = world.find("Level " + std::to_string(level));
     return tile && tile->tag() != "Level" && !tile->findChild("Forward/Text")->activeSelf() &&
-           tile->findChild("Forward/Lock")->activeSelf() && tile->findChild("Forward/Tint")->activeSelf();
+           tile->findChild("Forward/Lock")->activeSelf() &&
+           tile->findChild("Forward/Tint")->activeSelf();
   }
   float cameraX() const { return Camera::main()->gameObject().position().x; }
   const std::string& statusOf(const std::string& tile) const {
-    return find(tile)->findChild("Forward/WorldLevelStatusIndicator")->getComponent<TextMesh>()->text;
+    return find(tile)
+        ->findChild("Forward/WorldLevelStatusIndicator")
+        ->getComponent<TextMesh>()
+        ->text;
   }
 };
 
@@ -180,7 +185,8 @@ TEST_F(LevelSelectTest, PressingAnOpenTileStoresTheLevelAndOpensTheRelay) {
   step(16);
   EXPECT_EQ(LevelSelectConfig::getInstance()->levelIndex, 4);
   // Through the relay, which passes straight on to the level.
-  EXPECT_TRUE(Scene::CURRENT_SCENE == "GameplayLoad" || Scene::CURRENT_SCENE == "Gameplay") << Scene::CURRENT_SCENE;
+  EXPECT_TRUE(Scene::CURRENT_SCENE == "GameplayLoad" || Scene::CURRENT_SCENE == "Gameplay")
+      << Scene::CURRENT_SCENE;
 }
 
 TEST_F(LevelSelectTest, BackKeyReturnsToWorldSelect) {

@@ -15,8 +15,11 @@ class PopupTest : public ScreensTest {
  protected:
   void SetUp() override {
     ScreensTest::SetUp();
-    world.registerTemplate("Plain", [](World&, Object& root) { root.addComponent<PopupManager>(); });
-    world.registerTemplate("FromBelow", [](World&, Object& root) { root.addComponent<PopupManager>()->animateFromBottom = true; });
+    world.registerTemplate("Plain",
+                           [](World&, Object& root) { root.addComponent<PopupManager>(); });
+    world.registerTemplate("FromBelow", [](World&, Object& root) {
+      root.addComponent<PopupManager>()->animateFromBottom = true;
+    });
     host = world.createObject("Host")->addComponent<Component>();
   }
   Object* make(const std::string& name) { return world.instantiate(name, {0, 0, -5}); }
@@ -42,7 +45,7 @@ TEST_F(PopupTest, EntryFromAboveStartsTenUpAndSettlesWithAnOvershoot) {
     lowest = std::min(lowest, p->position().y);
   }
   step();
-  EXPECT_LT(lowest, -0.05f);  // BACK_OUT carries it past the destination
+  EXPECT_LT(lowest, -0.05f);               // BACK_OUT carries it past the destination
   EXPECT_NEAR(p->position().y, 0, 0.05f);  // no final snap: within a hair
   EXPECT_EQ(p->position().x, 0);
   EXPECT_EQ(p->position().z, -5);
@@ -172,7 +175,8 @@ TEST_F(PopupTest, SolverPopupShowsTheUnlimitedLineOfTheCurrentLanguage) {
     ASSERT_NE(solve, nullptr);
     EXPECT_TRUE(solve->activeSelf());
     const auto* text = solve->findChild("Text")->getComponent<TextMesh>();
-    EXPECT_EQ(text->text, LocalizationManager::getString(LocalizationManager::Popup::POWERUP_UNLIMITED_SOLVER));
+    EXPECT_EQ(text->text,
+              LocalizationManager::getString(LocalizationManager::Popup::POWERUP_UNLIMITED_SOLVER));
     EXPECT_FALSE(text->text.empty());
   }
 }
@@ -194,8 +198,9 @@ TEST_F(PopupTest, ATapOnTheBackdropClosesButATapOnThePanelDoesNot) {
 
 TEST_F(PopupTest, EveryNamedPopupTemplateCarriesItsParts) {
   useGame();
-  for (const char* name : {"PausePopup", "PowerupPopup", "AudioPopup", "CreditsPopup", "RatePopup", "SharePopup",
-                           "FeedbackPopup", "LanguagePopup", "NightModePopup", "LevelCompletedPopup"}) {
+  for (const char* name :
+       {"PausePopup", "PowerupPopup", "AudioPopup", "CreditsPopup", "RatePopup", "SharePopup",
+        "FeedbackPopup", "LanguagePopup", "NightModePopup", "LevelCompletedPopup"}) {
     SCOPED_TRACE(name);
     const Template& t = Provider::getPrefab(name);
     Object* p = world.instantiate(t, {0, 0, -5});
@@ -237,7 +242,8 @@ TEST_F(PopupTest, LevelCompletedShowsTheSolvedLevelAndItsStars) {
   EXPECT_EQ(p->findChild("Stars/Star 3")->getComponent<SpriteRenderer>()->sprite, "star_empty");
   const std::string moves = p->findChild("Moves")->getComponent<TextMesh>()->text;
   EXPECT_NE(moves.find("12"), std::string::npos);
-  for (const char* b : {"NextLevel", "Restart", "OpenLevelSelect"}) EXPECT_NE(p->findChild(b), nullptr) << b;
+  for (const char* b : {"NextLevel", "Restart", "OpenLevelSelect"})
+    EXPECT_NE(p->findChild(b), nullptr) << b;
 }
 
 TEST_F(PopupTest, LanguagePopupOffersThreeTaggedTiles) {

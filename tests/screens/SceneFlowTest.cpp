@@ -128,7 +128,8 @@ class BackKeyTest : public ScreensTest {
  protected:
   void SetUp() override {
     ScreensTest::SetUp();
-    for (const char* name : {"Splash", "MainMenu", "ThemeSelect", "WorldSelect", "LevelSelect", "GameplayLoad", "Gameplay", "Tutorial"}) {
+    for (const char* name : {"Splash", "MainMenu", "ThemeSelect", "WorldSelect", "LevelSelect",
+                             "GameplayLoad", "Gameplay", "Tutorial"}) {
       world.registerScene(name, [](World& w) {
         Object* cam = w.createObject("Main Camera");
         cam->setTag("MainCamera");
@@ -161,7 +162,15 @@ class BackKeyTest : public ScreensTest {
 };
 
 TEST_F(BackKeyTest, EachSceneAnswersAsItsRowSays) {
-  enum class Outcome { Quit, PopupSlidesOut, ToMainMenu, ToWorldSelect, ToGameplay, PausePopup, Nothing };
+  enum class Outcome {
+    Quit,
+    PopupSlidesOut,
+    ToMainMenu,
+    ToWorldSelect,
+    ToGameplay,
+    PausePopup,
+    Nothing
+  };
   struct Row {
     const char* scene;
     bool popup;

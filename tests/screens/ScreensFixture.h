@@ -110,7 +110,9 @@ class ScreensTest : public ::testing::Test {
   // a second button of that name).
   Object* tappable(const std::string& name) const {
     for (const auto& o : world.objects()) {
-      if (o->name() == name && !o->isDestroyed() && o->activeInHierarchy() && o->getComponent<Collider>()) return o.get();
+      if (o->name() == name && !o->isDestroyed() && o->activeInHierarchy() &&
+          o->getComponent<Collider>())
+        return o.get();
     }
     return nullptr;
   }

@@ -1,10 +1,12 @@
-// The small scene behaviours: level label, Arabic hide and layout switch, staggered reveal, grow-in.
+// The small scene behaviours: level label, Arabic hide and layout switch, staggered reveal,
+// grow-in.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "ScreensFixture.h"
 #include "engine/Drawing.h"
+#include "puzzle/Brain.h"
 #include "puzzle/LevelSelectConfig.h"
 #include "screens/DelayedEnabler.h"
 #include "screens/Expander.h"
@@ -12,7 +14,6 @@
 #include "screens/LevelCompletedSummary.h"
 #include "screens/RTLManager.h"
 #include "screens/SetLevelNumber.h"
-#include "puzzle/Brain.h"
 
 namespace screenstest {
 namespace {
@@ -78,7 +79,8 @@ class RevealTest : public SmallTest {
   Object* parentWithThree(float delay, bool animate) {
     Object* p = world.createObject("Group");
     const Vec3 scales[] = {{1, 1, 1}, {2, 2, 1}, {0.5f, 0.5f, 1}};
-    for (int i = 0; i < 3; ++i) world.createObject("C" + std::to_string(i), p)->setLocalScale(scales[i]);
+    for (int i = 0; i < 3; ++i)
+      world.createObject("C" + std::to_string(i), p)->setLocalScale(scales[i]);
     auto* d = p->addComponent<DelayedEnabler>();
     d->initialDelay = delay;
     d->animateOnEnable = animate;
@@ -129,7 +131,8 @@ TEST_F(SmallTest, StarsFollowTheJudgesTargets) {
   struct Case {
     int moves, stars;
   };
-  for (Case c : {Case{0, 3}, Case{10, 3}, Case{11, 2}, Case{15, 2}, Case{16, 1}, Case{20, 1}, Case{21, 0}}) {
+  for (Case c :
+       {Case{0, 3}, Case{10, 3}, Case{11, 2}, Case{15, 2}, Case{16, 1}, Case{20, 1}, Case{21, 0}}) {
     EXPECT_EQ(LevelCompletedSummary::starsFor(c.moves), c.stars) << c.moves;
   }
 }

@@ -1,4 +1,5 @@
-// The tutorial: each screen solved by exactly its taps, the judged 2 x 2 screen, the way on and out.
+// The tutorial: each screen solved by exactly its taps, the judged 2 x 2 screen, the way on and
+// out.
 #include <gtest/gtest.h>
 
 #include <string>

@@ -20,7 +20,10 @@ inline Object* makeCamera(World& w, Color bg = {0.93f, 0.945f, 0.965f, 1}) {
 
 // A disc of four coloured quarters, 1.28 world units across at scale 1.
 inline Object* makeDisc(World& w, Vec3 pos, float scale, int turns) {
-  static const Color pies[4] = {{1, 0.353f, 0.373f, 1}, {1, 0.773f, 0.239f, 1}, {0.133f, 0.765f, 0.608f, 1}, {0.231f, 0.51f, 0.965f, 1}};
+  static const Color pies[4] = {{1, 0.353f, 0.373f, 1},
+                                {1, 0.773f, 0.239f, 1},
+                                {0.133f, 0.765f, 0.608f, 1},
+                                {0.231f, 0.51f, 0.965f, 1}};
   Object* d = w.createObject("Disc");
   d->setLocalPosition(pos);
   d->setLocalScale({scale, scale, 1});

@@ -33,7 +33,8 @@ void buildIcon(World& w) {
   for (int q = 0; q < 4; ++q) {
     Object* pie = w.createObject("Pie:" + std::to_string(q), disc);
     pie->setLocalRotation(turn[q]);
-    pie->addComponent<SpriteRenderer>("wedge", Vec2{6.6f, 6.6f}, colour(theme[static_cast<size_t>(q)]));
+    pie->addComponent<SpriteRenderer>("wedge", Vec2{6.6f, 6.6f},
+                                      colour(theme[static_cast<size_t>(q)]));
   }
 }
 }  // namespace

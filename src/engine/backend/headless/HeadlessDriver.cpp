@@ -16,11 +16,14 @@
 
 namespace pivora {
 
-HeadlessDriver::HeadlessDriver(World& world, int width, int height) : world_(world), width_(width), height_(height) {
+HeadlessDriver::HeadlessDriver(World& world, int width, int height)
+    : world_(world), width_(width), height_(height) {
   world_.setScreenSize(width, height);
 }
 
-Vec2 HeadlessDriver::toScreen(float x, float y) const { return {x, static_cast<float>(height_) - y}; }
+Vec2 HeadlessDriver::toScreen(float x, float y) const {
+  return {x, static_cast<float>(height_) - y};
+}
 
 void HeadlessDriver::frame() {
   InputFrame in;
@@ -61,7 +64,9 @@ void HeadlessDriver::tapAt(float x, float y) {
 }
 
 int HeadlessDriver::runFrames(long frames) {
-  for (long i = 0; i < frames && !Platform::current().quitRequested() && !(stopped_ && stopped_()); ++i) frame();
+  for (long i = 0; i < frames && !Platform::current().quitRequested() && !(stopped_ && stopped_());
+       ++i)
+    frame();
   return 0;
 }
 
@@ -81,26 +86,17 @@ int HeadlessDriver::run(std::istream& script) {
     const ScriptCommand& c = *parsed.command;
     using K = ScriptCommand::Kind;
     switch (c.kind) {
-      case K::Frames:
-        runFrames(c.count);
-        break;
+      case K::Frames: runFrames(c.count); break;
       case K::Seconds: {
         double target = world_.timePrecise() + c.seconds;
-        while (world_.timePrecise() + 1e-9 < target && !Platform::current().quitRequested()) frame();
+        while (world_.timePrecise() + 1e-9 < target && !Platform::current().quitRequested())
+          frame();
         break;
       }
-      case K::Tap:
-        tapAt(c.x1, c.y1);
-        break;
-      case K::Down:
-        touch(TouchPhase::Began, c.x1, c.y1);
-        break;
-      case K::Move:
-        touch(TouchPhase::Moved, c.x1, c.y1);
-        break;
-      case K::Up:
-        touch(TouchPhase::Ended, c.x1, c.y1);
-        break;
+      case K::Tap: tapAt(c.x1, c.y1); break;
+      case K::Down: touch(TouchPhase::Began, c.x1, c.y1); break;
+      case K::Move: touch(TouchPhase::Moved, c.x1, c.y1); break;
+      case K::Up: touch(TouchPhase::Ended, c.x1, c.y1); break;
       case K::Swipe:
         touch(TouchPhase::Began, c.x1, c.y1);
         for (long i = 1; i <= c.count; ++i) {
@@ -131,9 +127,7 @@ int HeadlessDriver::run(std::istream& script) {
         frame();
         break;
       }
-      case K::StoreInt:
-        Store::current().setInt(c.text, c.value);
-        break;
+      case K::StoreInt: Store::current().setInt(c.text, c.value); break;
       case K::Shot: {
         std::string err = "drawing is not available in this build";
         if (!shot_ || !shot_(c.text, &err)) return fail(1, "shot " + c.text + ": " + err);
@@ -154,12 +148,11 @@ int HeadlessDriver::run(std::istream& script) {
       case K::ExpectScene: {
         const GameHooks& hooks = GameHooks::instance();
         std::string shown = hooks.sceneName ? hooks.sceneName() : world_.sceneName();
-        if (shown != c.text) return fail(1, "expected scene '" + c.text + "', showing '" + shown + "'");
+        if (shown != c.text)
+          return fail(1, "expected scene '" + c.text + "', showing '" + shown + "'");
         break;
       }
-      case K::Quit:
-        quitByScript_ = true;
-        return 0;
+      case K::Quit: quitByScript_ = true; return 0;
     }
   }
   return 0;

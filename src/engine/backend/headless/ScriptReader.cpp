@@ -56,8 +56,8 @@ ScriptLine ScriptReader::parse(const std::string& raw) {
   ScriptCommand c{};
   auto need = [&](size_t n) {
     if (args.size() != n) {
-      out.error = "'" + verb + "' takes " + std::to_string(n) + (n == 1 ? " argument" : " arguments") + ", got " +
-                  std::to_string(args.size());
+      out.error = "'" + verb + "' takes " + std::to_string(n) +
+                  (n == 1 ? " argument" : " arguments") + ", got " + std::to_string(args.size());
       return false;
     }
     return true;
@@ -65,7 +65,8 @@ ScriptLine ScriptReader::parse(const std::string& raw) {
   auto point = [&](size_t i, float& x, float& y) {
     double a = 0, b = 0;
     if (!toFloat(args[i], a) || !toFloat(args[i + 1], b)) {
-      out.error = "'" + verb + "' needs pixel coordinates, got '" + args[i] + " " + args[i + 1] + "'";
+      out.error =
+          "'" + verb + "' needs pixel coordinates, got '" + args[i] + " " + args[i + 1] + "'";
       return false;
     }
     if (std::fabs(a) > 1e6 || std::fabs(b) > 1e6) {
@@ -80,7 +81,8 @@ ScriptLine ScriptReader::parse(const std::string& raw) {
   if (verb == "frames") {
     if (!need(1)) return out;
     if (!toLong(args[0], c.count) || c.count < 0 || c.count > kMaxFrames) {
-      out.error = "'frames' needs a count from 0 to " + std::to_string(kMaxFrames) + ", got '" + args[0] + "'";
+      out.error = "'frames' needs a count from 0 to " + std::to_string(kMaxFrames) + ", got '" +
+                  args[0] + "'";
       return out;
     }
     c.kind = ScriptCommand::Kind::Frames;
@@ -113,8 +115,9 @@ ScriptLine ScriptReader::parse(const std::string& raw) {
     c.text = rest;
   } else if (verb == "key") {
     if (!need(1)) return out;
-    static const std::pair<const char*, Key> keys[] = {{"escape", Key::Escape}, {"space", Key::Space}, {"left", Key::Left},
-                                                       {"right", Key::Right},   {"a", Key::A},         {"d", Key::D}};
+    static const std::pair<const char*, Key> keys[] = {
+        {"escape", Key::Escape}, {"space", Key::Space}, {"left", Key::Left},
+        {"right", Key::Right},   {"a", Key::A},         {"d", Key::D}};
     bool found = false;
     for (auto& [name, key] : keys) {
       if (args[0] == name) {

@@ -10,14 +10,29 @@
 namespace pivora {
 
 struct ScriptCommand {
-  enum class Kind { Frames, Seconds, Tap, Down, Move, Up, Swipe, TapObject, Key, StoreInt, Shot, Dump, ExpectScene, Quit };
+  enum class Kind {
+    Frames,
+    Seconds,
+    Tap,
+    Down,
+    Move,
+    Up,
+    Swipe,
+    TapObject,
+    Key,
+    StoreInt,
+    Shot,
+    Dump,
+    ExpectScene,
+    Quit
+  };
   Kind kind;
-  long count = 0;       // frames, swipe steps
+  long count = 0;  // frames, swipe steps
   double seconds = 0;
   float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-  int value = 0;        // store-int
+  int value = 0;  // store-int
   Key key = Key::Escape;
-  std::string text;     // object name, store key, file, scene name
+  std::string text;  // object name, store key, file, scene name
 };
 
 struct ScriptLine {

@@ -18,7 +18,9 @@ std::string pathOf(const Object& o) {
   return p;
 }
 void vec(JsonWriter& j, Vec3 v) { j.beginArray().value(v.x).value(v.y).value(v.z).endArray(); }
-void color(JsonWriter& j, Color c) { j.beginArray().value(c.r).value(c.g).value(c.b).value(c.a).endArray(); }
+void color(JsonWriter& j, Color c) {
+  j.beginArray().value(c.r).value(c.g).value(c.b).value(c.a).endArray();
+}
 }  // namespace
 
 std::string StateDump::write(const World& world) {
@@ -86,13 +88,19 @@ std::string StateDump::write(const World& world) {
 
   j.key("sounds").beginArray();
   for (const auto& s : AudioSource::played()) {
-    j.beginObject().field("clip", s.clip).field("volume", s.volume).field("frame", s.frame).endObject();
+    j.beginObject()
+        .field("clip", s.clip)
+        .field("volume", s.volume)
+        .field("frame", s.frame)
+        .endObject();
   }
   j.endArray();
 
   j.key("log").beginArray();
   for (const auto& l : Log::lines()) {
-    j.beginObject().field("level", l.level == LogLevel::Error ? "error" : "info").field("text", l.text);
+    j.beginObject()
+        .field("level", l.level == LogLevel::Error ? "error" : "info")
+        .field("text", l.text);
     j.field("frame", l.frame).endObject();
   }
   j.endArray();

@@ -15,13 +15,13 @@ using namespace sdf;
 
 // How a shape meets a requested frame.
 enum class Fit {
-    Fill,     // the outline is laid out in the frame itself (faces keep their corner radius)
-    Natural,  // the natural-aspect box is centred in the frame, as large as fits
+  Fill,     // the outline is laid out in the frame itself (faces keep their corner radius)
+  Natural,  // the natural-aspect box is centred in the frame, as large as fits
 };
 
 enum class Edge {
-    Crisp,  // one-pixel anti-aliased rim
-    Soft,   // shadow: fades in over kShadowFeather from the outline inwards
+  Crisp,  // one-pixel anti-aliased rim
+  Soft,   // shadow: fades in over kShadowFeather from the outline inwards
 };
 
 // `p` and `frame` are in units of the frame's shorter side (a square shape spans 0..1);
@@ -29,11 +29,11 @@ enum class Edge {
 using DistanceFn = float (*)(Pt p, Pt frame, float pixel);
 
 struct ShapeDef {
-    std::string_view name;
-    Aspect aspect;
-    Fit fit;
-    Edge edge;
-    DistanceFn distance;
+  std::string_view name;
+  Aspect aspect;
+  Fit fit;
+  Edge edge;
+  DistanceFn distance;
 };
 
 constexpr Pt kCentre{0.5f, 0.5f};
@@ -59,27 +59,27 @@ constexpr float kWedgeGap = 0.035f;
 constexpr float kMinWedgeGapPx = 1.5f;
 
 float faceDistance(Pt p, Pt frame, float radius) {
-    return roundedBox(p, frame * 0.5f, frame * 0.5f, radius);
+  return roundedBox(p, frame * 0.5f, frame * 0.5f, radius);
 }
 
 // Signed distance to the up-facing quarter: the cone within 45 degrees of "up", as the
 // intersection of two half-planes bounded by the diagonals through the centre.
 float upCone(Pt p) {
-    const Pt q = p - kCentre;
-    const float up = -q.y, side = q.x;
-    return std::max((side - up) * kSqrtHalf, (-side - up) * kSqrtHalf);
+  const Pt q = p - kCentre;
+  const float up = -q.y, side = q.x;
+  return std::max((side - up) * kSqrtHalf, (-side - up) * kSqrtHalf);
 }
 
 float disc(Pt p, Pt, float) { return circle(p, kCentre, 0.5f); }
 
 float wedge(Pt p, Pt, float pixel) {
-    const float quarter = std::max(upCone(p) - kWedgeOverlapPx * pixel, circle(p, kCentre, 0.5f));
-    return unite(quarter, circle(p, kCentre, kWedgeHubPx * pixel));
+  const float quarter = std::max(upCone(p) - kWedgeOverlapPx * pixel, circle(p, kCentre, 0.5f));
+  return unite(quarter, circle(p, kCentre, kWedgeHubPx * pixel));
 }
 
 float wedgeGap(Pt p, Pt, float pixel) {
-    const float halfGap = 0.5f * std::max(kWedgeGap, kMinWedgeGapPx * pixel);
-    return std::max(upCone(p) + halfGap, circle(p, kCentre, 0.5f));
+  const float halfGap = 0.5f * std::max(kWedgeGap, kMinWedgeGapPx * pixel);
+  return std::max(upCone(p) + halfGap, circle(p, kCentre, 0.5f));
 }
 
 float button(Pt p, Pt frame, float) { return faceDistance(p, frame, kButtonRadius); }
@@ -93,35 +93,38 @@ constexpr float kStarInner = 0.215f;  // half the outer radius: a plump, friendl
 constexpr float kStarRound = 0.05f;
 
 std::array<Pt, 10> starPoints(Pt centre, float outer, float inner) {
-    std::array<Pt, 10> pts{};
-    for (int i = 0; i < 10; ++i) {
-        const float angle = -0.5f * kPi + static_cast<float>(i) * kPi / 5.0f;
-        const float r = (i % 2 == 0) ? outer : inner;
-        pts[static_cast<size_t>(i)] = centre + Pt{std::cos(angle), std::sin(angle)} * r;
-    }
-    return pts;
+  std::array<Pt, 10> pts{};
+  for (int i = 0; i < 10; ++i) {
+    const float angle = -0.5f * kPi + static_cast<float>(i) * kPi / 5.0f;
+    const float r = (i % 2 == 0) ? outer : inner;
+    pts[static_cast<size_t>(i)] = centre + Pt{std::cos(angle), std::sin(angle)} * r;
+  }
+  return pts;
 }
 
 float starFilled(Pt p) {
-    // The top point reaches outer + round above the centre, the lower points cos(36 deg) * outer
-    // + round below it; shift the centre down by half the difference.
-    const float shift = 0.5f * (kStarOuter - std::cos(kPi / 5.0f) * kStarOuter);
-    static const std::array<Pt, 10> pts = starPoints({0.5f, 0.5f + shift}, kStarOuter, kStarInner);
-    return polygon(p, pts) - kStarRound;
+  // The top point reaches outer + round above the centre, the lower points cos(36 deg) * outer
+  // + round below it; shift the centre down by half the difference.
+  const float shift = 0.5f * (kStarOuter - std::cos(kPi / 5.0f) * kStarOuter);
+  static const std::array<Pt, 10> pts = starPoints({0.5f, 0.5f + shift}, kStarOuter, kStarInner);
+  return polygon(p, pts) - kStarRound;
 }
 
 float star(Pt p, Pt, float) { return starFilled(p); }
 float starEmpty(Pt p, Pt, float) { return insideOutline(starFilled(p), 0.085f); }
 
-float tick(Pt p, Pt, float) { return polyline(p, {{0.2f, 0.53f}, {0.41f, 0.73f}, {0.8f, 0.29f}}, 0.13f); }
+float tick(Pt p, Pt, float) {
+  return polyline(p, {{0.2f, 0.53f}, {0.41f, 0.73f}, {0.8f, 0.29f}}, 0.13f);
+}
 
 float lock(Pt p, Pt, float) {
-    const float body = roundedBox(p, {0.5f, 0.62f}, {0.30f, 0.24f}, 0.08f);
-    const float shackle = unite(arc(p, {0.5f, 0.36f}, 0.175f, kPi, kPi, 0.1f),
-                                unite(line(p, {0.325f, 0.36f}, {0.325f, 0.45f}, 0.1f),
-                                      line(p, {0.675f, 0.36f}, {0.675f, 0.45f}, 0.1f)));
-    const float keyhole = unite(circle(p, {0.5f, 0.58f}, 0.055f), roundedBox(p, {0.5f, 0.66f}, {0.024f, 0.075f}, 0.02f));
-    return subtract(unite(body, shackle), keyhole);
+  const float body = roundedBox(p, {0.5f, 0.62f}, {0.30f, 0.24f}, 0.08f);
+  const float shackle = unite(arc(p, {0.5f, 0.36f}, 0.175f, kPi, kPi, 0.1f),
+                              unite(line(p, {0.325f, 0.36f}, {0.325f, 0.45f}, 0.1f),
+                                    line(p, {0.675f, 0.36f}, {0.675f, 0.45f}, 0.1f)));
+  const float keyhole = unite(circle(p, {0.5f, 0.58f}, 0.055f),
+                              roundedBox(p, {0.5f, 0.66f}, {0.024f, 0.075f}, 0.02f));
+  return subtract(unite(body, shackle), keyhole);
 }
 
 // ---- Icons: drawn on a 24-unit grid (the common icon grid) with one stroke width. ----
@@ -131,151 +134,174 @@ constexpr float kStroke = 2.25f;  // 2.25 of 24: about 3 px at 32 px, still ligh
 
 template <float (*Icon)(Pt)>
 float onGrid(Pt p, Pt, float) {
-    return Icon(p * kGrid) / kGrid;
+  return Icon(p * kGrid) / kGrid;
 }
 
 float deg(float degrees) { return degrees * kPi / 180.0f; }
 
 float iconPause(Pt p) {
-    return unite(roundedBox(p, {8.5f, 12.0f}, {2.3f, 7.5f}, 1.4f), roundedBox(p, {15.5f, 12.0f}, {2.3f, 7.5f}, 1.4f));
+  return unite(roundedBox(p, {8.5f, 12.0f}, {2.3f, 7.5f}, 1.4f),
+               roundedBox(p, {15.5f, 12.0f}, {2.3f, 7.5f}, 1.4f));
 }
 
 // A filled arrowhead with rounded corners whose base is centred on `at`, pointing along `dir`.
 float arrowHead(Pt p, Pt at, Pt dir, float length, float halfWidth) {
-    const Pt n{-dir.y, dir.x};
-    const float round = 0.7f;
-    const Pt tip = at + dir * (length - round);
-    const Pt a = at + n * (halfWidth - round) - dir * (0.3f * round);
-    const Pt b = at - n * (halfWidth - round) - dir * (0.3f * round);
-    return polygon(p, {tip, a, b}) - round;
+  const Pt n{-dir.y, dir.x};
+  const float round = 0.7f;
+  const Pt tip = at + dir * (length - round);
+  const Pt a = at + n * (halfWidth - round) - dir * (0.3f * round);
+  const Pt b = at - n * (halfWidth - round) - dir * (0.3f * round);
+  return polygon(p, {tip, a, b}) - round;
 }
 
 float iconRestart(Pt p) {
-    // A clockwise arc open at the upper right; the arrowhead at its end, just left of the top,
-    // points on round the circle towards the gap.
-    const Pt c{12.0f, 12.5f};
-    const float r = 7.5f;
-    const float from = deg(-45.0f), sweep = deg(290.0f);
-    const float end = from + sweep;
-    const Pt endPt = c + Pt{std::cos(end), std::sin(end)} * r;
-    const float aim = end + deg(14.0f);  // the head follows the curve a little further on
-    const Pt dir{-std::sin(aim), std::cos(aim)};
-    return unite(arc(p, c, r, from, sweep - deg(6.0f), kStroke), arrowHead(p, endPt, dir, 4.6f, 3.6f));
+  // A clockwise arc open at the upper right; the arrowhead at its end, just left of the top,
+  // points on round the circle towards the gap.
+  const Pt c{12.0f, 12.5f};
+  const float r = 7.5f;
+  const float from = deg(-45.0f), sweep = deg(290.0f);
+  const float end = from + sweep;
+  const Pt endPt = c + Pt{std::cos(end), std::sin(end)} * r;
+  const float aim = end + deg(14.0f);  // the head follows the curve a little further on
+  const Pt dir{-std::sin(aim), std::cos(aim)};
+  return unite(arc(p, c, r, from, sweep - deg(6.0f), kStroke),
+               arrowHead(p, endPt, dir, 4.6f, 3.6f));
 }
 
 // A four-pointed sparkle: points on the axes, pinched in between.
 float sparkle(Pt p, Pt c, float outer) {
-    std::array<Pt, 8> pts{};
-    for (int i = 0; i < 8; ++i) {
-        const float angle = static_cast<float>(i) * kPi / 4.0f;
-        const float r = (i % 2 == 0) ? outer : outer * 0.3f;
-        pts[static_cast<size_t>(i)] = c + Pt{std::cos(angle), std::sin(angle)} * r;
-    }
-    return polygon(p, pts) - 0.25f;
+  std::array<Pt, 8> pts{};
+  for (int i = 0; i < 8; ++i) {
+    const float angle = static_cast<float>(i) * kPi / 4.0f;
+    const float r = (i % 2 == 0) ? outer : outer * 0.3f;
+    pts[static_cast<size_t>(i)] = c + Pt{std::cos(angle), std::sin(angle)} * r;
+  }
+  return polygon(p, pts) - 0.25f;
 }
 
 float iconSolve(Pt p) {
-    // A magic wand with a bright tip: the automatic solver.
-    const float wand = line(p, {4.5f, 19.5f}, {13.5f, 10.5f}, kStroke * 1.15f);
-    const float stars = unite(sparkle(p, {17.5f, 6.5f}, 4.4f), unite(sparkle(p, {20.0f, 14.5f}, 2.4f), sparkle(p, {9.5f, 4.5f}, 2.2f)));
-    return unite(wand, stars);
+  // A magic wand with a bright tip: the automatic solver.
+  const float wand = line(p, {4.5f, 19.5f}, {13.5f, 10.5f}, kStroke * 1.15f);
+  const float stars = unite(sparkle(p, {17.5f, 6.5f}, 4.4f), unite(sparkle(p, {20.0f, 14.5f}, 2.4f),
+                                                                   sparkle(p, {9.5f, 4.5f}, 2.2f)));
+  return unite(wand, stars);
 }
 
 float speaker(Pt p) {
-    return polygon(p, {{3.6f, 9.6f}, {7.0f, 9.6f}, {11.0f, 6.0f}, {11.0f, 18.0f}, {7.0f, 14.4f}, {3.6f, 14.4f}}) - 0.9f;
+  return polygon(p, {{3.6f, 9.6f},
+                     {7.0f, 9.6f},
+                     {11.0f, 6.0f},
+                     {11.0f, 18.0f},
+                     {7.0f, 14.4f},
+                     {3.6f, 14.4f}}) -
+         0.9f;
 }
 
 float iconSoundOn(Pt p) {
-    const Pt c{11.5f, 12.0f};
-    return unite(speaker(p), unite(arc(p, c, 4.3f, deg(-48.0f), deg(96.0f), kStroke), arc(p, c, 8.3f, deg(-50.0f), deg(100.0f), kStroke)));
+  const Pt c{11.5f, 12.0f};
+  return unite(speaker(p), unite(arc(p, c, 4.3f, deg(-48.0f), deg(96.0f), kStroke),
+                                 arc(p, c, 8.3f, deg(-50.0f), deg(100.0f), kStroke)));
 }
 
 float iconSoundOff(Pt p) {
-    return unite(speaker(p), unite(line(p, {15.0f, 9.0f}, {21.0f, 15.0f}, kStroke), line(p, {21.0f, 9.0f}, {15.0f, 15.0f}, kStroke)));
+  return unite(speaker(p), unite(line(p, {15.0f, 9.0f}, {21.0f, 15.0f}, kStroke),
+                                 line(p, {21.0f, 9.0f}, {15.0f, 15.0f}, kStroke)));
 }
 
 float musicNotes(Pt p) {
-    const float heads = unite(circle(p, {6.0f, 18.0f}, 3.0f), circle(p, {18.0f, 16.0f}, 3.0f));
-    return unite(heads, polyline(p, {{8.2f, 18.0f}, {8.2f, 5.0f}, {20.2f, 3.0f}, {20.2f, 16.0f}}, kStroke));
+  const float heads = unite(circle(p, {6.0f, 18.0f}, 3.0f), circle(p, {18.0f, 16.0f}, 3.0f));
+  return unite(heads,
+               polyline(p, {{8.2f, 18.0f}, {8.2f, 5.0f}, {20.2f, 3.0f}, {20.2f, 16.0f}}, kStroke));
 }
 
 float iconMusicOn(Pt p) { return musicNotes(p); }
 
 // Struck through, with a clear margin cut around the stroke so it reads at small sizes.
 float struckThrough(float shape, Pt p) {
-    const Pt a{3.0f, 3.0f}, b{21.0f, 21.0f};
-    return unite(subtract(shape, line(p, a, b, kStroke * 2.6f)), line(p, a, b, kStroke));
+  const Pt a{3.0f, 3.0f}, b{21.0f, 21.0f};
+  return unite(subtract(shape, line(p, a, b, kStroke * 2.6f)), line(p, a, b, kStroke));
 }
 
 float iconMusicOff(Pt p) { return struckThrough(musicNotes(p), p); }
 
 float iconNight(Pt p) {
-    // A crescent moon: a disc with an offset disc taken out of it.
-    return subtract(circle(p, {12.0f, 12.5f}, 9.0f), circle(p, {17.0f, 8.0f}, 7.6f));
+  // A crescent moon: a disc with an offset disc taken out of it.
+  return subtract(circle(p, {12.0f, 12.5f}, 9.0f), circle(p, {17.0f, 8.0f}, 7.6f));
 }
 
 float iconBack(Pt p) {
-    return unite(line(p, {19.0f, 12.0f}, {5.5f, 12.0f}, kStroke), polyline(p, {{12.0f, 5.0f}, {5.0f, 12.0f}, {12.0f, 19.0f}}, kStroke));
+  return unite(line(p, {19.0f, 12.0f}, {5.5f, 12.0f}, kStroke),
+               polyline(p, {{12.0f, 5.0f}, {5.0f, 12.0f}, {12.0f, 19.0f}}, kStroke));
 }
 
 float iconNext(Pt p) {
-    return unite(line(p, {5.0f, 12.0f}, {18.5f, 12.0f}, kStroke), polyline(p, {{12.0f, 5.0f}, {19.0f, 12.0f}, {12.0f, 19.0f}}, kStroke));
+  return unite(line(p, {5.0f, 12.0f}, {18.5f, 12.0f}, kStroke),
+               polyline(p, {{12.0f, 5.0f}, {19.0f, 12.0f}, {12.0f, 19.0f}}, kStroke));
 }
 
 float iconHome(Pt p) {
-    const float house = polyline(p, {{3.5f, 10.5f}, {12.0f, 3.5f}, {20.5f, 10.5f}, {20.5f, 20.5f}, {3.5f, 20.5f}}, kStroke, true);
-    return unite(house, polyline(p, {{9.5f, 20.5f}, {9.5f, 14.5f}, {14.5f, 14.5f}, {14.5f, 20.5f}}, kStroke));
+  const float house =
+      polyline(p, {{3.5f, 10.5f}, {12.0f, 3.5f}, {20.5f, 10.5f}, {20.5f, 20.5f}, {3.5f, 20.5f}},
+               kStroke, true);
+  return unite(
+      house, polyline(p, {{9.5f, 20.5f}, {9.5f, 14.5f}, {14.5f, 14.5f}, {14.5f, 20.5f}}, kStroke));
 }
 
 float iconShare(Pt p) {
-    const Pt a{18.0f, 5.0f}, b{6.0f, 12.0f}, c{18.0f, 19.0f};
-    const float nodes = unite(circle(p, a, 3.0f), unite(circle(p, b, 3.0f), circle(p, c, 3.0f)));
-    return unite(nodes, unite(line(p, b, a, kStroke * 0.9f), line(p, b, c, kStroke * 0.9f)));
+  const Pt a{18.0f, 5.0f}, b{6.0f, 12.0f}, c{18.0f, 19.0f};
+  const float nodes = unite(circle(p, a, 3.0f), unite(circle(p, b, 3.0f), circle(p, c, 3.0f)));
+  return unite(nodes, unite(line(p, b, a, kStroke * 0.9f), line(p, b, c, kStroke * 0.9f)));
 }
 
 float ring(Pt p, Pt c, float r) { return std::fabs(length(p - c) - r) - 0.5f * kStroke; }
 
 float iconInfo(Pt p) {
-    return unite(ring(p, {12.0f, 12.0f}, 9.8f), unite(line(p, {12.0f, 11.0f}, {12.0f, 16.8f}, kStroke), circle(p, {12.0f, 7.4f}, 1.45f)));
+  return unite(
+      ring(p, {12.0f, 12.0f}, 9.8f),
+      unite(line(p, {12.0f, 11.0f}, {12.0f, 16.8f}, kStroke), circle(p, {12.0f, 7.4f}, 1.45f)));
 }
 
 float iconRate(Pt p) {
-    // Outer radius 10 and inner 4.6 on the grid, centred on its bounding box.
-    static const std::array<Pt, 10> pts = starPoints({12.0f, 12.95f}, 9.9f, 4.55f);
-    return polyline(p, pts, kStroke, true);
+  // Outer radius 10 and inner 4.6 on the grid, centred on its bounding box.
+  static const std::array<Pt, 10> pts = starPoints({12.0f, 12.95f}, 9.9f, 4.55f);
+  return polyline(p, pts, kStroke, true);
 }
 
 float iconMail(Pt p) {
-    const float box = std::fabs(roundedBox(p, {12.0f, 12.0f}, {9.3f, 7.0f}, 2.0f)) - 0.5f * kStroke;
-    return unite(box, polyline(p, {{3.6f, 7.6f}, {12.0f, 13.3f}, {20.4f, 7.6f}}, kStroke));
+  const float box = std::fabs(roundedBox(p, {12.0f, 12.0f}, {9.3f, 7.0f}, 2.0f)) - 0.5f * kStroke;
+  return unite(box, polyline(p, {{3.6f, 7.6f}, {12.0f, 13.3f}, {20.4f, 7.6f}}, kStroke));
 }
 
 float iconLanguage(Pt p) {
-    // A globe: rim, equator and one meridian drawn as two circular arcs through the poles and
-    // the points 4.5 either side of the centre (the circle through those three points has its
-    // centre 8.861 from the globe's centre and radius 13.361).
-    const Pt c{12.0f, 12.0f};
-    const float half = std::atan2(10.0f, 8.861f);
-    const float meridian = unite(arc(p, {3.139f, 12.0f}, 13.361f, -half, 2.0f * half, kStroke),
-                                 arc(p, {20.861f, 12.0f}, 13.361f, kPi - half, 2.0f * half, kStroke));
-    return unite(ring(p, c, 9.8f), unite(line(p, {2.5f, 12.0f}, {21.5f, 12.0f}, kStroke), meridian));
+  // A globe: rim, equator and one meridian drawn as two circular arcs through the poles and
+  // the points 4.5 either side of the centre (the circle through those three points has its
+  // centre 8.861 from the globe's centre and radius 13.361).
+  const Pt c{12.0f, 12.0f};
+  const float half = std::atan2(10.0f, 8.861f);
+  const float meridian = unite(arc(p, {3.139f, 12.0f}, 13.361f, -half, 2.0f * half, kStroke),
+                               arc(p, {20.861f, 12.0f}, 13.361f, kPi - half, 2.0f * half, kStroke));
+  return unite(ring(p, c, 9.8f), unite(line(p, {2.5f, 12.0f}, {21.5f, 12.0f}, kStroke), meridian));
 }
 
 float iconTheme(Pt p) {
-    // A painter's palette: a round board with a thumb notch bitten out of its rim at the lower
-    // right, four paint dots on a ring inside it.
-    const float board = subtract(circle(p, {12.0f, 12.0f}, 9.6f), circle(p, {17.6f, 17.2f}, 3.6f));
-    const float outline = std::fabs(board + 0.5f * kStroke) - 0.5f * kStroke;
-    float dots = 1e9f;
-    for (float angle : {180.0f, 228.0f, 276.0f, 324.0f})
-        dots = unite(dots, circle(p, Pt{12.0f, 12.0f} + Pt{std::cos(deg(angle)), std::sin(deg(angle))} * 4.9f, 1.55f));
-    return unite(outline, dots);
+  // A painter's palette: a round board with a thumb notch bitten out of its rim at the lower
+  // right, four paint dots on a ring inside it.
+  const float board = subtract(circle(p, {12.0f, 12.0f}, 9.6f), circle(p, {17.6f, 17.2f}, 3.6f));
+  const float outline = std::fabs(board + 0.5f * kStroke) - 0.5f * kStroke;
+  float dots = 1e9f;
+  for (float angle : {180.0f, 228.0f, 276.0f, 324.0f})
+    dots = unite(
+        dots,
+        circle(p, Pt{12.0f, 12.0f} + Pt{std::cos(deg(angle)), std::sin(deg(angle))} * 4.9f, 1.55f));
+  return unite(outline, dots);
 }
 
 float iconExit(Pt p) {
-    const float door = polyline(p, {{9.5f, 3.8f}, {4.0f, 3.8f}, {4.0f, 20.2f}, {9.5f, 20.2f}}, kStroke);
-    const float arrow = unite(line(p, {10.0f, 12.0f}, {20.2f, 12.0f}, kStroke), polyline(p, {{15.5f, 7.0f}, {20.5f, 12.0f}, {15.5f, 17.0f}}, kStroke));
-    return unite(door, arrow);
+  const float door =
+      polyline(p, {{9.5f, 3.8f}, {4.0f, 3.8f}, {4.0f, 20.2f}, {9.5f, 20.2f}}, kStroke);
+  const float arrow = unite(line(p, {10.0f, 12.0f}, {20.2f, 12.0f}, kStroke),
+                            polyline(p, {{15.5f, 7.0f}, {20.5f, 12.0f}, {15.5f, 17.0f}}, kStroke));
+  return unite(door, arrow);
 }
 
 constexpr Aspect kSquare{1.0f, 1.0f};
@@ -321,117 +347,125 @@ constexpr ShapeDef kShapes[] = {
 };
 
 const ShapeDef* findShape(std::string_view name) {
-    for (const ShapeDef& def : kShapes)
-        if (def.name == name) return &def;
-    return nullptr;
+  for (const ShapeDef& def : kShapes)
+    if (def.name == name) return &def;
+  return nullptr;
 }
 
-Uint8 toByte(float alpha) { return static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0f, 1.0f) * 255.0f)); }
+Uint8 toByte(float alpha) {
+  return static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0f, 1.0f) * 255.0f));
+}
 
 // Rasterizes in blocks: the distance at a block's centre bounds how far the nearest edge can be
 // (Sdf.h), so blocks wholly inside or outside are filled without evaluating every pixel.
 void rasterize(const ShapeDef& def, SDL_Surface* target) {
-    const int w = target->w, h = target->h;
-    float scale;  // pixels per unit
-    Pt offset{0.0f, 0.0f};
-    Pt frame;
-    if (def.fit == Fit::Fill) {
-        scale = static_cast<float>(std::min(w, h));
-        frame = {static_cast<float>(w) / scale, static_cast<float>(h) / scale};
-    } else {
-        const float shorter = std::min(def.aspect.width, def.aspect.height);
-        frame = {def.aspect.width / shorter, def.aspect.height / shorter};
-        scale = std::min(static_cast<float>(w) / frame.x, static_cast<float>(h) / frame.y);
-        offset = {0.5f * (static_cast<float>(w) - frame.x * scale), 0.5f * (static_cast<float>(h) - frame.y * scale)};
-    }
-    const float pixel = 1.0f / scale;
-    const float featherPx = std::max(kShadowFeather * scale, kMinShadowFeatherPx);
-    auto alphaAt = [&](float d) {
-        return def.edge == Edge::Crisp ? coverage(d * scale) : softCoverage(d, featherPx * pixel);
-    };
-    auto distanceAt = [&](float px, float py) {
-        return def.distance({(px - offset.x) * pixel, (py - offset.y) * pixel}, frame, pixel);
-    };
+  const int w = target->w, h = target->h;
+  float scale;  // pixels per unit
+  Pt offset{0.0f, 0.0f};
+  Pt frame;
+  if (def.fit == Fit::Fill) {
+    scale = static_cast<float>(std::min(w, h));
+    frame = {static_cast<float>(w) / scale, static_cast<float>(h) / scale};
+  } else {
+    const float shorter = std::min(def.aspect.width, def.aspect.height);
+    frame = {def.aspect.width / shorter, def.aspect.height / shorter};
+    scale = std::min(static_cast<float>(w) / frame.x, static_cast<float>(h) / frame.y);
+    offset = {0.5f * (static_cast<float>(w) - frame.x * scale),
+              0.5f * (static_cast<float>(h) - frame.y * scale)};
+  }
+  const float pixel = 1.0f / scale;
+  const float featherPx = std::max(kShadowFeather * scale, kMinShadowFeatherPx);
+  auto alphaAt = [&](float d) {
+    return def.edge == Edge::Crisp ? coverage(d * scale) : softCoverage(d, featherPx * pixel);
+  };
+  auto distanceAt = [&](float px, float py) {
+    return def.distance({(px - offset.x) * pixel, (py - offset.y) * pixel}, frame, pixel);
+  };
 
-    constexpr int kBlock = 8;
-    const float blockReachPx = 0.5f * kBlock * 1.41422f + 0.5f;
-    const float insideReachPx = blockReachPx + (def.edge == Edge::Soft ? featherPx : 0.0f);
-    auto* pixels = static_cast<Uint8*>(target->pixels);
-    for (int by = 0; by < h; by += kBlock) {
-        for (int bx = 0; bx < w; bx += kBlock) {
-            const int ex = std::min(bx + kBlock, w), ey = std::min(by + kBlock, h);
-            const float dCentre = distanceAt(0.5f * static_cast<float>(bx + ex), 0.5f * static_cast<float>(by + ey)) * scale;
-            if (dCentre > blockReachPx) continue;  // wholly outside: stays transparent
-            const bool solid = dCentre < -insideReachPx;
-            for (int y = by; y < ey; ++y) {
-                Uint8* row = pixels + static_cast<size_t>(y) * target->pitch;
-                for (int x = bx; x < ex; ++x) {
-                    row[4 * x + 3] = solid ? Uint8{255}
-                                           : toByte(alphaAt(distanceAt(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f)));
-                }
-            }
+  constexpr int kBlock = 8;
+  const float blockReachPx = 0.5f * kBlock * 1.41422f + 0.5f;
+  const float insideReachPx = blockReachPx + (def.edge == Edge::Soft ? featherPx : 0.0f);
+  auto* pixels = static_cast<Uint8*>(target->pixels);
+  for (int by = 0; by < h; by += kBlock) {
+    for (int bx = 0; bx < w; bx += kBlock) {
+      const int ex = std::min(bx + kBlock, w), ey = std::min(by + kBlock, h);
+      const float dCentre =
+          distanceAt(0.5f * static_cast<float>(bx + ex), 0.5f * static_cast<float>(by + ey)) *
+          scale;
+      if (dCentre > blockReachPx) continue;  // wholly outside: stays transparent
+      const bool solid = dCentre < -insideReachPx;
+      for (int y = by; y < ey; ++y) {
+        Uint8* row = pixels + static_cast<size_t>(y) * target->pitch;
+        for (int x = bx; x < ex; ++x) {
+          row[4 * x + 3] = solid ? Uint8{255}
+                                 : toByte(alphaAt(distanceAt(static_cast<float>(x) + 0.5f,
+                                                             static_cast<float>(y) + 0.5f)));
         }
+      }
     }
+  }
 }
 
-} // namespace
+}  // namespace
 
 ArtKit::ArtKit(LogSink errors) : errors_(std::move(errors)) {}
 
 ArtKit::~ArtKit() = default;
 
 SDL_Surface* ArtKit::surface(std::string_view name, int pixelSize) {
-    const Aspect aspect = naturalAspect(name);
-    const int width = static_cast<int>(std::lround(static_cast<float>(pixelSize) * aspect.width / aspect.height));
-    return surface(name, width, pixelSize);
+  const Aspect aspect = naturalAspect(name);
+  const int width =
+      static_cast<int>(std::lround(static_cast<float>(pixelSize) * aspect.width / aspect.height));
+  return surface(name, width, pixelSize);
 }
 
 SDL_Surface* ArtKit::surface(std::string_view name, int width, int height) {
-    const auto key = std::make_tuple(name, width, height);
-    if (auto it = cache_.find(key); it != cache_.end()) return it->second.get();
-    if (!has(name)) {
-        if (reportedUnknown_.insert(std::string(name)).second && errors_)
-            errors_("ArtKit: no shape named \"" + std::string(name) + "\"");
-        return nullptr;
-    }
-    if (width < 1 || height < 1 || width > kMaxPixelSize || height > kMaxPixelSize) {
-        if (errors_)
-            errors_("ArtKit: size " + std::to_string(width) + "x" + std::to_string(height) + " of \"" + std::string(name) +
-                    "\" is outside 1.." + std::to_string(kMaxPixelSize));
-        return nullptr;
-    }
-    SurfacePtr drawn = draw(name, width, height);
-    if (!drawn) {
-        if (errors_) errors_("ArtKit: cannot allocate \"" + std::string(name) + "\": " + SDL_GetError());
-        return nullptr;
-    }
-    SDL_Surface* raw = drawn.get();
-    cache_.emplace(std::make_tuple(std::string(name), width, height), std::move(drawn));
-    return raw;
+  const auto key = std::make_tuple(name, width, height);
+  if (auto it = cache_.find(key); it != cache_.end()) return it->second.get();
+  if (!has(name)) {
+    if (reportedUnknown_.insert(std::string(name)).second && errors_)
+      errors_("ArtKit: no shape named \"" + std::string(name) + "\"");
+    return nullptr;
+  }
+  if (width < 1 || height < 1 || width > kMaxPixelSize || height > kMaxPixelSize) {
+    if (errors_)
+      errors_("ArtKit: size " + std::to_string(width) + "x" + std::to_string(height) + " of \"" +
+              std::string(name) + "\" is outside 1.." + std::to_string(kMaxPixelSize));
+    return nullptr;
+  }
+  SurfacePtr drawn = draw(name, width, height);
+  if (!drawn) {
+    if (errors_)
+      errors_("ArtKit: cannot allocate \"" + std::string(name) + "\": " + SDL_GetError());
+    return nullptr;
+  }
+  SDL_Surface* raw = drawn.get();
+  cache_.emplace(std::make_tuple(std::string(name), width, height), std::move(drawn));
+  return raw;
 }
 
 SurfacePtr ArtKit::draw(std::string_view name, int width, int height) {
-    const ShapeDef* def = findShape(name);
-    if (!def || width < 1 || height < 1 || width > kMaxPixelSize || height > kMaxPixelSize) return {};
-    SurfacePtr target = makeMaskSurface(width, height);
-    if (!target) return target;
-    rasterize(*def, target.get());
-    return target;
+  const ShapeDef* def = findShape(name);
+  if (!def || width < 1 || height < 1 || width > kMaxPixelSize || height > kMaxPixelSize) return {};
+  SurfacePtr target = makeMaskSurface(width, height);
+  if (!target) return target;
+  rasterize(*def, target.get());
+  return target;
 }
 
 bool ArtKit::has(std::string_view name) { return findShape(name) != nullptr; }
 
 Aspect ArtKit::naturalAspect(std::string_view name) {
-    const ShapeDef* def = findShape(name);
-    return def ? def->aspect : kSquare;
+  const ShapeDef* def = findShape(name);
+  return def ? def->aspect : kSquare;
 }
 
 std::vector<std::string> ArtKit::names() {
-    std::vector<std::string> all;
-    for (const ShapeDef& def : kShapes) all.emplace_back(def.name);
-    return all;
+  std::vector<std::string> all;
+  for (const ShapeDef& def : kShapes) all.emplace_back(def.name);
+  return all;
 }
 
 void ArtKit::clearCache() { cache_.clear(); }
 
-} // namespace pivora::sdl
+}  // namespace pivora::sdl

@@ -16,8 +16,8 @@ namespace pivora::sdl {
 
 // Width to height of a shape as authored.
 struct Aspect {
-    float width = 1.0f;
-    float height = 1.0f;
+  float width = 1.0f;
+  float height = 1.0f;
 };
 
 // Shapes (the names are the API):
@@ -38,40 +38,40 @@ struct Aspect {
 //
 // Pixels are white; alpha is the coverage (see Surface.h). Not thread-safe: one kit per thread.
 class ArtKit {
-public:
-    explicit ArtKit(LogSink errors = stderrLogSink());
-    ArtKit(const ArtKit&) = delete;
-    ArtKit& operator=(const ArtKit&) = delete;
-    ArtKit(ArtKit&&) = default;
-    ArtKit& operator=(ArtKit&&) = default;
-    ~ArtKit();
+ public:
+  explicit ArtKit(LogSink errors = stderrLogSink());
+  ArtKit(const ArtKit&) = delete;
+  ArtKit& operator=(const ArtKit&) = delete;
+  ArtKit(ArtKit&&) = default;
+  ArtKit& operator=(ArtKit&&) = default;
+  ~ArtKit();
 
-    // The shape at its natural aspect, `pixelSize` pixels high (width from the aspect).
-    // Non-owning: the kit keeps the surface until it is destroyed. Null for an unknown name
-    // (with one error line per name) or a size outside 1..4096.
-    SDL_Surface* surface(std::string_view name, int pixelSize);
+  // The shape at its natural aspect, `pixelSize` pixels high (width from the aspect).
+  // Non-owning: the kit keeps the surface until it is destroyed. Null for an unknown name
+  // (with one error line per name) or a size outside 1..4096.
+  SDL_Surface* surface(std::string_view name, int pixelSize);
 
-    // The shape laid out in a frame of exactly width x height pixels: faces and the backdrop fill
-    // the frame with corners of their own radius; every other shape is centred at its natural
-    // aspect, as large as fits.
-    SDL_Surface* surface(std::string_view name, int width, int height);
+  // The shape laid out in a frame of exactly width x height pixels: faces and the backdrop fill
+  // the frame with corners of their own radius; every other shape is centred at its natural
+  // aspect, as large as fits.
+  SDL_Surface* surface(std::string_view name, int width, int height);
 
-    // A fresh surface, not cached, owned by the caller.
-    static SurfacePtr draw(std::string_view name, int width, int height);
+  // A fresh surface, not cached, owned by the caller.
+  static SurfacePtr draw(std::string_view name, int width, int height);
 
-    static bool has(std::string_view name);
-    static Aspect naturalAspect(std::string_view name);  // 1:1 for an unknown name
-    static std::vector<std::string> names();             // every shape, faces first, icons last
+  static bool has(std::string_view name);
+  static Aspect naturalAspect(std::string_view name);  // 1:1 for an unknown name
+  static std::vector<std::string> names();             // every shape, faces first, icons last
 
-    size_t cachedCount() const { return cache_.size(); }
-    void clearCache();  // every surface handed out before is freed
+  size_t cachedCount() const { return cache_.size(); }
+  void clearCache();  // every surface handed out before is freed
 
-    static constexpr int kMaxPixelSize = 4096;
+  static constexpr int kMaxPixelSize = 4096;
 
-private:
-    LogSink errors_;
-    std::map<std::tuple<std::string, int, int>, SurfacePtr, std::less<>> cache_;
-    std::set<std::string, std::less<>> reportedUnknown_;
+ private:
+  LogSink errors_;
+  std::map<std::tuple<std::string, int, int>, SurfacePtr, std::less<>> cache_;
+  std::set<std::string, std::less<>> reportedUnknown_;
 };
 
-} // namespace pivora::sdl
+}  // namespace pivora::sdl

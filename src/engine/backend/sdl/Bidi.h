@@ -19,10 +19,10 @@ bool firstStrongIsRtl(std::u32string_view text);
 // A maximal stretch of one embedding level: [start, end) are indices into the line, in
 // logical order; odd levels run right to left.
 struct LevelRun {
-    int start = 0;
-    int end = 0;
-    int level = 0;
-    bool rightToLeft() const { return level % 2 == 1; }
+  int start = 0;
+  int end = 0;
+  int level = 0;
+  bool rightToLeft() const { return level % 2 == 1; }
 };
 
 // The level runs of one line (no line breaks in it) in visual order, left to right, after
@@ -42,4 +42,4 @@ Script scriptOf(char32_t c);
 // The four-letter ISO 15924 tag HarfBuzz shapes a run with ("Zyyy" for Common).
 const char* scriptTag(Script script);
 
-} // namespace pivora::sdl::bidi
+}  // namespace pivora::sdl::bidi

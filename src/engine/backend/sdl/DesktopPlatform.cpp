@@ -5,9 +5,9 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <fcntl.h>
 #include <csignal>
 #include <cstring>
-#include <fcntl.h>
 
 #include "engine/Log.h"
 

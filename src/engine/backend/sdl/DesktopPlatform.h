@@ -11,7 +11,8 @@ namespace pivora::sdl {
 class DesktopPlatform : public Platform {
  public:
   // `notice` shows a short text over the game (the renderer's notice line).
-  explicit DesktopPlatform(std::function<void(const std::string&)> notice) : notice_(std::move(notice)) {}
+  explicit DesktopPlatform(std::function<void(const std::string&)> notice)
+      : notice_(std::move(notice)) {}
 
   // Only web and mail links leave the game; anything else is refused with an error line.
   static bool allowedLink(const std::string& url);

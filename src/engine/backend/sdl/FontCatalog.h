@@ -14,19 +14,19 @@ namespace pivora::sdl {
 enum class FontWeight { Regular, Bold };
 
 struct FontFace {
-    std::string family;  // as fontconfig names it
-    std::string style;
-    std::string file;
-    int index = 0;          // face index within the file
-    bool embolden = false;  // the family lacks the weight asked for: draw it emboldened
+  std::string family;  // as fontconfig names it
+  std::string style;
+  std::string file;
+  int index = 0;          // face index within the file
+  bool embolden = false;  // the family lacks the weight asked for: draw it emboldened
 };
 
 // The families wanted per script, best first, and the language each face must cover.
 struct FontPreferences {
-    std::vector<std::string> latin{"Quicksand"};
-    std::vector<std::string> cyrillic{"Quicksand", "Noto Sans"};
-    std::vector<std::string> arabic{"Noto Sans Arabic"};
-    std::string lastResort{"DejaVu Sans"};
+  std::vector<std::string> latin{"Quicksand"};
+  std::vector<std::string> cyrillic{"Quicksand", "Noto Sans"};
+  std::vector<std::string> arabic{"Noto Sans Arabic"};
+  std::string lastResort{"DejaVu Sans"};
 };
 
 // The faces, chosen for a modern phone-game look:
@@ -37,24 +37,24 @@ struct FontPreferences {
 // face fontconfig prefers for the script's language, and DejaVu Sans. A preferred family that is
 // missing costs one error line naming the face used instead.
 class FontCatalog {
-public:
-    explicit FontCatalog(const LogSink& errors, const FontPreferences& preferences = {});
-    FontCatalog(FontCatalog&&) noexcept;
-    FontCatalog& operator=(FontCatalog&&) noexcept;
-    FontCatalog(const FontCatalog&) = delete;
-    FontCatalog& operator=(const FontCatalog&) = delete;
-    ~FontCatalog();
+ public:
+  explicit FontCatalog(const LogSink& errors, const FontPreferences& preferences = {});
+  FontCatalog(FontCatalog&&) noexcept;
+  FontCatalog& operator=(FontCatalog&&) noexcept;
+  FontCatalog(const FontCatalog&) = delete;
+  FontCatalog& operator=(const FontCatalog&) = delete;
+  ~FontCatalog();
 
-    // Face ids to try for a character of the script, best first; Common uses Latin's chain.
-    // Empty only when fontconfig finds no usable font at all.
-    const std::vector<int>& chain(bidi::Script script, FontWeight weight) const;
-    const FontFace& face(int id) const;
-    bool covers(int id, char32_t c) const;
-    int faceCount() const;
+  // Face ids to try for a character of the script, best first; Common uses Latin's chain.
+  // Empty only when fontconfig finds no usable font at all.
+  const std::vector<int>& chain(bidi::Script script, FontWeight weight) const;
+  const FontFace& face(int id) const;
+  bool covers(int id, char32_t c) const;
+  int faceCount() const;
 
-private:
-    struct Impl;
-    std::unique_ptr<Impl> impl_;
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
 };
 
-} // namespace pivora::sdl
+}  // namespace pivora::sdl

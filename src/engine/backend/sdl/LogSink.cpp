@@ -6,7 +6,7 @@
 namespace pivora::sdl {
 
 LogSink stderrLogSink() {
-    return [](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); };
+  return [](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); };
 }
 
-} // namespace pivora::sdl
+}  // namespace pivora::sdl

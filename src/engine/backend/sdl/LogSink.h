@@ -12,4 +12,4 @@ using LogSink = std::function<void(const std::string& line)>;
 
 LogSink stderrLogSink();
 
-} // namespace pivora::sdl
+}  // namespace pivora::sdl

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/Camera.h"
-#include "engine/Object.h"
 #include "engine/Log.h"
+#include "engine/Object.h"
 #include "engine/World.h"
 
 namespace pivora::sdl {
@@ -34,13 +34,23 @@ SurfacePtr rotateQuarter(SDL_Surface* src, int quarters) {
   SDL_LockSurface(src);
   SDL_LockSurface(dst.get());
   for (int y = 0; y < h; ++y) {
-    const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(src->pixels) + y * src->pitch);
+    const Uint32* row =
+        reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(src->pixels) + y * src->pitch);
     for (int x = 0; x < w; ++x) {
       int dx = x, dy = y;
       switch (quarters) {
-        case 1: dx = y; dy = w - 1 - x; break;          // counter-clockwise
-        case 2: dx = w - 1 - x; dy = h - 1 - y; break;
-        case 3: dx = h - 1 - y; dy = x; break;          // clockwise
+        case 1:
+          dx = y;
+          dy = w - 1 - x;
+          break;  // counter-clockwise
+        case 2:
+          dx = w - 1 - x;
+          dy = h - 1 - y;
+          break;
+        case 3:
+          dx = h - 1 - y;
+          dy = x;
+          break;  // clockwise
         default: break;
       }
       Uint32* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(dst->pixels) + dy * dst->pitch);
@@ -90,7 +100,8 @@ int sizeStep(float px) {
 }
 
 Uint32 packColor(Color c) {
-  return (Uint32{byte(c.r)} << 24) | (Uint32{byte(c.g)} << 16) | (Uint32{byte(c.b)} << 8) | Uint32{byte(c.a)};
+  return (Uint32{byte(c.r)} << 24) | (Uint32{byte(c.g)} << 16) | (Uint32{byte(c.b)} << 8) |
+         Uint32{byte(c.a)};
 }
 }  // namespace
 
@@ -107,14 +118,19 @@ Viewport Viewport::fit(int outW, int outH, int logicalW, int logicalH) {
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, LogSink errors)
     : SceneRenderer(renderer, errors, nullptr) {}
 
-SceneRenderer::SceneRenderer(SDL_Renderer* renderer, LogSink errors, std::unique_ptr<TextRenderer> text)
-    : renderer_(renderer), errors_(errors), art_(errors), text_(text ? std::move(text) : std::make_unique<TextRenderer>(errors)) {}
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer, LogSink errors,
+                             std::unique_ptr<TextRenderer> text)
+    : renderer_(renderer),
+      errors_(errors),
+      art_(errors),
+      text_(text ? std::move(text) : std::make_unique<TextRenderer>(errors)) {}
 
 SceneRenderer::~SceneRenderer() {
   if (TextMeasurer::installed() == this) TextMeasurer::install(nullptr);
 }
 
-SDL_Texture* SceneRenderer::spriteTexture(const std::string& name, int w, int h, int quarter, Uint32 tint) {
+SDL_Texture* SceneRenderer::spriteTexture(const std::string& name, int w, int h, int quarter,
+                                          Uint32 tint) {
   auto key = std::make_tuple(name, w, h, quarter, tint);
   auto it = spriteTextures_.find(key);
   if (it != spriteTextures_.end()) {
@@ -142,12 +158,15 @@ TextStyle SceneRenderer::styleFor(const TextMesh& t, int pixelSize) {
   TextStyle st;
   st.weight = t.font == "regular" ? FontWeight::Regular : FontWeight::Bold;
   st.pixelSize = std::clamp(pixelSize, TextRenderer::kMinPixelSize, TextRenderer::kMaxPixelSize);
-  st.align = t.alignment == TextAlign::Left ? Align::Left : (t.alignment == TextAlign::Right ? Align::Right : Align::Center);
+  st.align = t.alignment == TextAlign::Left
+                 ? Align::Left
+                 : (t.alignment == TextAlign::Right ? Align::Right : Align::Center);
   st.direction = t.rightToLeft ? ParagraphDirection::RightToLeft : ParagraphDirection::Auto;
   return st;
 }
 
-SceneRenderer::TextTexture* SceneRenderer::textTexture(const std::string& text, const TextStyle& style) {
+SceneRenderer::TextTexture* SceneRenderer::textTexture(const std::string& text,
+                                                       const TextStyle& style) {
   TextKey key{text, style};
   auto it = textTextures_.find(key);
   if (it != textTextures_.end()) {
@@ -170,7 +189,8 @@ SceneRenderer::TextTexture* SceneRenderer::textTexture(const std::string& text, 
   return &pos->second;
 }
 
-Vec2 SceneRenderer::measure(const std::string& text, const std::string& font, float size, bool rtl) {
+Vec2 SceneRenderer::measure(const std::string& text, const std::string& font, float size,
+                            bool rtl) {
   TextStyle st;
   st.weight = font == "regular" ? FontWeight::Regular : FontWeight::Bold;
   st.pixelSize = kMeasureSize;
@@ -182,7 +202,8 @@ Vec2 SceneRenderer::measure(const std::string& text, const std::string& font, fl
 
 bool SceneRenderer::sizeChanged(const void* key, float size) {
   auto [it, fresh] = lastSize_.try_emplace(key, SizeSeen{size, frame_});
-  bool changed = !fresh && std::fabs(it->second.size - size) > 0.01f && it->second.frame >= frame_ - 1;
+  bool changed =
+      !fresh && std::fabs(it->second.size - size) > 0.01f && it->second.frame >= frame_ - 1;
   it->second = {size, frame_};
   return changed;
 }
@@ -195,8 +216,17 @@ uint64_t SceneRenderer::signature(const World& world, int outW, int outH) const 
     for (size_t i = 0; i < n; ++i) h = (h ^ p[i]) * 1099511628211ull;
   };
   auto mixF = [&](float f) { mix(&f, sizeof f); };
-  auto mixV = [&](Vec3 v) { mixF(v.x); mixF(v.y); mixF(v.z); };
-  auto mixC = [&](Color c) { mixF(c.r); mixF(c.g); mixF(c.b); mixF(c.a); };
+  auto mixV = [&](Vec3 v) {
+    mixF(v.x);
+    mixF(v.y);
+    mixF(v.z);
+  };
+  auto mixC = [&](Color c) {
+    mixF(c.r);
+    mixF(c.g);
+    mixF(c.b);
+    mixF(c.a);
+  };
   mix(&outW, sizeof outW);
   mix(&outH, sizeof outH);
   bool notice = noticeShowing(world.timePrecise());
@@ -242,7 +272,8 @@ void SceneRenderer::showNotice(const std::string& text, double seconds, double n
   noticeUntil_ = now + seconds;
 }
 
-SceneRenderer::Sliced* SceneRenderer::slicedTexture(const std::string& name, int w, int h, Uint32 tint) {
+SceneRenderer::Sliced* SceneRenderer::slicedTexture(const std::string& name, int w, int h,
+                                                    Uint32 tint) {
   auto key = std::make_tuple(name, w, h, 0, tint);
   auto it = sliced_.find(key);
   if (it != sliced_.end()) {
@@ -260,12 +291,14 @@ SceneRenderer::Sliced* SceneRenderer::slicedTexture(const std::string& name, int
   int cx = 0, cy = 0;
   for (int x = 0; x < w; ++x) {
     bool same = true;
-    for (int y = 0; y < h && same; ++y) same = near(maskAlpha(mask.get(), x, y), maskAlpha(mask.get(), midX, y));
+    for (int y = 0; y < h && same; ++y)
+      same = near(maskAlpha(mask.get(), x, y), maskAlpha(mask.get(), midX, y));
     if (!same) cx = std::max(cx, x < midX ? x + 1 : w - x);
   }
   for (int y = 0; y < h; ++y) {
     bool same = true;
-    for (int x = 0; x < w && same; ++x) same = near(maskAlpha(mask.get(), x, y), maskAlpha(mask.get(), x, midY));
+    for (int x = 0; x < w && same; ++x)
+      same = near(maskAlpha(mask.get(), x, y), maskAlpha(mask.get(), x, midY));
     if (!same) cy = std::max(cy, y < midY ? y + 1 : h - y);
   }
   const int sw = 2 * cx + 1, sh = 2 * cy + 1;
@@ -292,7 +325,8 @@ SceneRenderer::Sliced* SceneRenderer::slicedTexture(const std::string& name, int
   out.texture = TexturePtr(t);
   out.cx = cx;
   out.cy = cy;
-  out.centreAlpha = static_cast<Uint8>((maskAlpha(mask.get(), midX, midY) * (tint & 0xFF) + 127) / 255);
+  out.centreAlpha =
+      static_cast<Uint8>((maskAlpha(mask.get(), midX, midY) * (tint & 0xFF) + 127) / 255);
   return &out;
 }
 
@@ -315,8 +349,9 @@ void SceneRenderer::drawSliced(const Sliced& sl, Uint32 tint, int left, int top,
   if (mw > 0 && mh > 0 && sl.centreAlpha > 0) {
     SDL_Rect centre{left + cx, top + cy, mw, mh};
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer_, static_cast<Uint8>(tint >> 24), static_cast<Uint8>(tint >> 16),
-                           static_cast<Uint8>(tint >> 8), sl.centreAlpha);
+    SDL_SetRenderDrawColor(renderer_, static_cast<Uint8>(tint >> 24),
+                           static_cast<Uint8>(tint >> 16), static_cast<Uint8>(tint >> 8),
+                           sl.centreAlpha);
     SDL_RenderFillRect(renderer_, &centre);
   }
 }
@@ -328,14 +363,16 @@ void SceneRenderer::drawSprite(const SpriteRenderer& s, const Viewport& vp, floa
   float w = std::fabs(s.size.x * sc.x) * ppu, h = std::fabs(s.size.y * sc.y) * ppu;
   if (w < 0.5f || h < 0.5f || s.color.a <= 0.0f || s.sprite.empty()) return;
   if (!ArtKit::has(s.sprite)) {
-    if (reportedSprites_.insert(s.sprite).second) errors_("No picture named '" + s.sprite + "' in the art kit");
+    if (reportedSprites_.insert(s.sprite).second)
+      errors_("No picture named '" + s.sprite + "' in the art kit");
     return;
   }
   float cx = static_cast<float>(vp.x) + vp.w * 0.5f + (p.x - cam.x) * ppu;
   float cy = static_cast<float>(vp.y) + vp.h * 0.5f - (p.y - cam.y) * ppu;
   float angle = o.rotation();
   int quarter = quarterOf(angle);
-  int flip = (s.size.x * sc.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (s.size.y * sc.y < 0 ? SDL_FLIP_VERTICAL : 0);
+  int flip = (s.size.x * sc.x < 0 ? SDL_FLIP_HORIZONTAL : 0) |
+             (s.size.y * sc.y < 0 ? SDL_FLIP_VERTICAL : 0);
   if (s.sprite == "backdrop" && quarter >= 0) {
     // A plain rectangle (often the whole screen) needs no texture: a filled rectangle costs
     // no memory and blends as fast.
@@ -343,7 +380,8 @@ void SceneRenderer::drawSprite(const SpriteRenderer& s, const Viewport& vp, floa
     float dw = swap ? h : w, dh = swap ? w : h;
     SDL_FRect rect{cx - dw * 0.5f, cy - dh * 0.5f, dw, dh};
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer_, byte(s.color.r), byte(s.color.g), byte(s.color.b), byte(s.color.a));
+    SDL_SetRenderDrawColor(renderer_, byte(s.color.r), byte(s.color.g), byte(s.color.b),
+                           byte(s.color.a));
     SDL_RenderFillRectF(renderer_, &rect);
     return;
   }
@@ -351,10 +389,12 @@ void SceneRenderer::drawSprite(const SpriteRenderer& s, const Viewport& vp, floa
   if (quarter == 0 && flip == 0 && !changing && w * h > kSliceArea) {
     // A large face or panel is kept as its corners and edges only: a full texture of it
     // would cost megabytes.
-    int dw = std::max(1, static_cast<int>(std::lround(w))), dh = std::max(1, static_cast<int>(std::lround(h)));
+    int dw = std::max(1, static_cast<int>(std::lround(w))),
+        dh = std::max(1, static_cast<int>(std::lround(h)));
     Uint32 tint = packColor(s.color);
     if (Sliced* sl = slicedTexture(s.sprite, dw, dh, tint)) {
-      drawSliced(*sl, tint, static_cast<int>(std::lround(cx - dw * 0.5f)), static_cast<int>(std::lround(cy - dh * 0.5f)), dw, dh);
+      drawSliced(*sl, tint, static_cast<int>(std::lround(cx - dw * 0.5f)),
+                 static_cast<int>(std::lround(cy - dh * 0.5f)), dw, dh);
       return;
     }
   }
@@ -366,17 +406,20 @@ void SceneRenderer::drawSprite(const SpriteRenderer& s, const Viewport& vp, floa
     int dh = std::max(1, static_cast<int>(std::lround(swap ? w : h)));
     SDL_Texture* tex = spriteTexture(s.sprite, dw, dh, quarter, packColor(s.color));
     if (!tex) return;
-    SDL_Rect dst{static_cast<int>(std::lround(cx - dw * 0.5f)), static_cast<int>(std::lround(cy - dh * 0.5f)), dw, dh};
+    SDL_Rect dst{static_cast<int>(std::lround(cx - dw * 0.5f)),
+                 static_cast<int>(std::lround(cy - dh * 0.5f)), dw, dh};
     SDL_RenderCopy(renderer_, tex, nullptr, &dst);
     return;
   }
   int rw = changing ? sizeStep(w) : std::max(1, static_cast<int>(std::lround(w)));
-  int rh = changing ? std::max(1, static_cast<int>(std::lround(rw * h / w))) : std::max(1, static_cast<int>(std::lround(h)));
+  int rh = changing ? std::max(1, static_cast<int>(std::lround(rw * h / w)))
+                    : std::max(1, static_cast<int>(std::lround(h)));
   SDL_Texture* tex = spriteTexture(s.sprite, rw, rh, 0, packColor(s.color));
   if (!tex) return;
   SDL_FRect dst{cx - w * 0.5f, cy - h * 0.5f, w, h};
   // World angles turn counter-clockwise; the renderer's turn clockwise on screen.
-  SDL_RenderCopyExF(renderer_, tex, nullptr, &dst, -angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+  SDL_RenderCopyExF(renderer_, tex, nullptr, &dst, -angle, nullptr,
+                    static_cast<SDL_RendererFlip>(flip));
 }
 
 void SceneRenderer::drawText(const TextMesh& t, const Viewport& vp, float ppu, Vec3 cam) {
@@ -407,13 +450,16 @@ void SceneRenderer::drawText(const TextMesh& t, const Viewport& vp, float ppu, V
   Vec3 p = o.position();
   float ax = static_cast<float>(vp.x) + vp.w * 0.5f + (p.x - cam.x) * ppu;
   float ay = static_cast<float>(vp.y) + vp.h * 0.5f - (p.y - cam.y) * ppu;
-  float left = t.alignment == TextAlign::Left ? ax : (t.alignment == TextAlign::Right ? ax - dw : ax - dw * 0.5f);
+  float left = t.alignment == TextAlign::Left
+                   ? ax
+                   : (t.alignment == TextAlign::Right ? ax - dw : ax - dw * 0.5f);
   SDL_FRect dst{left, ay - dh * 0.5f, dw, dh};
   SDL_SetTextureColorMod(tt->texture.get(), byte(t.color.r), byte(t.color.g), byte(t.color.b));
   SDL_SetTextureAlphaMod(tt->texture.get(), byte(t.color.a));
   float angle = o.rotation();
   if (angle == 0.0f && std::fabs(dw - tt->w) < 0.5f && std::fabs(dh - tt->h) < 0.5f) {
-    SDL_Rect idst{static_cast<int>(std::lround(dst.x)), static_cast<int>(std::lround(dst.y)), tt->w, tt->h};
+    SDL_Rect idst{static_cast<int>(std::lround(dst.x)), static_cast<int>(std::lround(dst.y)), tt->w,
+                  tt->h};
     SDL_RenderCopy(renderer_, tt->texture.get(), nullptr, &idst);
   } else if (angle == 0.0f) {
     SDL_RenderCopyF(renderer_, tt->texture.get(), nullptr, &dst);
@@ -473,10 +519,12 @@ void SceneRenderer::draw(const World& world, int outW, int outH) {
 
   if (!notice_.empty() && now_ < noticeUntil_) {
     TextStyle st;
-    st.pixelSize = std::clamp(static_cast<int>(vp.h * 0.022f), TextRenderer::kMinPixelSize, TextRenderer::kMaxPixelSize);
+    st.pixelSize = std::clamp(static_cast<int>(vp.h * 0.022f), TextRenderer::kMinPixelSize,
+                              TextRenderer::kMaxPixelSize);
     if (TextTexture* tt = textTexture(notice_, st)) {
       float pad = st.pixelSize * 0.6f;
-      SDL_FRect box{vp.x + (vp.w - tt->w) * 0.5f - pad, vp.y + vp.h * 0.86f - pad, tt->w + 2 * pad, tt->h + 2 * pad};
+      SDL_FRect box{vp.x + (vp.w - tt->w) * 0.5f - pad, vp.y + vp.h * 0.86f - pad, tt->w + 2 * pad,
+                    tt->h + 2 * pad};
       SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
       SDL_SetRenderDrawColor(renderer_, 20, 24, 32, 220);
       SDL_RenderFillRectF(renderer_, &box);
@@ -488,15 +536,22 @@ void SceneRenderer::draw(const World& world, int outW, int outH) {
   }
 
   if (textTextures_.size() > kMaxTextTextures || frame_ % 30 == 0) {
-    std::erase_if(textTextures_, [this](const auto& kv) { return frame_ - kv.second.lastUsed > kTextEvictFrames; });
+    std::erase_if(textTextures_, [this](const auto& kv) {
+      return frame_ - kv.second.lastUsed > kTextEvictFrames;
+    });
   }
-  if (frame_ % 30 == 0) std::erase_if(lastSize_, [this](const auto& kv) { return frame_ - kv.second.frame > 2; });
+  if (frame_ % 30 == 0)
+    std::erase_if(lastSize_, [this](const auto& kv) { return frame_ - kv.second.frame > 2; });
   // Sizes an animation passed through are let go once it has settled.
   if (frame_ % 30 == 0) {
-    std::erase_if(sliced_, [this](const auto& kv) { return frame_ - kv.second.lastUsed > kSpriteEvictFrames; });
+    std::erase_if(sliced_, [this](const auto& kv) {
+      return frame_ - kv.second.lastUsed > kSpriteEvictFrames;
+    });
   }
   if (spriteTextures_.size() > kMaxSpriteTextures || frame_ % 30 == 0) {
-    std::erase_if(spriteTextures_, [this](const auto& kv) { return frame_ - kv.second.lastUsed > kSpriteEvictFrames; });
+    std::erase_if(spriteTextures_, [this](const auto& kv) {
+      return frame_ - kv.second.lastUsed > kSpriteEvictFrames;
+    });
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
 }
@@ -517,8 +572,8 @@ bool savePng(SDL_Surface* surface, const std::string& file, std::string* error) 
   // Shots are for looking at and comparing, not for shipping: fast compression makes a full
   // screen shot several times quicker to write for a somewhat larger file.
   std::vector<Uint8> rgba(static_cast<size_t>(surface->w) * static_cast<size_t>(surface->h) * 4);
-  if (SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch,
-                        SDL_PIXELFORMAT_RGBA32, rgba.data(), surface->w * 4) != 0) {
+  if (SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels,
+                        surface->pitch, SDL_PIXELFORMAT_RGBA32, rgba.data(), surface->w * 4) != 0) {
     if (error) *error = std::string("cannot read the frame: ") + SDL_GetError();
     return false;
   }
@@ -536,13 +591,15 @@ bool savePng(SDL_Surface* surface, const std::string& file, std::string* error) 
   return true;
 }
 
-bool writeWorldPng(const World& world, int width, int height, const std::string& file, std::string* error) {
+bool writeWorldPng(const World& world, int width, int height, const std::string& file,
+                   std::string* error) {
   // One software target for the whole run, so repeated shots reuse every cached texture.
   static std::unique_ptr<ShotTarget> target;
   if (!target || target->surface->w != width || target->surface->h != height) {
     target.reset();
     auto t = std::make_unique<ShotTarget>();
-    t->surface = SurfacePtr(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+    t->surface =
+        SurfacePtr(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!t->surface) {
       if (error) *error = std::string("cannot make a surface: ") + SDL_GetError();
       return false;
@@ -552,7 +609,8 @@ bool writeWorldPng(const World& world, int width, int height, const std::string&
       if (error) *error = std::string("cannot make a software renderer: ") + SDL_GetError();
       return false;
     }
-    t->scene = std::make_unique<SceneRenderer>(t->renderer, [](const std::string& line) { Log::error(line); });
+    t->scene = std::make_unique<SceneRenderer>(t->renderer,
+                                               [](const std::string& line) { Log::error(line); });
     target = std::move(t);
   }
   target->scene->draw(world, width, height);

@@ -5,8 +5,8 @@
 
 #include <cstdint>
 #include <map>
-#include <set>
 #include <memory>
+#include <set>
 #include <string>
 #include <tuple>
 #include <unordered_map>
@@ -115,6 +115,7 @@ class SceneRenderer : public TextMeasurer {
 bool savePng(SDL_Surface* surface, const std::string& file, std::string* error);
 
 // Renders the world once with the software renderer and writes a PNG of `width` x `height`.
-bool writeWorldPng(const World& world, int width, int height, const std::string& file, std::string* error);
+bool writeWorldPng(const World& world, int width, int height, const std::string& file,
+                   std::string* error);
 
 }  // namespace pivora::sdl

@@ -57,7 +57,8 @@ SdlApp::SdlApp(const WindowOptions& options) : options_(options) {
     return;
   }
   videoInit_ = true;
-  if (const char* d = SDL_GetCurrentVideoDriver(); !driverChosen && d && (std::string(d) == "offscreen" || std::string(d) == "dummy")) {
+  if (const char* d = SDL_GetCurrentVideoDriver();
+      !driverChosen && d && (std::string(d) == "offscreen" || std::string(d) == "dummy")) {
     error_ = "no display";
     return;
   }
@@ -67,8 +68,9 @@ SdlApp::SdlApp(const WindowOptions& options) : options_(options) {
   // around it (and costs less memory than one filling the screen).
   int h = std::max(320, static_cast<int>(usable.h * 0.75));
   int w = h * options_.logicalWidth / options_.logicalHeight;
-  window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
+  window_ =
+      SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
   if (!window_) {
     error_ = SDL_GetError();
     return;
@@ -79,8 +81,10 @@ SdlApp::SdlApp(const WindowOptions& options) : options_(options) {
   // software renderer, which the game's drawing is tuned for.
   bool gpu = options_.renderer == "gpu" || (options_.renderer == "auto" && hasGpu());
   if (gpu) {
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!renderer_) Log::info(std::string("No GPU renderer (") + SDL_GetError() + "); drawing in software");
+    renderer_ =
+        SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer_)
+      Log::info(std::string("No GPU renderer (") + SDL_GetError() + "); drawing in software");
   }
   if (!renderer_) {
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
@@ -101,7 +105,8 @@ SdlApp::SdlApp(const WindowOptions& options) : options_(options) {
     fontLines->direct = true;
     for (const std::string& line : fontLines->lines) Log::error(line);
   }
-  scene_ = std::make_unique<SceneRenderer>(renderer_, [](const std::string& line) { Log::error(line); }, std::move(text));
+  scene_ = std::make_unique<SceneRenderer>(
+      renderer_, [](const std::string& line) { Log::error(line); }, std::move(text));
   TextMeasurer::install(scene_.get());
   if (options_.sound) {
     // Opening a sound device can take a tenth of a second (longer when there is none), and
@@ -125,7 +130,9 @@ bool SdlApp::hasGpu() {
 }
 
 void SdlApp::pollAudio(World& world) {
-  if (!audioReady_.valid() || audioReady_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+  if (!audioReady_.valid() ||
+      audioReady_.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+    return;
   audio_ = audioReady_.get();
   audio_->flushLog();
   if (!audio_->ok()) return;
@@ -164,22 +171,26 @@ void SdlApp::pollEvents(World& world) {
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     switch (e.type) {
-      case SDL_QUIT:
-        closed_ = true;
-        break;
+      case SDL_QUIT: closed_ = true; break;
       case SDL_MOUSEBUTTONDOWN:
-        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || held_) break;
+        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || held_)
+          break;
         primaryIsFinger_ = false;
-        pointer_.push_back({TouchPhase::Began, toScreen(world, static_cast<float>(e.button.x), static_cast<float>(e.button.y))});
+        pointer_.push_back({TouchPhase::Began, toScreen(world, static_cast<float>(e.button.x),
+                                                        static_cast<float>(e.button.y))});
         held_ = true;
         break;
       case SDL_MOUSEMOTION:
         if (e.motion.which == SDL_TOUCH_MOUSEID || !held_ || primaryIsFinger_) break;
-        pointer_.push_back({TouchPhase::Moved, toScreen(world, static_cast<float>(e.motion.x), static_cast<float>(e.motion.y))});
+        pointer_.push_back({TouchPhase::Moved, toScreen(world, static_cast<float>(e.motion.x),
+                                                        static_cast<float>(e.motion.y))});
         break;
       case SDL_MOUSEBUTTONUP:
-        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !held_ || primaryIsFinger_) break;
-        pointer_.push_back({TouchPhase::Ended, toScreen(world, static_cast<float>(e.button.x), static_cast<float>(e.button.y))});
+        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !held_ ||
+            primaryIsFinger_)
+          break;
+        pointer_.push_back({TouchPhase::Ended, toScreen(world, static_cast<float>(e.button.x),
+                                                        static_cast<float>(e.button.y))});
         held_ = false;
         break;
       case SDL_FINGERDOWN: {
@@ -198,7 +209,8 @@ void SdlApp::pollEvents(World& world) {
         int w = 1, h = 1;
         SDL_GetWindowSize(window_, &w, &h);
         bool up = e.type == SDL_FINGERUP;
-        pointer_.push_back({up ? TouchPhase::Ended : TouchPhase::Moved, toScreen(world, e.tfinger.x * w, e.tfinger.y * h)});
+        pointer_.push_back({up ? TouchPhase::Ended : TouchPhase::Moved,
+                            toScreen(world, e.tfinger.x * w, e.tfinger.y * h)});
         if (up) held_ = false;
         break;
       }
@@ -223,8 +235,7 @@ void SdlApp::pollEvents(World& world) {
         }
         break;
       }
-      default:
-        break;
+      default: break;
     }
   }
 }
@@ -246,7 +257,8 @@ InputFrame SdlApp::nextInput(const World&, bool takeEvents) {
     PointerEvent ev = pointer_.front();
     pointer_.pop_front();
     // Consecutive moves collapse into the latest position.
-    while (ev.phase == TouchPhase::Moved && !pointer_.empty() && pointer_.front().phase == TouchPhase::Moved) {
+    while (ev.phase == TouchPhase::Moved && !pointer_.empty() &&
+           pointer_.front().phase == TouchPhase::Moved) {
       ev = pointer_.front();
       pointer_.pop_front();
     }
@@ -275,7 +287,8 @@ void SdlApp::stepScripted(World& world, const InputFrame& input) {
   Uint64 freq = SDL_GetPerformanceFrequency();
   Uint64 now = SDL_GetPerformanceCounter();
   double spent = last ? static_cast<double>(now - last) / static_cast<double>(freq) : 0.0;
-  if (spent < World::kFixedStep) SDL_Delay(static_cast<Uint32>((World::kFixedStep - spent) * 1000.0));
+  if (spent < World::kFixedStep)
+    SDL_Delay(static_cast<Uint32>((World::kFixedStep - spent) * 1000.0));
   last = SDL_GetPerformanceCounter();
 }
 
@@ -287,7 +300,8 @@ void SdlApp::stepAndDraw(World& world, int steps, const InputFrame* scripted) {
       world.setDrawHook([this, &world, &presentNow] {
         int w = 1, h = 1;
         SDL_GetRendererOutputSize(renderer_, &w, &h);
-        if (!world.findWithTag("MainCamera")) return;  // nothing to show yet (the first scene routes on)
+        if (!world.findWithTag("MainCamera"))
+          return;  // nothing to show yet (the first scene routes on)
         uint64_t sig = scene_->signature(world, w, h);
         lastFrameChanged_ = sig != lastSignature_ || presented_ == 0;
         if (!lastFrameChanged_) return;  // the same picture as on screen: no draw, no present
@@ -313,7 +327,8 @@ void SdlApp::stepAndDraw(World& world, int steps, const InputFrame* scripted) {
 }
 
 bool SdlApp::quiet(const World& world) const {
-  return !lastFrameChanged_ && pointer_.empty() && keys_.empty() && !held_ && !world.hasWorkNextFrame();
+  return !lastFrameChanged_ && pointer_.empty() && keys_.empty() && !held_ &&
+         !world.hasWorkNextFrame();
 }
 
 void SdlApp::runFrames(World& world, int frames) {
@@ -354,7 +369,8 @@ void SdlApp::run(World& world) {
       double due = world.nextDueTime();
       if (scene_->noticeShowing(world.timePrecise())) due = std::min(due, scene_->noticeEnds());
       double wait = due - world.timePrecise();
-      int ms = std::isfinite(wait) ? static_cast<int>(std::clamp(wait * 1000.0, 1.0, 1000.0)) : 1000;
+      int ms =
+          std::isfinite(wait) ? static_cast<int>(std::clamp(wait * 1000.0, 1.0, 1000.0)) : 1000;
       SDL_WaitEventTimeout(nullptr, ms);
     } else {
       SDL_Delay(static_cast<Uint32>(std::clamp(untilStep * 1000.0, 0.0, 16.0)));

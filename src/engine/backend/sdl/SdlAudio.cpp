@@ -13,7 +13,9 @@
 
 namespace pivora::sdl {
 namespace {
-int mixVolume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+int mixVolume(float v) {
+  return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
 }  // namespace
 
 SdlAudio::SdlAudio(bool deferLog) : deferLog_(deferLog) {
@@ -75,8 +77,8 @@ Mix_Chunk* SdlAudio::chunk(const std::string& name) {
   }
   // Convert to the device's format once, so the mixer plays the bytes as they are.
   SDL_AudioCVT cvt;
-  if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, static_cast<Uint8>(pcm.channels), pcm.sampleRate, AUDIO_S16SYS,
-                        static_cast<Uint8>(channelsOut_), rate_) < 0) {
+  if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, static_cast<Uint8>(pcm.channels), pcm.sampleRate,
+                        AUDIO_S16SYS, static_cast<Uint8>(channelsOut_), rate_) < 0) {
     note(true, std::string("Cannot convert sound clip '") + name + "': " + SDL_GetError());
     return nullptr;
   }

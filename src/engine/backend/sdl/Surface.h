@@ -1,4 +1,5 @@
-// Owning handle for SDL surfaces and the one pixel format the art kit and the text renderer produce.
+// Owning handle for SDL surfaces and the one pixel format the art kit and the text renderer
+// produce.
 #pragma once
 
 #include <SDL.h>
@@ -8,7 +9,7 @@
 namespace pivora::sdl {
 
 struct SurfaceDeleter {
-    void operator()(SDL_Surface* surface) const noexcept { SDL_FreeSurface(surface); }
+  void operator()(SDL_Surface* surface) const noexcept { SDL_FreeSurface(surface); }
 };
 
 // Move-only owner of an SDL_Surface.
@@ -26,4 +27,4 @@ SurfacePtr makeMaskSurface(int width, int height);
 // Alpha byte of pixel (x, y) of a mask surface; 0 outside the surface.
 Uint8 maskAlpha(const SDL_Surface* surface, int x, int y);
 
-} // namespace pivora::sdl
+}  // namespace pivora::sdl

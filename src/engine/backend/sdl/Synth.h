@@ -11,12 +11,16 @@
 namespace pivora::sdl {
 
 struct PcmClip {
-    int sampleRate = 0;
-    int channels = 0;
-    std::vector<int16_t> samples;  // interleaved, left first
+  int sampleRate = 0;
+  int channels = 0;
+  std::vector<int16_t> samples;  // interleaved, left first
 
-    size_t frames() const { return channels > 0 ? samples.size() / static_cast<size_t>(channels) : 0; }
-    double seconds() const { return sampleRate > 0 ? static_cast<double>(frames()) / sampleRate : 0.0; }
+  size_t frames() const {
+    return channels > 0 ? samples.size() / static_cast<size_t>(channels) : 0;
+  }
+  double seconds() const {
+    return sampleRate > 0 ? static_cast<double>(frames()) / sampleRate : 0.0;
+  }
 };
 
 // The clips, every call the same samples (deterministic):
@@ -27,15 +31,15 @@ struct PcmClip {
 //             loop is periodic, so its last sample runs on into its first without a click
 // Rendering the music costs about 30 ms of one core in a Release build (bench/bench_synth.cpp).
 class Synth {
-public:
-    static constexpr int kSampleRate = 44100;
-    static constexpr int kChannels = 2;
-    static constexpr double kMusicSeconds = 32.0;
+ public:
+  static constexpr int kSampleRate = 44100;
+  static constexpr int kChannels = 2;
+  static constexpr double kMusicSeconds = 32.0;
 
-    // An empty clip (no samples, rate and channels 0) for an unknown name.
-    static PcmClip make(std::string_view name);
-    static bool has(std::string_view name);
-    static std::vector<std::string> names();
+  // An empty clip (no samples, rate and channels 0) for an unknown name.
+  static PcmClip make(std::string_view name);
+  static bool has(std::string_view name);
+  static std::vector<std::string> names();
 };
 
-} // namespace pivora::sdl
+}  // namespace pivora::sdl

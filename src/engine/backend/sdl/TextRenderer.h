@@ -21,81 +21,81 @@ enum class Align { Left, Center, Right };
 enum class ParagraphDirection { Auto, RightToLeft };
 
 struct TextStyle {
-    FontWeight weight = FontWeight::Bold;
-    int pixelSize = 32;  // the font's em size in pixels
-    Align align = Align::Center;
-    ParagraphDirection direction = ParagraphDirection::Auto;
+  FontWeight weight = FontWeight::Bold;
+  int pixelSize = 32;  // the font's em size in pixels
+  Align align = Align::Center;
+  ParagraphDirection direction = ParagraphDirection::Auto;
 
-    bool operator==(const TextStyle&) const = default;
+  bool operator==(const TextStyle&) const = default;
 };
 
 struct TextSize {
-    int width = 0;
-    int height = 0;
+  int width = 0;
+  int height = 0;
 };
 
 // One run as drawn: one embedding level, one font, one script, shaped as a unit.
 struct TextRun {
-    int logicalStart = 0;  // [logicalStart, logicalEnd): code point indices into the whole text
-    int logicalEnd = 0;
-    int level = 0;  // bidi embedding level; odd levels run right to left
-    bool rightToLeft = false;
-    bidi::Script script = bidi::Script::Common;
-    std::string family;  // the font face's family
-    std::string utf8;    // the run's text, logical order
-    int x = 0;           // left edge in the surface, pixels
-    int width = 0;
+  int logicalStart = 0;  // [logicalStart, logicalEnd): code point indices into the whole text
+  int logicalEnd = 0;
+  int level = 0;  // bidi embedding level; odd levels run right to left
+  bool rightToLeft = false;
+  bidi::Script script = bidi::Script::Common;
+  std::string family;  // the font face's family
+  std::string utf8;    // the run's text, logical order
+  int x = 0;           // left edge in the surface, pixels
+  int width = 0;
 };
 
 struct TextLine {
-    int x = 0;  // left edge after alignment
-    int y = 0;  // top
-    int width = 0;
-    std::vector<TextRun> runs;  // visual order, left to right
+  int x = 0;  // left edge after alignment
+  int y = 0;  // top
+  int width = 0;
+  std::vector<TextRun> runs;  // visual order, left to right
 };
 
 struct TextLayout {
-    int width = 0;   // the widest line
-    int height = 0;  // lineCount * lineHeight
-    int lineHeight = 0;
-    int ascent = 0;  // baseline below each line's top
-    bool rightToLeft = false;
-    std::vector<TextLine> lines;
+  int width = 0;   // the widest line
+  int height = 0;  // lineCount * lineHeight
+  int lineHeight = 0;
+  int ascent = 0;  // baseline below each line's top
+  bool rightToLeft = false;
+  std::vector<TextLine> lines;
 };
 
 // Not thread-safe: one renderer per thread. Each instance opens its own SDL_ttf reference.
 // The caches grow with every distinct text and style until clearCache().
 class TextRenderer {
-public:
-    explicit TextRenderer(LogSink errors = stderrLogSink(), const FontPreferences& fonts = {});
-    TextRenderer(TextRenderer&&) noexcept;
-    TextRenderer& operator=(TextRenderer&&) noexcept;
-    TextRenderer(const TextRenderer&) = delete;
-    TextRenderer& operator=(const TextRenderer&) = delete;
-    ~TextRenderer();
+ public:
+  explicit TextRenderer(LogSink errors = stderrLogSink(), const FontPreferences& fonts = {});
+  TextRenderer(TextRenderer&&) noexcept;
+  TextRenderer& operator=(TextRenderer&&) noexcept;
+  TextRenderer(const TextRenderer&) = delete;
+  TextRenderer& operator=(const TextRenderer&) = delete;
+  ~TextRenderer();
 
-    // The text as a white mask (see Surface.h), lines of `style.pixelSize` em stacked at the
-    // fonts' line height and aligned within the widest line. Non-owning: the renderer keeps it
-    // until clearCache() or its destruction. Never null unless SDL cannot allocate; empty text
-    // gives a 1-pixel-wide transparent surface one line high.
-    SDL_Surface* render(std::string_view utf8, const TextStyle& style);
+  // The text as a white mask (see Surface.h), lines of `style.pixelSize` em stacked at the
+  // fonts' line height and aligned within the widest line. Non-owning: the renderer keeps it
+  // until clearCache() or its destruction. Never null unless SDL cannot allocate; empty text
+  // gives a 1-pixel-wide transparent surface one line high.
+  SDL_Surface* render(std::string_view utf8, const TextStyle& style);
 
-    // The size render() would produce, without rasterizing.
-    TextSize measure(std::string_view utf8, const TextStyle& style);
+  // The size render() would produce, without rasterizing.
+  TextSize measure(std::string_view utf8, const TextStyle& style);
 
-    // Where every run goes; the reference stays valid until clearCache() or destruction.
-    const TextLayout& layout(std::string_view utf8, const TextStyle& style);
+  // Where every run goes; the reference stays valid until clearCache() or destruction.
+  const TextLayout& layout(std::string_view utf8, const TextStyle& style);
 
-    const FontCatalog& fonts() const;
-    size_t cachedSurfaceCount() const;
-    void clearCache();
+  const FontCatalog& fonts() const;
+  size_t cachedSurfaceCount() const;
+  void clearCache();
 
-    static constexpr int kMinPixelSize = 4;
-    static constexpr int kMaxPixelSize = 512;
+  static constexpr int kMinPixelSize = 4;
+  static constexpr int kMaxPixelSize = 512;
 
-private:
-    struct Impl;
-    std::unique_ptr<Impl> impl_;
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
 };
 
-} // namespace pivora::sdl
+}  // namespace pivora::sdl
