@@ -11,7 +11,7 @@
 #include <random>
 #include <string>
 
-#include "content/BuildSettings.h"
+#include "content/assets/BuildSettings.h"
 #include "content/Game.h"
 #include "engine/Log.h"
 #include "engine/Platform.h"

@@ -19,7 +19,7 @@
 #include "puzzle/GridCreator.h"
 #include "puzzle/InputManager.h"
 #include "puzzle/MoveCounterManager.h"
-#include "screens/TutorialConfig.h"
+#include "puzzle/PuzzleHooks.h"
 
 namespace pivora {
 
@@ -255,7 +255,8 @@ Routine DiscManager::turnRoutine(int numOfRotation, float rotationSpeed, bool tu
   }
   int32_t number = 0;
   if (numberAfterBlank(gameObject().name(), number)) {
-    if (TutorialConfig* config = TutorialConfig::getInstance()) config->discRotated(number);
+    if (const PuzzleHooks& hooks = PuzzleHooks::instance(); hooks.tutorialDiscTurned)
+      hooks.tutorialDiscTurned(number);
   }
 }
 

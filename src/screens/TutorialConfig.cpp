@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "animation/UtilityClass.h"
+#include "engine/FirstUse.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/Store.h"
@@ -25,17 +26,8 @@ const Template& required(const Template* t, const char* what) {
 }  // namespace
 
 TutorialConfig* TutorialConfig::getInstance() {
-  if (!instance) {
-    if (World::hasCurrent()) {
-      if (TutorialConfig* found = World::current().findObjectOfType<TutorialConfig>())
-        instance = found->ref<TutorialConfig>();
-    }
-    if (!instance) {
-      Log::error("TutorialConfig: one active TutorialConfig is needed in the scene");
-      return nullptr;
-    }
-  }
-  return instance.get();
+  return findOnFirstUse(instance,
+                        "TutorialConfig: one active TutorialConfig is needed in the scene");
 }
 
 const Template& TutorialConfig::getScreenObject() const {

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "content/Themes.h"
+#include "content/assets/Themes.h"
 #include "engine/Camera.h"
 #include "engine/Drawing.h"
 #include "engine/Log.h"
