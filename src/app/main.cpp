@@ -11,16 +11,16 @@
 #include <random>
 #include <string>
 
-#include "content/assets/BuildSettings.h"
 #include "content/Game.h"
+#include "content/assets/BuildSettings.h"
 #include "engine/Log.h"
 #include "engine/Platform.h"
 #include "engine/Random.h"
 #include "engine/Store.h"
 #include "engine/World.h"
 #include "engine/backend/headless/HeadlessDriver.h"
-#include "engine/backend/sdl/SceneRenderer.h"
 #include "engine/backend/sdl/SdlApp.h"
+#include "engine/backend/sdl/ShotWriter.h"
 
 namespace {
 
@@ -193,8 +193,9 @@ int main(int argc, char** argv) {
   pivora::content::registerGame(world);
   world.loadScene("Splash");
   pivora::HeadlessDriver driver(world, opt.width, opt.height);
-  driver.setShot([&world, &opt](const std::string& file, std::string* error) {
-    return pivora::sdl::writeWorldPng(world, opt.width, opt.height, file, error);
+  pivora::sdl::ShotWriter shots;
+  driver.setShot([&world, &opt, &shots](const std::string& file, std::string* error) {
+    return shots.write(world, opt.width, opt.height, file, error);
   });
   int code = 0;
   if (!opt.scriptSet) {

@@ -10,7 +10,7 @@
 #include "engine/Drawing.h"
 #include "engine/Log.h"
 #include "engine/World.h"
-#include "engine/backend/sdl/SceneRenderer.h"
+#include "engine/backend/sdl/ShotWriter.h"
 
 namespace {
 using namespace pivora;
