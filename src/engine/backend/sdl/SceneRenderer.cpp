@@ -121,7 +121,7 @@ Vec2 SceneRenderer::measure(const std::string& text, const std::string& font, fl
   return {static_cast<float>(ts.width) * k, static_cast<float>(ts.height) * k};
 }
 
-bool SceneRenderer::sizeChanged(const void* key, float size) {
+bool SceneRenderer::sizeChanged(const SizeKey& key, float size) {
   auto [it, fresh] = lastSize_.try_emplace(key, SizeSeen{size, frame_});
   bool changed =
       !fresh && std::fabs(it->second.size - size) > 0.01f && it->second.frame >= frame_ - 1;
@@ -233,7 +233,7 @@ void SceneRenderer::drawSprite(const SpriteRenderer& s, const Viewport& vp, floa
     SDL_RenderFillRectF(renderer_, &rect);
     return;
   }
-  bool changing = sizeChanged(&s, w);
+  bool changing = sizeChanged({o.serial(), false}, w);
   if (quarter == 0 && flip == 0 && !changing && w * h > kSliceArea) {
     // A large face or panel is kept as its corners and edges only: a full texture of it
     // would cost megabytes.
@@ -279,7 +279,7 @@ void SceneRenderer::drawText(const TextMesh& t, const Viewport& vp, float ppu, V
   // A text being zoomed is drawn stretched from one texture at its natural size (its own
   // scale taken as 1): rasterizing each size it passes through would pile up big textures.
   int want = static_cast<int>(std::lround(em));
-  if (sizeChanged(&t, em)) {
+  if (sizeChanged({o.serial(), true}, em)) {
     float own = std::fabs(o.localScale().y);
     want = own > 1e-4f ? static_cast<int>(std::lround(em / own)) : sizeStep(em);
   }

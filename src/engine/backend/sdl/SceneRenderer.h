@@ -5,11 +5,12 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
 #include <tuple>
-#include <unordered_map>
+#include <utility>
 
 #include "engine/Drawing.h"
 #include "engine/backend/sdl/ArtKit.h"
@@ -79,13 +80,16 @@ class SceneRenderer : public TextMeasurer {
   void evictUnused();
   static TextStyle styleFor(const TextMesh& t, int pixelSize);
 
-  // Whether what `key` draws changed size since the last frame (it is being zoomed).
-  bool sizeChanged(const void* key, float size);
+  // Whether what an object's sprite or text draws changed size since the last frame (it is being
+  // zoomed). Keyed by the object's serial, never reused, rather than by an address a new object
+  // may be given once the old one is gone.
+  using SizeKey = std::pair<long, bool>;  // serial, text
+  bool sizeChanged(const SizeKey& key, float size);
   struct SizeSeen {
     float size;
     long frame;
   };
-  std::unordered_map<const void*, SizeSeen> lastSize_;
+  std::map<SizeKey, SizeSeen> lastSize_;
   SDL_Renderer* renderer_;
   LogSink errors_;
   ArtKit art_;
