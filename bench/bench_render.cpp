@@ -15,6 +15,7 @@
 #include <string>
 
 #include "../tests/support/DrawFixture.h"
+#include "content/assets/ArtAndSound.h"
 #include "engine/Log.h"
 #include "engine/backend/sdl/SceneRenderer.h"
 
@@ -36,6 +37,7 @@ struct Canvas {
 // 104 discs (416 wedges) and 20 labels, every texture made afresh each time.
 void BM_SoftwareFrameUncached(benchmark::State& state) {
   Log::setEcho(false);
+  content::installArtAndSound();
   World w;
   fixture::buildBusyScene(w);
   Canvas c;
@@ -49,6 +51,7 @@ BENCHMARK(BM_SoftwareFrameUncached)->Unit(benchmark::kMillisecond);
 // The same frame again with every texture cached.
 void BM_SoftwareFrameCached(benchmark::State& state) {
   Log::setEcho(false);
+  content::installArtAndSound();
   World w;
   fixture::buildBusyScene(w);
   Canvas c;

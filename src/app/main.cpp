@@ -12,6 +12,7 @@
 #include <string>
 
 #include "content/Game.h"
+#include "content/assets/ArtAndSound.h"
 #include "content/assets/BuildSettings.h"
 #include "engine/Log.h"
 #include "engine/Platform.h"
@@ -93,6 +94,8 @@ int main(int argc, char** argv) {
   // hand large freed blocks back at once instead of keeping the peak for the rest of the run.
   mallopt(M_MMAP_THRESHOLD, 64 * 1024);
   mallopt(M_TRIM_THRESHOLD, 256 * 1024);
+  // Before anything is drawn or heard: the window makes its sounds on another thread at once.
+  pivora::content::installArtAndSound();
   Options opt;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "content/assets/ArtAndSound.h"
 #include "content/assets/Themes.h"
 #include "engine/Camera.h"
 #include "engine/Drawing.h"
@@ -44,6 +45,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: pivora-icon OUTPUT_DIR\n");
     return 2;
   }
+  content::installArtAndSound();
   std::string out = argv[1];
   mkdir(out.c_str(), 0755);
   for (int size : {16, 32, 48, 64, 128, 256, 512}) {

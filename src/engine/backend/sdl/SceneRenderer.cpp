@@ -210,7 +210,8 @@ void SceneRenderer::drawSprite(const SpriteRenderer& s, const Viewport& vp, floa
   Vec3 sc = o.lossyScale();
   float w = std::fabs(s.size.x * sc.x) * ppu, h = std::fabs(s.size.y * sc.y) * ppu;
   if (w < 0.5f || h < 0.5f || s.color.a <= 0.0f || s.sprite.empty()) return;
-  if (!ArtKit::has(s.sprite)) {
+  const art::Shape* shape = art::Shapes::find(s.sprite);
+  if (!shape) {
     if (reportedSprites_.insert(s.sprite).second)
       errors_("No picture named '" + s.sprite + "' in the art kit");
     return;
@@ -221,7 +222,7 @@ void SceneRenderer::drawSprite(const SpriteRenderer& s, const Viewport& vp, floa
   int quarter = quarterOf(angle);
   int flip = (s.size.x * sc.x < 0 ? SDL_FLIP_HORIZONTAL : 0) |
              (s.size.y * sc.y < 0 ? SDL_FLIP_VERTICAL : 0);
-  if (s.sprite == "backdrop" && quarter >= 0) {
+  if (shape->plain && quarter >= 0) {
     // A plain rectangle (often the whole screen) needs no texture: a filled rectangle costs
     // no memory and blends as fast.
     bool swap = quarter % 2 == 1;
