@@ -8,6 +8,7 @@
 #include "engine/Collider.h"
 #include "engine/Object.h"
 #include "engine/World.h"
+#include "puzzle/Board.h"
 #include "puzzle/DiscManager.h"
 #include "puzzle/GridCreator.h"
 
@@ -79,11 +80,8 @@ void buildScreen(World& w, Object& root, int screen) {
     o->setLocalRotation(90.0f * static_cast<float>(d.turns));
     auto* manager = o->getComponent<DiscManager>();
     manager->discFilled = true;
-    for (int q = 0; q < 4; ++q)
-      manager->pieColor[static_cast<size_t>(q)] = d.pieColor[static_cast<size_t>(q)];
-    manager->actualRotaion = d.turns;
-    for (int q = 0; q < 4; ++q) manager->pieIndex[static_cast<size_t>(q)] = (q + d.turns) % 4;
-    manager->initialRotaion = d.turns;
+    manager->pieColor = d.pieColor;
+    Board::deal(*manager, d.turns);
   }
 }
 
