@@ -5,6 +5,7 @@
 
 #include "content/ContentKit.h"
 #include "content/ScreensParts.h"
+#include "content/assets/TutorialSteps.h"
 #include "engine/Collider.h"
 #include "engine/Object.h"
 #include "engine/World.h"
@@ -21,34 +22,6 @@ using kit::LabelSpec;
 using kit::PopupSpec;
 using B = LocalizationKeys::Button;
 using T = LocalizationKeys::Tutorial;
-
-// A hand-placed disc: the quarter colours of its solved position and the quarter turns it
-// starts with. A tap adds one turn, so a disc that starts r turns round needs (4 - r) mod 4.
-struct HandDisc {
-  Vec3 position;
-  std::array<int32_t, 4> pieColor;
-  int32_t turns;
-};
-
-// Colours are chosen so that the facing quarters match only in the solved position reachable
-// with the required taps, and never at the start.
-const std::vector<HandDisc>& screenDiscs(int screen) {
-  static const std::vector<HandDisc> screens[5] = {
-      // 1: one disc, a full turn of four taps.
-      {{{0, 0, 0}, {0, 1, 2, 3}, 0}},
-      // 2: side by side, 2 and 2 taps.
-      {{{-0.7f, 0, 0}, {0, 1, 2, 3}, 2}, {{0.7f, 0, 0}, {3, 2, 0, 1}, 2}},
-      // 3: a row of three, 1, 1 and 2 taps.
-      {{{-1.4f, 0, 0}, {0, 1, 2, 3}, 3},
-       {{0, 0, 0}, {0, 3, 2, 1}, 3},
-       {{1.4f, 0, 0}, {1, 2, 0, 3}, 2}},
-      // 4: one above the other, 2 and 1 taps.
-      {{{0, 0.7f, 0}, {0, 1, 2, 3}, 2}, {{0, -0.7f, 0}, {2, 0, 3, 1}, 3}},
-      // 5: the grid is built by the controller.
-      {},
-  };
-  return screens[screen - 1];
-}
 
 const T kInstruction[] = {T::SINGLE_DISC_TUTORIAL, T::TWO_DISC_TUTORIAL, T::THREE_DISC_TUTORIAL,
                           T::TWO_DISC_VERTICAL_TUTORIAL, T::FOUR_DISC_TUTORIAL};
@@ -69,7 +42,7 @@ void buildScreen(World& w, Object& root, int screen) {
                   .size = 0.3f,
                   .font = FontType::Regular,
                   .maxWidth = 4.9f});
-  const std::vector<HandDisc>& discs = screenDiscs(screen);
+  const std::vector<HandDisc>& discs = tutorialSteps()[static_cast<size_t>(screen)].discs;
   const Template& disc = w.getTemplate(kDiscTemplate);
   for (size_t i = 0; i < discs.size(); ++i) {
     const HandDisc& d = discs[i];
