@@ -10,7 +10,7 @@
 # own (engine/ does not show engine/backend/). LINKS are the project's folders it may use,
 # linked PRIVATE, so nothing reaches further than its own list; PUBLIC_LINKS are outside
 # libraries whose types its headers show. A folder without sources is a header-only library.
-set(PIVORA_SOURCE_ROOT ${CMAKE_CURRENT_LIST_DIR}/../src)
+get_filename_component(PIVORA_SOURCE_ROOT ${CMAKE_CURRENT_LIST_DIR}/../src ABSOLUTE)
 
 function(pivora_folder name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "LINKS;PUBLIC_LINKS")
