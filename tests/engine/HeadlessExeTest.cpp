@@ -2,6 +2,7 @@
 // its stderr on bad lines, a conversation over both pipes, and two copies on one folder.
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -308,6 +309,18 @@ TEST_F(HeadlessExeTest, WithoutAHomeTheGamePlaysFromMemory) {
     EXPECT_TRUE(listDir(cwd).empty()) << "written under the folder it was started in";
   }
   EXPECT_FALSE(readFile(home + "/.local/share/Tenmoor/Pivora/settings.txt").empty());
+}
+
+// The window game, sound device and all, quits with exit code 0: in the sanitize build a leak
+// found at the exit would turn it into an abort.
+TEST_F(HeadlessExeTest, TheWindowGameQuitsCleanly) {
+  const char* display = std::getenv("DISPLAY");
+  if (!display || !*display) GTEST_SKIP() << "no X display";
+  const std::string file = tmp / "script.txt";
+  writeFile(file, "frames 90\nquit\n");
+  RunResult r = runChild({PIVORA_EXE, "--data-dir", tmp / "window", "--script", file}, "", 120s);
+  EXPECT_EQ(r.code, 0) << r.err.substr(0, 2000);
+  EXPECT_EQ(r.err.find("LeakSanitizer"), std::string::npos) << r.err.substr(0, 2000);
 }
 
 // The end of standard input ends the run like quit.

@@ -2,6 +2,7 @@
 // each frame.
 #pragma once
 
+#include <climits>
 #include <deque>
 #include <map>
 #include <random>
@@ -49,7 +50,7 @@ inline std::vector<std::string> storeProblems(const Store& store) {
     if (flags.count(key)) {
       inRange(key, v, 0, 1);
     } else if (key == StoredSettings::SESSION_COUNT) {
-      inRange(key, v, 1, 1 << 30);
+      inRange(key, v, 1, INT_MAX);  // counted, and saturating there
     } else if (key == StoredSettings::SELECTED_LANG) {
       inRange(key, v, 0, 3);
     } else if (key == StoredSettings::SELECTED_THEME_INDEX) {
