@@ -184,9 +184,12 @@ std::optional<std::map<std::string, Store::Value>> Store::parse(const std::strin
     if (reason) *reason = why;
     return std::nullopt;
   };
-  if (promised >= 0 && keyLines != promised)
-    return whole("holds " + std::to_string(keyLines) + " of the " + std::to_string(promised) +
+  if (promised >= 0 && keyLines < promised)
+    return whole("cut short: " + std::to_string(keyLines) + " of the " + std::to_string(promised) +
                  " keys its header counts");
+  if (promised >= 0 && keyLines > promised)
+    return whole(std::to_string(keyLines) + " keys where its header counts " +
+                 std::to_string(promised));
   if (promised < 0 && keyLines == 0) return whole(text.empty() ? "empty" : "holds no settings");
   return out;
 }

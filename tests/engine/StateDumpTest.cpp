@@ -6,7 +6,9 @@
 
 #include "EngineFixture.h"
 #include "MiniJson.h"
+#include "engine/Audio.h"
 #include "engine/Drawing.h"
+#include "engine/Platform.h"
 #include "engine/Store.h"
 #include "engine/backend/headless/StateDump.h"
 
@@ -120,6 +122,30 @@ TEST_F(StateDumpTest, BytesThatAreNotUtf8BecomeTheReplacementCharacter) {
     EXPECT_EQ(v->text, table[i].second) << i;
     EXPECT_EQ(j.get("objects")->items[i].get("name")->text, table[i].second) << i;
   }
+}
+
+// The record of sounds and requests exists for the dump: capped, and kept not at all once a run
+// turns it off (a played window game, whose record would only grow).
+TEST_F(StateDumpTest, TheRecordOfSoundsAndRequestsIsCappedAndCanBeTurnedOff) {
+  Platform platform;
+  auto* source = world.createObject("speaker")->addComponent<AudioSource>();
+  for (size_t i = 0; i < Platform::kMaxRecorded + 5; ++i) platform.openUrl("https://example.com");
+  EXPECT_EQ(platform.requests().size(), Platform::kMaxRecorded);
+  AudioSource::clearPlayed();
+  source->playOneShot("click");
+  EXPECT_EQ(AudioSource::played().size(), 1u);
+
+  platform.setRecording(false);
+  AudioSource::setRecording(false);
+  EXPECT_TRUE(platform.requests().empty());
+  EXPECT_TRUE(AudioSource::played().empty());
+  platform.openUrl("https://example.com");
+  platform.quit();
+  source->playOneShot("click");
+  EXPECT_TRUE(platform.requests().empty());
+  EXPECT_TRUE(AudioSource::played().empty());
+  EXPECT_TRUE(platform.quitRequested()) << "the request itself still works";
+  AudioSource::setRecording(true);
 }
 
 TEST_F(StateDumpTest, NumbersThatAreNotFiniteStayValidJson) {
