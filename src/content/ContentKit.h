@@ -17,7 +17,8 @@ class World;
 
 namespace pivora::content::kit {
 
-// The visible world: 5.625 x 10 units around the camera.
+// The design area: 5.625 x 10 units around the camera, the least of the world any screen shows.
+// Content stays inside it; only buttons anchored to an edge and backdrops reach beyond.
 inline constexpr float kScreenWidth = 5.625f;
 inline constexpr float kScreenHeight = 10.0f;
 

@@ -8,12 +8,18 @@ namespace pivora {
 
 class Camera : public Component {
  public:
-  float orthographicSize = 5;  // half the view height in world units
+  // The design area: orthographicSize world units above and below the camera, and
+  // designAspect times as wide as it is high. The view always holds all of it; a taller screen
+  // shows more of the world above and below, a wider one more at the sides.
+  float orthographicSize = 5;
+  float designAspect = 9.0f / 16.0f;
   Color backgroundColor{0.1f, 0.1f, 0.1f, 1};
 
-  // Pixels are logical screen pixels, origin bottom-left, y up; depth is kept as given.
+  // Pixels are screen pixels, origin bottom-left, y up; depth is kept as given.
   Vec3 screenToWorldPoint(Vec3 pixel) const;
   Vec3 worldToScreenPoint(Vec3 world) const;
+  // Half the view's height and width on the current screen, in world units.
+  float halfHeight() const;
   float halfWidth() const;
 
   // The camera on the object tagged "MainCamera", or nullptr.
