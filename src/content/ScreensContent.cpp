@@ -336,6 +336,7 @@ void buildTutorial(World& w) {
   Object* controller = w.createObject("TutorialController");
   controller->setTag("Creator");
   auto* tutorial = controller->addComponent<TutorialConfig>();
+  tutorial->popupSpawnPosition = {0, kNoteSpawnY, -5};
   tutorial->tutorial0Popup = &w.getTemplate("TutorialNote0");
   tutorial->tutorial1Screen = &w.getTemplate("TutorialScreen1");
   tutorial->tutorial2Screen = &w.getTemplate("TutorialScreen2");

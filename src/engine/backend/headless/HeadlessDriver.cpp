@@ -16,8 +16,7 @@
 
 namespace pivora {
 
-HeadlessDriver::HeadlessDriver(World& world, int width, int height)
-    : world_(world) {
+HeadlessDriver::HeadlessDriver(World& world, int width, int height) : world_(world) {
   world_.setScreenSize(width, height);
 }
 
