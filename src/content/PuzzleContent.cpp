@@ -30,7 +30,8 @@ constexpr float kPieAngle[4] = {0, -90, 180, 90};
 // The HUD keeps to the top 1.6 units; the tallest grid (9 rows) reaches y = 3.22.
 constexpr float kLevelLabelY = 4.46f;
 constexpr float kMoveCounterY = 3.92f;
-constexpr float kHudTextWidth = 2.9f;
+// Narrow enough for the card to leave the pause and restart buttons beside it free.
+constexpr float kHudTextWidth = 2.7f;
 
 void discTemplate(World& w, Object& root) {
   root.setTag("Disc");
