@@ -130,6 +130,36 @@ TEST_F(CameraTest, PixelsMapToTheWorldAndBack) {
   EXPECT_FLOAT_EQ(cam->halfWidth(), 5.625f);
 }
 
+TEST_F(CameraTest, TheViewHoldsTheWholeDesignAreaOnAnyScreen) {
+  Camera* cam = camera();
+  struct Shape {
+    int width, height;
+    float halfWidth, halfHeight;
+  };
+  // The design area is 5.625 x 10: a taller screen adds world above and below, a wider one at
+  // the sides.
+  const std::vector<Shape> shapes = {
+      {1080, 1920, 2.8125f, 5},     {720, 1280, 2.8125f, 5},
+      {1080, 2400, 2.8125f, 6.25f}, {1080, 2160, 2.8125f, 5.625f},
+      {1200, 1600, 3.75f, 5},       {1920, 1080, 8.8888889f, 5},
+      {2000, 2000, 5, 5},
+  };
+  for (const Shape& s : shapes) {
+    world.setScreenSize(s.width, s.height);
+    SCOPED_TRACE(std::to_string(s.width) + "x" + std::to_string(s.height));
+    EXPECT_NEAR(cam->halfWidth(), s.halfWidth, 1e-4f);
+    EXPECT_NEAR(cam->halfHeight(), s.halfHeight, 1e-4f);
+    const float w = static_cast<float>(s.width), h = static_cast<float>(s.height);
+    const Vec3 top = cam->screenToWorldPoint({w, h, 0});
+    EXPECT_NEAR(top.x, s.halfWidth, 1e-4f);
+    EXPECT_NEAR(top.y, s.halfHeight, 1e-4f);
+    const Vec3 back = cam->worldToScreenPoint({1, -2, 0});
+    const Vec3 there = cam->screenToWorldPoint({back.x, back.y, 0});
+    EXPECT_NEAR(there.x, 1, 1e-4f);
+    EXPECT_NEAR(there.y, -2, 1e-4f);
+  }
+}
+
 TEST_F(CameraTest, MainIsTheTaggedActiveCamera) {
   EXPECT_EQ(Camera::main(), nullptr);
   Camera* cam = camera();
