@@ -44,6 +44,7 @@ class SdlApp {
   const std::string& rendererName() const { return rendererName_; }
 
   Platform& platform() { return *platform_; }
+  SDL_Window* window() const { return window_; }
   SceneRenderer& scene() { return *scene_; }
 
   // Runs until the window closes or the game quits.
