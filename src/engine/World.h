@@ -13,6 +13,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -129,6 +130,9 @@ class World {
   int screenWidth() const { return screenW_; }
   int screenHeight() const { return screenH_; }
   void setSafeArea(ScreenInsets insets) {
+    // What a platform reports is taken as it comes, but never as a negative or NaN inset.
+    for (float* v : {&insets.top, &insets.right, &insets.bottom, &insets.left})
+      *v = *v > 0 ? *v : 0;
     if (insets == safeArea_) return;
     safeArea_ = insets;
     ++screenShape_;

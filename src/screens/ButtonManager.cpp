@@ -66,9 +66,18 @@ void ButtonManager::placeButton() {
   placedFor_ = w.screenShape();
   // The corners of the safe area: a notch or a rounded corner must not hide a button.
   const ScreenInsets& safe = w.safeArea();
-  const float left = safe.left, bottom = safe.bottom;
-  const float right = static_cast<float>(w.screenWidth()) - safe.right;
-  const float top = static_cast<float>(w.screenHeight()) - safe.top;
+  float left = safe.left, bottom = safe.bottom;
+  float right = static_cast<float>(w.screenWidth()) - safe.right;
+  float top = static_cast<float>(w.screenHeight()) - safe.top;
+  // Insets that leave nothing between them are not believed: the whole screen it is.
+  if (left >= right) {
+    left = 0;
+    right = static_cast<float>(w.screenWidth());
+  }
+  if (bottom >= top) {
+    bottom = 0;
+    top = static_cast<float>(w.screenHeight());
+  }
   const Vec3 bl = cam->screenToWorldPoint(Vec3{left, bottom, 0});
   const Vec3 br = cam->screenToWorldPoint(Vec3{right, bottom, 0});
   const Vec3 tl = cam->screenToWorldPoint(Vec3{left, top, 0});

@@ -160,6 +160,19 @@ TEST_F(CameraTest, TheViewHoldsTheWholeDesignAreaOnAnyScreen) {
   }
 }
 
+TEST_F(CameraTest, TheScreenShapeCountsChangesAndKeepsInsetsSane) {
+  const long start = world.screenShape();
+  world.setScreenSize(1080, 1920);  // the size it already has
+  world.setSafeArea({});
+  EXPECT_EQ(world.screenShape(), start);
+  world.setScreenSize(1080, 2400);
+  world.setSafeArea({.top = 110, .right = 0, .bottom = 60, .left = 0});
+  EXPECT_EQ(world.screenShape(), start + 2);
+  world.setSafeArea({.top = -5, .right = std::nanf(""), .bottom = 60, .left = 12});
+  EXPECT_EQ(world.safeArea(), (ScreenInsets{.top = 0, .right = 0, .bottom = 60, .left = 12}));
+  EXPECT_EQ(world.screenShape(), start + 3);
+}
+
 TEST_F(CameraTest, MainIsTheTaggedActiveCamera) {
   EXPECT_EQ(Camera::main(), nullptr);
   Camera* cam = camera();

@@ -109,6 +109,10 @@ TEST_F(ButtonTest, AnchorsKeepInsideTheSafeAreaAndFollowTheScreenWhenItChangesSh
   EXPECT_NEAR(bottom->gameObject().position().x, half - 0.65f, 1e-4f);
   EXPECT_NEAR(bottom->gameObject().position().y, -5 + 0.55f, 1e-4f);
   EXPECT_EQ(still->gameObject().position(), (Vec3{1, 1, 0}));
+  // Insets that leave no room between them are not believed.
+  world.setSafeArea({.top = 700, .right = 0, .bottom = 700, .left = 0});
+  step();
+  EXPECT_NEAR(top->gameObject().position().y, 5 - 0.55f, 1e-4f);
 }
 
 TEST_F(ButtonTest, CurrentKeepsItsAuthoredPlaceAndTheShadowTakesItsOffset) {
