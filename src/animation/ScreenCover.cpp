@@ -23,8 +23,15 @@ void ScreenCover::fit() {
   fittedFor_ = World::current().screenShape();
   const Vec3 scale = gameObject().lossyScale();
   if (std::fabs(scale.x) < 1e-6f || std::fabs(scale.y) < 1e-6f) return;
-  const Vec2 size{(cam->halfWidth() * 2 + margin * 2) / std::fabs(scale.x),
-                  (cam->halfHeight() * 2 * viewsHigh + margin * 2) / std::fabs(scale.y)};
+  // Centred on the camera, as popups are; with uneven safe-area insets the view's middle is off
+  // the camera's, so the cover reaches as far on both sides as the farther edge.
+  const World& w = World::current();
+  const Vec2 mid = cam->centrePixel();
+  const float ppu = cam->pixelsPerUnit();
+  const float offX = std::fabs(mid.x - static_cast<float>(w.screenWidth()) * 0.5f) / ppu;
+  const float offY = std::fabs(mid.y - static_cast<float>(w.screenHeight()) * 0.5f) / ppu;
+  const Vec2 size{(cam->halfWidth() * 2 + (offX + margin) * 2) / std::fabs(scale.x),
+                  (cam->halfHeight() * 2 * viewsHigh + (offY + margin) * 2) / std::fabs(scale.y)};
   if (auto* sprite = gameObject().getComponent<SpriteRenderer>()) sprite->size = size;
   if (auto* box = gameObject().getComponent<BoxCollider>()) box->size = size;
 }

@@ -9,8 +9,9 @@ namespace pivora {
 class Camera : public Component {
  public:
   // The design area: orthographicSize world units above and below the camera, and
-  // designAspect times as wide as it is high. The view always holds all of it; a taller screen
-  // shows more of the world above and below, a wider one more at the sides.
+  // designAspect times as wide as it is high. It is shown as large as it fits in the screen's
+  // safe area, centred there; a taller screen shows more of the world above and below, a wider
+  // one more at the sides.
   float orthographicSize = 5;
   float designAspect = 9.0f / 16.0f;
   Color backgroundColor{0.1f, 0.1f, 0.1f, 1};
@@ -18,7 +19,12 @@ class Camera : public Component {
   // Pixels are screen pixels, origin bottom-left, y up; depth is kept as given.
   Vec3 screenToWorldPoint(Vec3 pixel) const;
   Vec3 worldToScreenPoint(Vec3 world) const;
-  // Half the view's height and width on the current screen, in world units.
+  // Screen pixels a world unit, and the pixel where the camera's own position shows: the
+  // middle of the safe area.
+  float pixelsPerUnit() const;
+  Vec2 centrePixel() const;
+  // Half the view's height and width in world units. With uneven insets the view is not
+  // centred on the camera.
   float halfHeight() const;
   float halfWidth() const;
 

@@ -160,6 +160,44 @@ TEST_F(CameraTest, TheViewHoldsTheWholeDesignAreaOnAnyScreen) {
   }
 }
 
+TEST_F(CameraTest, TheDesignAreaFitsInTheSafeAreaCentredThere) {
+  Camera* cam = camera();
+  struct Case {
+    const char* what;
+    int width, height;
+    ScreenInsets safe;
+    float ppu;
+    Vec2 middle;  // the pixel where the camera's position shows
+  };
+  const std::vector<Case> cases = {
+      {"a 20:9 phone: the width decides", 1080, 2400, {.top = 110, .bottom = 60}, 192, {540, 1175}},
+      {"a 9:16 phone with a notch: the height decides", 1080, 1920, {.top = 100}, 182, {540, 910}},
+      {"a landscape phone, the notch at the left", 2400, 1080, {.left = 120}, 108, {1260, 540}},
+      {"insets that leave nothing are not believed",
+       1080,
+       1920,
+       {.top = 1000, .bottom = 1000},
+       192,
+       {540, 960}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    world.setScreenSize(c.width, c.height);
+    world.setSafeArea(c.safe);
+    EXPECT_NEAR(cam->pixelsPerUnit(), c.ppu, 1e-3f);
+    EXPECT_NEAR(cam->centrePixel().x, c.middle.x, 1e-3f);
+    EXPECT_NEAR(cam->centrePixel().y, c.middle.y, 1e-3f);
+    // The design area's corners lie inside the safe area.
+    const Vec3 lo = cam->worldToScreenPoint({-2.8125f, -5, 0});
+    const Vec3 hi = cam->worldToScreenPoint({2.8125f, 5, 0});
+    const bool believed = c.safe.top + c.safe.bottom < static_cast<float>(c.height);
+    EXPECT_GE(lo.x, (believed ? c.safe.left : 0) - 1e-3f);
+    EXPECT_GE(lo.y, (believed ? c.safe.bottom : 0) - 1e-3f);
+    EXPECT_LE(hi.x, c.width - (believed ? c.safe.right : 0) + 1e-3f);
+    EXPECT_LE(hi.y, c.height - (believed ? c.safe.top : 0) + 1e-3f);
+  }
+}
+
 TEST_F(CameraTest, TheScreenShapeCountsChangesAndKeepsInsetsSane) {
   const long start = world.screenShape();
   world.setScreenSize(1080, 1920);  // the size it already has

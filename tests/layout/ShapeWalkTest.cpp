@@ -26,10 +26,12 @@ struct Shape {
   ScreenInsets safe{};
 };
 
-// Phones of 9:16, 18:9, 19.5:9 and 20:9 (one with a camera hole and a gesture bar), a small
-// phone, a tablet and two desktop windows.
+// Phones of 9:16, 18:9, 19.5:9 and 20:9, a small phone, a tablet and two desktop windows; and
+// phones whose notch, camera hole or gesture bar leave a safe area smaller than the screen.
 const Shape kShapes[] = {
     {"1080x1920", 1080, 1920},
+    {"1080x1920_notched", 1080, 1920, ScreenInsets{.top = 100, .bottom = 50}},
+    {"2400x1080_notched", 2400, 1080, ScreenInsets{.bottom = 50, .left = 120}},
     {"1080x2160", 1080, 2160},
     {"1080x2340", 1080, 2340},
     {"1080x2400", 1080, 2400},

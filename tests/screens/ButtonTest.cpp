@@ -87,8 +87,8 @@ TEST_F(ButtonTest, TopRightMatchesTheCameraCornerExactly) {
 }
 
 TEST_F(ButtonTest, AnchorsKeepInsideTheSafeAreaAndFollowTheScreenWhenItChangesShape) {
-  // A 20:9 phone with a camera hole above and a gesture bar below: 1080 x 2400 pixels show
-  // 5.625 x 12.5 units, 192 pixels a unit.
+  // A 20:9 phone with a camera hole above and a gesture bar below: 1080 x 2400 pixels at 192
+  // a unit; the safe area's 2256 pixels are 11.75 units, centred on the camera.
   world.setScreenSize(1080, 2400);
   world.setSafeArea({.top = 96, .right = 0, .bottom = 48, .left = 0});
   ButtonManager* top = bareButton("Top", {0.8f, 0.6f}, Loc::TopLeft);
@@ -96,9 +96,9 @@ TEST_F(ButtonTest, AnchorsKeepInsideTheSafeAreaAndFollowTheScreenWhenItChangesSh
   ButtonManager* still = bareButton("Still", {0.8f, 0.6f}, Loc::Current, {1, 1, 0});
   step();
   EXPECT_NEAR(top->gameObject().position().x, -2.8125f + 0.65f, 1e-4f);
-  EXPECT_NEAR(top->gameObject().position().y, 6.25f - 0.5f - 0.55f, 1e-4f);
+  EXPECT_NEAR(top->gameObject().position().y, 5.875f - 0.55f, 1e-4f);
   EXPECT_NEAR(bottom->gameObject().position().x, 2.8125f - 0.65f, 1e-4f);
-  EXPECT_NEAR(bottom->gameObject().position().y, -6.25f + 0.25f + 0.55f, 1e-4f);
+  EXPECT_NEAR(bottom->gameObject().position().y, -5.875f + 0.55f, 1e-4f);
   // The window turned landscape (a desktop window resized): 10 units high, 17.78 wide.
   world.setScreenSize(1920, 1080);
   world.setSafeArea({});

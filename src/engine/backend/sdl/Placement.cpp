@@ -54,8 +54,8 @@ Viewport Viewport::fit(int outW, int outH, int screenW, int screenH) {
 }
 
 Vec2 View::toOutput(Vec3 p) const {
-  return {static_cast<float>(screen.x) + screen.w * 0.5f + (p.x - camera.x) * pixelsPerUnit,
-          static_cast<float>(screen.y) + screen.h * 0.5f - (p.y - camera.y) * pixelsPerUnit};
+  return {cameraPixel.x + (p.x - camera.x) * pixelsPerUnit,
+          cameraPixel.y - (p.y - camera.y) * pixelsPerUnit};
 }
 
 const Camera* drawingCamera(const World& world) {
@@ -71,8 +71,15 @@ std::optional<View> View::of(const World& world, int outW, int outH) {
   if (!cam) return std::nullopt;
   View v;
   v.screen = Viewport::fit(outW, outH, world.screenWidth(), world.screenHeight());
-  v.pixelsPerUnit = static_cast<float>(v.screen.h) / (2.0f * cam->halfHeight());
+  // The camera's own mapping, the one taps go through, scaled onto the output.
+  const float scale = static_cast<float>(v.screen.h) / static_cast<float>(world.screenHeight());
+  v.pixelsPerUnit = cam->pixelsPerUnit() * scale;
   v.camera = cam->gameObject().position();
+  const Vec2 mid = cam->centrePixel();
+  v.cameraPixel = {static_cast<float>(v.screen.x) + v.screen.w * 0.5f +
+                       (mid.x - static_cast<float>(world.screenWidth()) * 0.5f) * scale,
+                   static_cast<float>(v.screen.y) + v.screen.h * 0.5f -
+                       (mid.y - static_cast<float>(world.screenHeight()) * 0.5f) * scale};
   return v;
 }
 

@@ -36,6 +36,7 @@ struct View {
   Viewport screen;
   float pixelsPerUnit = 1;
   Vec3 camera;
+  Vec2 cameraPixel;  // the output pixel where the camera's position shows
   // The output pixel of a world point.
   Vec2 toOutput(Vec3 world) const;
   // Nothing when the world has no active camera tagged "MainCamera".
