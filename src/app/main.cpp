@@ -36,8 +36,9 @@ struct Options {
 };
 
 void usage(std::ostream& out) {
-  out << "Usage: pivora [--data-dir DIR]\n"
-         "       pivora --headless [--data-dir DIR] [--seed N] [--size WxH] [--script FILE|-]\n"
+  out << "Usage: pivora [--data-dir DIR] [--size WxH]\n"
+         "       pivora --headless [--data-dir DIR] [--seed N] [--size WxH] [--safe-area T,R,B,L]\n"
+         "                         [--script FILE|-]\n"
          "\n"
          "  --headless      run without a window or sound device, at exactly 1/60 s a frame;\n"
          "                  without --script it runs 600 frames and exits\n"
