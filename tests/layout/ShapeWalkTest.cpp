@@ -66,6 +66,13 @@ class Walk {
       ADD_FAILURE() << where << ": " << f;
   }
 
+  // Opens something with a tap and looks at it once it has settled.
+  void tapAndLook(const std::string& name, const std::string& where) {
+    tap(name);
+    if (::testing::Test::HasFatalFailure()) return;
+    settle();
+    look(where);
+  }
   // Taps the middle of what the object draws, where a player aims.
   void tap(const std::string& name) {
     Object* o = run_.world().find(name);
@@ -144,9 +151,7 @@ TEST_P(ShapeWalk, EveryScreenAndPopupFits) {
   walk.look("tutorial welcome note");
   const int taps[5][4] = {{4, 0, 0, 0}, {2, 2, 0, 0}, {1, 1, 2, 0}, {2, 1, 0, 0}, {}};
   for (int screen = 1; screen <= 5; ++screen) {
-    STEP(walk.tap("TutorialNext"));
-    walk.settle();
-    walk.look("tutorial screen " + std::to_string(screen));
+    STEP(walk.tapAndLook("TutorialNext", "tutorial screen " + std::to_string(screen)));
     if (screen == 5) {
       STEP(walk.solveDiscs());
     } else {
@@ -159,17 +164,11 @@ TEST_P(ShapeWalk, EveryScreenAndPopupFits) {
   STEP(walk.expectScene("Gameplay"));
   walk.settle();
   walk.look("level");
-  STEP(walk.tap("Pause"));
-  walk.settle();
-  walk.look("pause popup");
-  STEP(walk.tap("Volume"));
-  walk.settle();
-  walk.look("sound popup over the level");
+  STEP(walk.tapAndLook("Pause", "pause popup"));
+  STEP(walk.tapAndLook("Volume", "sound popup over the level"));
   walk.tapBackdrop();
   walk.settle();
-  STEP(walk.tap("Powerup"));
-  walk.settle();
-  walk.look("solver popup");
+  STEP(walk.tapAndLook("Powerup", "solver popup"));
   STEP(walk.tap("SolveLevel"));
   ASSERT_TRUE(walk.waitFor("LevelCompletedPopup", 20)) << "the solver did not finish the level";
   walk.settle();
@@ -193,15 +192,11 @@ TEST_P(ShapeWalk, EveryScreenAndPopupFits) {
   walk.look("main menu");
   for (const char* opener : {"Credits", "OpenRatePopup", "OpenSharePopup", "OpenFeedbackPopup",
                              "OpenLanguagePopup", "Volume"}) {
-    STEP(walk.tap(opener));
-    walk.settle();
-    walk.look(std::string("popup of ") + opener);
+    STEP(walk.tapAndLook(opener, std::string("popup of ") + opener));
     walk.tapBackdrop();
     walk.settle();
   }
-  STEP(walk.tap("NightMode"));
-  walk.settle();
-  walk.look("night mode popup, at night");
+  STEP(walk.tapAndLook("NightMode", "night mode popup, at night"));
   walk.tapBackdrop();
   walk.settle();
   STEP(walk.tap("NightMode"));
@@ -209,9 +204,7 @@ TEST_P(ShapeWalk, EveryScreenAndPopupFits) {
   STEP(walk.expectScene("Tutorial"));
   walk.settle();
   walk.look("tutorial from the menu, welcome note");
-  STEP(walk.tap("TutorialNext"));
-  walk.settle();
-  walk.look("tutorial from the menu, screen 1");
+  STEP(walk.tapAndLook("TutorialNext", "tutorial from the menu, screen 1"));
   walk.key(Key::Escape);
   STEP(walk.expectScene("MainMenu"));
   walk.settle();
