@@ -14,12 +14,15 @@
 #include "content/Game.h"
 #include "content/assets/ArtAndSound.h"
 #include "content/assets/BuildSettings.h"
+#include "engine/Audio.h"
 #include "engine/Log.h"
 #include "engine/Platform.h"
 #include "engine/Random.h"
 #include "engine/Store.h"
 #include "engine/World.h"
 #include "engine/backend/headless/HeadlessDriver.h"
+#include "engine/backend/headless/ScriptReader.h"
+#include "engine/backend/sdl/SceneRenderer.h"
 #include "engine/backend/sdl/SdlApp.h"
 #include "engine/backend/sdl/ShotWriter.h"
 
@@ -31,13 +34,15 @@ struct Options {
   bool seedSet = false;
   unsigned long long seed = 0;
   int width = 1080, height = 1920;
+  pivora::ScreenInsets safeArea;
   std::string script;
   bool scriptSet = false;
 };
 
 void usage(std::ostream& out) {
-  out << "Usage: pivora [--data-dir DIR]\n"
-         "       pivora --headless [--data-dir DIR] [--seed N] [--size WxH] [--script FILE|-]\n"
+  out << "Usage: pivora [--data-dir DIR] [--size WxH]\n"
+         "       pivora --headless [--data-dir DIR] [--seed N] [--size WxH] [--safe-area T,R,B,L]\n"
+         "                         [--script FILE|-]\n"
          "\n"
          "  --headless      run without a window or sound device, at exactly 1/60 s a frame;\n"
          "                  without --script it runs 600 frames and exits\n"
@@ -45,7 +50,11 @@ void usage(std::ostream& out) {
          "                  without --headless it drives the window, then play goes on\n"
          "  --data-dir DIR  keep the settings file in DIR instead of the per-user data folder\n"
          "  --seed N        seed the random generator (repeatable deals)\n"
-         "  --size WxH      logical screen size in pixels (default 1080x1920)\n"
+         "  --size WxH      screen size in pixels (default 1080x1920); the window opens in\n"
+         "                  its shape and then fills whatever size it is given\n"
+         "  --safe-area T,R,B,L\n"
+         "                  pixels at the top, right, bottom and left edges that a notch or\n"
+         "                  rounded corners hide (default none), as on a phone\n"
          "  --help          show this help\n"
          "  --version       show the version\n";
 }
@@ -63,15 +72,32 @@ bool parseSize(const std::string& s, int& w, int& h) {
   return true;
 }
 
+bool parseInsets(const std::string& s, pivora::ScreenInsets& out) {
+  float v[4];
+  const char* p = s.c_str();
+  for (int i = 0; i < 4; ++i) {
+    char* end = nullptr;
+    v[i] = std::strtof(p, &end);
+    if (end == p || !(v[i] >= 0 && v[i] <= 4096)) return false;
+    if (*end != (i < 3 ? ',' : '\0')) return false;
+    p = end + 1;
+  }
+  out = {v[0], v[1], v[2], v[3]};
+  return true;
+}
+
+// The per-user data folder, or "" when there is no home to put it in. A relative
+// XDG_DATA_HOME is to be ignored, and a relative home would put the data wherever the game
+// happens to be started.
 std::string defaultDataDir() {
   const char* xdg = std::getenv("XDG_DATA_HOME");
   std::string base;
-  if (xdg && *xdg) {
+  if (xdg && xdg[0] == '/') {
     base = xdg;
-  } else if (const char* home = std::getenv("HOME"); home && *home) {
+  } else if (const char* home = std::getenv("HOME"); home && home[0] == '/') {
     base = std::string(home) + "/.local/share";
   } else {
-    base = ".";
+    return "";
   }
   return base + "/Tenmoor/Pivora";
 }
@@ -116,11 +142,17 @@ int main(int argc, char** argv) {
       opt.headless = true;
     } else if (a == "--data-dir") {
       opt.dataDir = value("--data-dir");
+      if (opt.dataDir.empty()) {
+        std::cerr << "pivora: --data-dir needs a folder\n";
+        return 2;
+      }
     } else if (a == "--seed") {
       std::string s = value("--seed");
       char* end = nullptr;
+      errno = 0;
       opt.seed = std::strtoull(s.c_str(), &end, 10);
-      if (s.empty() || *end != '\0') {
+      // strtoull takes "-1" and wraps it round; only digits are a non-negative integer.
+      if (s.empty() || s[0] < '0' || s[0] > '9' || *end != '\0' || errno == ERANGE) {
         std::cerr << "pivora: --seed needs a non-negative integer\n";
         return 2;
       }
@@ -130,20 +162,49 @@ int main(int argc, char** argv) {
         std::cerr << "pivora: --size needs WIDTHxHEIGHT, e.g. 1080x1920\n";
         return 2;
       }
+    } else if (a == "--safe-area") {
+      if (!parseInsets(value("--safe-area"), opt.safeArea)) {
+        std::cerr << "pivora: --safe-area needs four pixel counts TOP,RIGHT,BOTTOM,LEFT, e.g. "
+                     "96,0,48,0\n";
+        return 2;
+      }
     } else if (a == "--script") {
       opt.script = value("--script");
       opt.scriptSet = true;
     } else {
-      std::cerr << "pivora: unknown option '" << a << "'\n";
+      std::cerr << "pivora: unknown option '" << pivora::ScriptReader::excerpt(a) << "'\n";
       usage(std::cerr);
       return 2;
     }
   }
 
+  if (opt.scriptSet && opt.script != "-") {
+    struct stat st {};
+    if (stat(opt.script.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
+      std::cerr << "pivora: the script " << pivora::ScriptReader::excerpt(opt.script)
+                << " is a folder\n";
+      return 2;
+    }
+  }
+
   std::string dir = opt.dataDir.empty() ? defaultDataDir() : opt.dataDir;
-  if (!makeDirs(dir))
-    pivora::Log::error("Cannot create the data folder " + dir + ": " + std::strerror(errno));
-  pivora::Store store(dir + "/settings.txt");
+  std::unique_ptr<pivora::Store> storePtr;
+  if (dir.empty()) {
+    pivora::Log::error(
+        "No home folder (HOME is not set to a full path): the settings stay in memory for this "
+        "run; --data-dir DIR keeps them in DIR");
+    storePtr = std::make_unique<pivora::Store>();
+  } else {
+    if (!makeDirs(dir))
+      pivora::Log::error("Cannot create the data folder " + dir + ": " + std::strerror(errno));
+    storePtr = std::make_unique<pivora::Store>(dir + "/settings.txt");
+  }
+  pivora::Store& store = *storePtr;
+  // One game per data folder: a second copy would roll back what the first one stores.
+  if (store.taken()) {
+    std::cerr << "pivora: another copy of the game is using the data folder " << dir << "\n";
+    return 1;
+  }
   pivora::Store::setCurrent(&store);
   pivora::Platform platform;
   pivora::Platform::setCurrent(&platform);
@@ -164,8 +225,14 @@ int main(int argc, char** argv) {
       return 1;
     }
     pivora::Platform::setCurrent(&app.platform());
+    // The record of sounds and requests exists for a script's dumps; a played game keeps none.
+    if (!opt.scriptSet) {
+      pivora::AudioSource::setRecording(false);
+      app.platform().setRecording(false);
+    }
     pivora::World world;
     world.setScreenSize(opt.width, opt.height);
+    world.setSafeArea(opt.safeArea);
     pivora::content::registerGame(world);
     world.loadScene("Splash");
     if (opt.scriptSet) {
@@ -175,6 +242,10 @@ int main(int argc, char** argv) {
       driver.setStepper(
           [&app, &world](const pivora::InputFrame& in) { app.stepScripted(world, in); },
           [&app] { return app.closed(); });
+      driver.setDrawn([&app, &world] {
+        return pivora::sdl::drawnRects(world, world.screenWidth(), world.screenHeight(),
+                                       app.scene().text());
+      });
       std::ifstream file;
       if (opt.script != "-") file.open(opt.script);
       std::istream& in = opt.script == "-" ? std::cin : file;
@@ -193,12 +264,22 @@ int main(int argc, char** argv) {
 
   pivora::World world;
   world.setScreenSize(opt.width, opt.height);
+  world.setSafeArea(opt.safeArea);
   pivora::content::registerGame(world);
   world.loadScene("Splash");
   pivora::HeadlessDriver driver(world, opt.width, opt.height);
   pivora::sdl::ShotWriter shots;
   driver.setShot([&world, &opt, &shots](const std::string& file, std::string* error) {
     return shots.write(world, opt.width, opt.height, file, error);
+  });
+  // The fonts are looked up at the first dump, not for runs that never dump.
+  std::unique_ptr<pivora::sdl::TextRenderer> measureText;
+  driver.setDrawn([&world, &opt, &measureText] {
+    if (!measureText) {
+      measureText = std::make_unique<pivora::sdl::TextRenderer>(
+          [](const std::string& line) { pivora::Log::error(line); });
+    }
+    return pivora::sdl::drawnRects(world, opt.width, opt.height, *measureText);
   });
   int code = 0;
   if (!opt.scriptSet) {

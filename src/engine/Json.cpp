@@ -1,4 +1,4 @@
-// JSON writing with escaping of control characters and invalid UTF-8 kept as bytes.
+// JSON writing with escaping of control characters; bytes that are not UTF-8 are replaced.
 #include "engine/Json.h"
 
 #include <cmath>

@@ -7,14 +7,15 @@
 
 namespace pivora {
 
-// How a control byte without an escape of its own is written.
+// How control bytes without an escape of their own, and bytes that are not UTF-8, are written.
 enum class QuoteStyle {
-  Json,      // bytes below 0x20 as \u00xx
-  Settings,  // bytes below 0x20 and 0x7F as \xXX, which the settings file reads back
+  Json,      // control bytes as \u00xx; a byte that is no UTF-8 character as \ufffd
+  Settings,  // control bytes and 0x7F as \xXX, which the settings file reads back; other bytes
+             // as they are, so a stored string keeps every byte it had
 };
 
-// Appends `s` quoted: the quote and the backslash escaped, \n, \r and \t as such, other control
-// bytes as the style says, and every other byte (invalid UTF-8 included) as it is.
+// Appends `s` quoted: the quote and the backslash escaped, \n, \r and \t as such, and the rest
+// as the style says.
 void appendQuoted(std::string& out, std::string_view s, QuoteStyle style);
 
 }  // namespace pivora

@@ -18,7 +18,8 @@ TEST(Quoted, EachStyleWritesControlBytesItsOwnWay) {
       {"\n\r\t", "\"\\n\\r\\t\"", "\"\\n\\r\\t\""},
       {std::string("\x01\x1f", 2), "\"\\u0001\\u001f\"", "\"\\x01\\x1F\""},
       {"\x7f", "\"\x7f\"", "\"\\x7F\""},
-      {"caf\xc3\xa9 \xff", "\"caf\xc3\xa9 \xff\"", "\"caf\xc3\xa9 \xff\""},
+      // JSON text is Unicode; the settings file keeps every byte a stored string had.
+      {"caf\xc3\xa9 \xff", "\"caf\xc3\xa9 \\ufffd\"", "\"caf\xc3\xa9 \xff\""},
       {std::string("\0", 1), "\"\\u0000\"", "\"\\x00\""},
   };
   for (const Case& c : cases) {

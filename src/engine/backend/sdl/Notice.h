@@ -6,8 +6,8 @@
 
 #include <string>
 
+#include "engine/backend/sdl/Placement.h"
 #include "engine/backend/sdl/TextRenderer.h"
-#include "engine/backend/sdl/Viewport.h"
 
 namespace pivora::sdl {
 

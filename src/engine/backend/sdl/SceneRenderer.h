@@ -16,9 +16,9 @@
 #include "engine/backend/sdl/ArtKit.h"
 #include "engine/backend/sdl/NineSlice.h"
 #include "engine/backend/sdl/Notice.h"
+#include "engine/backend/sdl/Placement.h"
 #include "engine/backend/sdl/TextRenderer.h"
 #include "engine/backend/sdl/TextureCache.h"
-#include "engine/backend/sdl/Viewport.h"
 
 namespace pivora {
 class World;
@@ -75,10 +75,9 @@ class SceneRenderer : public TextMeasurer {
   SDL_Texture* spriteTexture(const std::string& name, int w, int h, int quarter, Uint32 tint);
   NineSlice* slicedTexture(const std::string& name, int w, int h, Uint32 tint);
   TextTexture* textTexture(const std::string& text, const TextStyle& style);
-  void drawSprite(const SpriteRenderer& s, const Viewport& vp, float ppu, Vec3 cam);
-  void drawText(const TextMesh& t, const Viewport& vp, float ppu, Vec3 cam);
+  void drawSprite(const SpriteRenderer& s, const View& view);
+  void drawText(const TextMesh& t, const View& view);
   void evictUnused();
-  static TextStyle styleFor(const TextMesh& t, int pixelSize);
 
   // Whether what an object's sprite or text draws changed size since the last frame (it is being
   // zoomed). Keyed by the object's serial, never reused, rather than by an address a new object

@@ -25,7 +25,7 @@ SdlApp::SdlApp(const WindowOptions& options) : options_(options) {
   };
   auto fontLines = std::make_shared<FontLines>();
   std::future<std::unique_ptr<TextRenderer>> fonts = std::async(std::launch::async, [fontLines] {
-    return std::make_unique<TextRenderer>([fontLines](const std::string& line) {
+    auto text = std::make_unique<TextRenderer>([fontLines](const std::string& line) {
       std::lock_guard<std::mutex> lock(fontLines->mutex);
       if (fontLines->direct) {
         Log::error(line);
@@ -33,6 +33,8 @@ SdlApp::SdlApp(const WindowOptions& options) : options_(options) {
         fontLines->lines.push_back(line);
       }
     });
+    SDL_TLSCleanup();  // as for the sound thread below
+    return text;
   });
   struct JoinFonts {
     std::future<std::unique_ptr<TextRenderer>>& f;
@@ -114,6 +116,9 @@ SdlApp::SdlApp(const WindowOptions& options) : options_(options) {
     audioReady_ = std::async(std::launch::async, [] {
       auto audio = std::make_unique<SdlAudio>(true);
       audio->prepareClips();
+      // SDL keeps a thread's error text in storage it frees only for threads it started
+      // itself; this one is not, so it is freed here, before the thread ends.
+      SDL_TLSCleanup();
       return audio;
     });
   }
@@ -158,7 +163,7 @@ Vec2 SdlApp::toScreen(const World& world, float wx, float wy) const {
   int winW = 1, winH = 1, outW = 1, outH = 1;
   SDL_GetWindowSize(window_, &winW, &winH);
   SDL_GetRendererOutputSize(renderer_, &outW, &outH);
-  // Window points to output pixels (high-density displays), then into the letterboxed screen.
+  // Window points to output pixels (high-density displays), then into the game's screen.
   float px = wx * static_cast<float>(outW) / static_cast<float>(winW);
   float py = wy * static_cast<float>(outH) / static_cast<float>(winH);
   Viewport vp = Viewport::fit(outW, outH, world.screenWidth(), world.screenHeight());
@@ -167,7 +172,16 @@ Vec2 SdlApp::toScreen(const World& world, float wx, float wy) const {
   return {sx, static_cast<float>(world.screenHeight()) - sy};
 }
 
+void SdlApp::syncScreen(World& world) const {
+  // The game's screen is the window's drawable area, whatever its shape: the camera shows more
+  // of the world on a wider or taller window instead of bars beside the picture.
+  int w = 1, h = 1;
+  if (SDL_GetRendererOutputSize(renderer_, &w, &h) == 0 && w > 0 && h > 0)
+    world.setScreenSize(w, h);
+}
+
 void SdlApp::pollEvents(World& world) {
+  syncScreen(world);
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     switch (e.type) {
@@ -214,6 +228,9 @@ void SdlApp::pollEvents(World& world) {
         if (up) held_ = false;
         break;
       }
+      case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) syncScreen(world);
+        break;
       case SDL_KEYDOWN: {
         if (e.key.repeat) break;
         SDL_Keycode k = e.key.keysym.sym;
@@ -293,6 +310,7 @@ void SdlApp::stepScripted(World& world, const InputFrame& input) {
 }
 
 void SdlApp::stepAndDraw(World& world, int steps, const InputFrame* scripted) {
+  syncScreen(world);
   bool presentNow = false;
   for (int i = 0; i < steps; ++i) {
     bool last = i == steps - 1;
