@@ -272,14 +272,23 @@ int main(int argc, char** argv) {
   driver.setShot([&world, &opt, &shots](const std::string& file, std::string* error) {
     return shots.write(world, opt.width, opt.height, file, error);
   });
-  // The fonts are looked up at the first dump, not for runs that never dump.
+  // The fonts are looked up when a text is first laid out or measured, not for runs that
+  // never lay one out: a dump, or a panel that grows to hold its text.
   std::unique_ptr<pivora::sdl::TextRenderer> measureText;
-  driver.setDrawn([&world, &opt, &measureText] {
+  auto fonts = [&measureText]() -> pivora::sdl::TextRenderer& {
     if (!measureText) {
       measureText = std::make_unique<pivora::sdl::TextRenderer>(
           [](const std::string& line) { pivora::Log::error(line); });
     }
-    return pivora::sdl::drawnRects(world, opt.width, opt.height, *measureText);
+    return *measureText;
+  };
+  pivora::sdl::FittingMeasurer layout(fonts);
+  pivora::TextMeasurer::install(&layout);
+  struct Uninstall {
+    ~Uninstall() { pivora::TextMeasurer::install(nullptr); }
+  } uninstall;
+  driver.setDrawn([&world, &opt, &fonts] {
+    return pivora::sdl::drawnRects(world, opt.width, opt.height, fonts());
   });
   int code = 0;
   if (!opt.scriptSet) {

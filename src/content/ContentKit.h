@@ -22,6 +22,10 @@ namespace pivora::content::kit {
 inline constexpr float kScreenWidth = 5.625f;
 inline constexpr float kScreenHeight = 10.0f;
 
+// The least size a text may shrink to, to fit its panel: 16 pixels on a phone 540 pixels wide,
+// and as much of the design area on every other screen.
+inline constexpr float kMinTextSize = kScreenWidth / 540.0f * 16.0f;
+
 using Colour = ColorConfig::ColorType;
 
 // One text key of any family, or none.

@@ -31,28 +31,53 @@ TextMeasurer* TextMeasurer::installed() { return g_measurer; }
 
 Bounds SpriteRenderer::worldBounds() const { return rotatedBox(gameObject(), size, {}); }
 
-Vec2 TextMesh::measured() const {
-  Vec2 m;
-  if (g_measurer) {
-    m = g_measurer->measure(text, font, characterSize, rightToLeft);
-  } else {
-    size_t lines = 1, widest = 0, start = 0;
-    for (size_t i = 0; i <= text.size(); ++i) {
-      if (i == text.size() || text[i] == '\n') {
-        widest = std::max(widest, utf8Length(text, start, i));
-        start = i + 1;
-        if (i < text.size()) ++lines;
+TextBlock TextMesh::block() const {
+  if (g_measurer) return g_measurer->layout(*this);
+  // Half an em a letter and a line of 1.2 em, wrapped at spaces; shrunk as a whole to the
+  // height, no further than the least size.
+  auto linesAt = [this](float size, float* widest) {
+    const float letter = size * 0.5f;
+    int lines = 0;
+    *widest = 0;
+    size_t start = 0;
+    while (start <= text.size()) {
+      size_t end = text.find('\n', start);
+      if (end == std::string::npos) end = text.size();
+      float width = 0;
+      size_t word = start;
+      ++lines;
+      while (word < end) {
+        size_t next = text.find(' ', word);
+        if (next == std::string::npos || next > end) next = end;
+        const float w = static_cast<float>(utf8Length(text, word, next)) * letter;
+        const float joined = width > 0 ? width + letter + w : w;
+        if (maxWidth > 0 && width > 0 && joined > maxWidth) {
+          ++lines;
+          *widest = std::max(*widest, width);
+          width = w;
+        } else {
+          width = joined;
+        }
+        word = next + 1;
       }
+      *widest = std::max(*widest, width);
+      start = end + 1;
     }
-    m = {static_cast<float>(widest) * characterSize * 0.5f,
-         static_cast<float>(lines) * characterSize * lineSpacing};
+    return lines;
+  };
+  float size = characterSize, widest = 0;
+  int lines = linesAt(size, &widest);
+  if (maxHeight > 0 && static_cast<float>(lines) * size * 1.2f * lineSpacing > maxHeight) {
+    size = std::max(std::min(minSize, characterSize),
+                    maxHeight / (static_cast<float>(lines) * 1.2f * lineSpacing));
+    lines = linesAt(size, &widest);
   }
-  if (maxWidth > 0 && m.x > maxWidth) m = {maxWidth, m.y * maxWidth / m.x};
-  return m;
+  if (maxWidth > 0) widest = std::min(widest, maxWidth);
+  return {{widest, static_cast<float>(lines) * size * 1.2f * lineSpacing}, size};
 }
 
 Bounds TextMesh::worldBounds() const {
-  Vec2 m = measured();
+  Vec2 m = block().size;
   float dx = alignment == TextAlign::Left ? m.x * 0.5f
                                           : (alignment == TextAlign::Right ? -m.x * 0.5f : 0.0f);
   return rotatedBox(gameObject(), m, {dx, 0});

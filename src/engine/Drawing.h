@@ -27,12 +27,20 @@ class SpriteRenderer : public Renderer {
   Bounds worldBounds() const override;
 };
 
-// Measures text for layout; the desktop backend installs a real one.
+// A text as laid out in its box, in world units at its object's scale 1.
+struct TextBlock {
+  Vec2 size;
+  float characterSize = 0;  // the size it is drawn at: its own, or less where it must shrink
+};
+
+class TextMesh;
+
+// Lays texts out for the game's own layout (a panel that grows to hold its text); the
+// backends install one that measures with their fonts.
 class TextMeasurer {
  public:
   virtual ~TextMeasurer() = default;
-  // Width and height in world units of `text` drawn at `size` world units per line.
-  virtual Vec2 measure(const std::string& text, const std::string& font, float size, bool rtl) = 0;
+  virtual TextBlock layout(const TextMesh& text) = 0;
   static void install(TextMeasurer* m);
   static TextMeasurer* installed();
 };
@@ -46,9 +54,15 @@ class TextMesh : public Renderer {
   TextAlign alignment = TextAlign::Center;
   bool rightToLeft = false;  // paragraph direction
   float lineSpacing = 1.0f;
-  // Lines wider than this (world units, at scale 1) are scaled down to fit; 0 = no limit.
+  // The box the text is laid out in, world units at scale 1 (0: no limit). Lines wider than
+  // maxWidth break at their spaces; a block that still does not fit the box is drawn smaller,
+  // at the largest size that fits but never below minSize, and only a word wider than the box
+  // at minSize is scaled down to the width.
   float maxWidth = 0;
-  Vec2 measured() const;
+  float maxHeight = 0;
+  float minSize = 0;
+  // As the installed measurer lays it out, or a rough estimate where there is none.
+  TextBlock block() const;
   Bounds worldBounds() const override;
 };
 

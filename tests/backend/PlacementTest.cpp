@@ -130,7 +130,11 @@ TEST(Placement, TextsAreTheirWholeLaidOutBlockPlacedByAlignment) {
     o->setLocalRotation(c.angle);
     EXPECT_NEAR(sdl::textEm(*t, view), 96, 1e-3f);
     EXPECT_EQ(sdl::textPixelSize(96.4f), 96);
-    const sdl::TextPlacement p = sdl::placeText(*t, view, 96, block);
+    sdl::TextFit fit;
+    fit.style = sdl::textStyle(*t, 96);
+    fit.drawnEm = 96;
+    fit.laidOut = block;
+    const sdl::TextPlacement p = sdl::placeText(*t, view, fit);
     EXPECT_TRUE(p.visible);
     expectRect(p.rect(), c.rect.x, c.rect.y, c.rect.w, c.rect.h);
   }
@@ -144,6 +148,60 @@ TEST(Placement, TextsAreTheirWholeLaidOutBlockPlacedByAlignment) {
   expectRect(*r, 732 - laid.width / 2.0f, 960 - laid.height / 2.0f, static_cast<float>(laid.width),
              static_cast<float>(laid.height));
   EXPECT_GT(laid.height, text().measure("Two", sdl::textStyle(*t, 96)).height * 1.8f);
+}
+
+// A text in a box wraps at its spaces first, keeping its own line breaks; only a block that is
+// still too tall, or a word too wide, is drawn smaller, and never below the least size.
+TEST(Placement, TextsWrapInTheirBoxBeforeTheyShrink) {
+  World w;
+  fixture::makeCamera(w);  // 192 pixels a unit
+  Object* o = w.createObject("Label");
+  auto* t = o->addComponent<TextMesh>();
+  t->font = "regular";
+  t->characterSize = 0.25f;  // 48 pixels
+  const sdl::View view = *sdl::View::of(w, 1080, 1920);
+  auto fit = [&] { return sdl::fitText(*t, sdl::TextBox::of(*t, view), text()); };
+  auto lines = [&](const sdl::TextFit& f) { return text().layout(t->text, f.style).lines.size(); };
+  const char* sentence = "Turn the discs until every facing pair matches";
+  t->text = sentence;
+  const sdl::TextFit whole = fit();
+  ASSERT_EQ(lines(whole), 1u);
+
+  // In a box of a third of that width it wraps onto three or more lines at its own size.
+  t->maxWidth = whole.width() / 192 / 3;
+  sdl::TextFit wrapped = fit();
+  EXPECT_FLOAT_EQ(wrapped.drawnEm, 48);
+  EXPECT_GE(lines(wrapped), 3u);
+  EXPECT_LE(wrapped.width(), t->maxWidth * 192 + 0.5f);
+  // An authored break always starts a line.
+  t->text = "Turn\nthe discs";
+  EXPECT_EQ(lines(fit()), 2u);
+
+  // Too tall for the box: the largest size at which the wrapped block fits.
+  t->text = sentence;
+  t->maxHeight = wrapped.height() / 192 * 0.6f;
+  const sdl::TextFit shrunk = fit();
+  EXPECT_LT(shrunk.drawnEm, 48);
+  EXPECT_LE(shrunk.height(), t->maxHeight * 192 + 0.5f);
+  t->minSize = 0.2f;  // 38.4 pixels
+  t->maxHeight = 0.05f;
+  EXPECT_EQ(fit().drawnEm, 39);  // no smaller than the least size, though it does not fit
+
+  // A word wider than the box at the least size is scaled down to the width as placed.
+  t->maxHeight = 0;
+  t->text = "Unbreakablewordthatisfartoowide";
+  t->maxWidth = 1;
+  const sdl::TextPlacement placed = sdl::placeText(*t, view, fit());
+  EXPECT_NEAR(placed.w, 192, 0.01f);
+  EXPECT_LT(placed.drawnEm, 38.4f);
+
+  // The game's own layout reads the same block in world units.
+  t->text = sentence;
+  t->maxWidth = whole.width() / 192 / 3;
+  t->minSize = 0;
+  const TextBlock block = sdl::fittedBlock(*t, text());
+  EXPECT_NEAR(block.size.y, wrapped.height() / 192, 1e-3f);
+  EXPECT_NEAR(block.characterSize, 0.25f, 1e-4f);
 }
 
 TEST(Placement, DrawOrderIsFartherFirstThenSortingOrderThenCreation) {

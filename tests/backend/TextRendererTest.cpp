@@ -96,10 +96,11 @@ TEST(TextRenderer, FindsTheWantedFontsWithoutErrors) {
   const FontCatalog& fonts = text.fonts();
   for (FontWeight w : {FontWeight::Regular, FontWeight::Bold}) {
     ASSERT_FALSE(fonts.chain(bidi::Script::Latin, w).empty());
-    EXPECT_EQ(fonts.face(fonts.chain(bidi::Script::Latin, w).front()).family, "Quicksand");
-    EXPECT_EQ(fonts.face(fonts.chain(bidi::Script::Cyrillic, w).front()).family,
-              "Noto Sans");  // Quicksand lacks Cyrillic
-    EXPECT_EQ(fonts.face(fonts.chain(bidi::Script::Arabic, w).front()).family, "Noto Sans Arabic");
+    // One face for Latin and Cyrillic, so that a Latin word in a Russian line keeps its look.
+    EXPECT_EQ(fonts.face(fonts.chain(bidi::Script::Latin, w).front()).family, "Comfortaa");
+    EXPECT_EQ(fonts.chain(bidi::Script::Cyrillic, w).front(),
+              fonts.chain(bidi::Script::Latin, w).front());
+    EXPECT_EQ(fonts.face(fonts.chain(bidi::Script::Arabic, w).front()).family, "Noto Kufi Arabic");
     EXPECT_TRUE(fonts.covers(fonts.chain(bidi::Script::Cyrillic, w).front(), U'Ж'));
   }
   EXPECT_NE(
@@ -159,7 +160,7 @@ TEST(TextRenderer, ArabicWordsRunRightToLeft) {
   ASSERT_EQ(layout.lines.size(), 1u);
   ASSERT_EQ(layout.lines[0].runs.size(), 1u);  // one right-to-left run, shaped as a whole
   EXPECT_TRUE(layout.lines[0].runs[0].rightToLeft);
-  EXPECT_EQ(layout.lines[0].runs[0].family, "Noto Sans Arabic");
+  EXPECT_EQ(layout.lines[0].runs[0].family, "Noto Kufi Arabic");
   EXPECT_EQ(std::string(bidi::scriptTag(layout.lines[0].runs[0].script)), "Arab");
 
   // On the pixels: the first logical word stands at the right end, the last at the left.
@@ -204,7 +205,7 @@ TEST(TextRenderer, LatinWordStandsAtTheLeftOfARightToLeftLine) {
   ASSERT_NE(latin, nullptr);
   EXPECT_FALSE(latin->rightToLeft);
   EXPECT_EQ(latin->level, 2);
-  EXPECT_EQ(latin->family, "Quicksand");
+  EXPECT_EQ(latin->family, "Comfortaa");
   for (const TextRun& r : runs) {
     if (r.script == bidi::Script::Arabic) {
       EXPECT_GT(r.x, latin->x) << r.utf8;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -62,6 +63,7 @@ class LayoutCheck {
  public:
   LayoutCheck(const World& world, sdl::TextRenderer& text)
       : world_(world),
+        text_(text),
         screen_{0, 0, static_cast<float>(world.screenWidth()),
                 static_cast<float>(world.screenHeight())},
         drawn_(sdl::drawnRects(world, world.screenWidth(), world.screenHeight(), text)) {
@@ -95,8 +97,119 @@ class LayoutCheck {
     return out;
   }
 
+  // The finished look's rules besides: no two texts overlap, no text lies over a button it is
+  // no part of, nothing covers a button or a disc, and no text is drawn with letters smaller
+  // than `leastEm` world units.
+  std::vector<std::string> readability(float leastEm) const {
+    std::vector<std::string> out;
+    small(out, leastEm);
+    crowded(out);
+    covered(out);
+    return out;
+  }
+
+  // What a player can tap: buttons, level and theme tiles, language tiles, page dots, discs.
+  static bool isTappable(const Object& o) {
+    static const char* const kTags[] = {"Button",   "Level",           "theme",
+                                        "language", "ScreenIndicator", "Disc"};
+    for (const char* t : kTags)
+      if (o.tag() == t) return true;
+    return false;
+  }
+
  private:
   bool coversScreen(const sdl::ScreenRect& r) const { return rectInside(screen_, r); }
+  bool isText(size_t i) const { return !isSprite(i); }
+  // A backdrop over the whole screen drawn between `a` and `b`: they are not seen together.
+  bool apart(size_t a, size_t b) const {
+    for (size_t j = std::min(a, b) + 1; j < std::max(a, b); ++j)
+      if (isSprite(j) && coversScreen(drawn_[j].rect)) return true;
+    return false;
+  }
+  bool seen(size_t i) const { return rectsOverlap(drawn_[i].rect, screen_); }
+  const Object* tappableOf(size_t i) const {
+    for (const Object* o = &objectOf(i); o; o = o->parent())
+      if (isTappable(*o)) return o;
+    return nullptr;
+  }
+  // The faces of a tappable thing, its shadows left out, and the index of the last one drawn.
+  sdl::ScreenRect faceBox(const Object& o, size_t* last) const {
+    sdl::ScreenRect box{};
+    bool any = false;
+    for (size_t i = 0; i < drawn_.size(); ++i) {
+      if (!isSprite(i) || !isWithin(&objectOf(i), &o)) continue;
+      if (objectOf(i).name().find("Shadow") != std::string::npos) continue;
+      box = any ? rectUnion(box, drawn_[i].rect) : drawn_[i].rect;
+      *last = i;
+      any = true;
+    }
+    return any ? box : sdl::ScreenRect{};
+  }
+
+  void small(std::vector<std::string>& out, float leastEm) const {
+    const std::optional<sdl::View> view =
+        sdl::View::of(world_, world_.screenWidth(), world_.screenHeight());
+    if (!view) return;
+    for (size_t i = 0; i < drawn_.size(); ++i) {
+      if (!isText(i) || !seen(i)) continue;
+      const auto& t = static_cast<const TextMesh&>(*drawn_[i].renderer);
+      const float em =
+          sdl::placeText(t, *view, sdl::fitText(t, sdl::TextBox::of(t, *view), text_)).drawnEm;
+      const float least = leastEm * view->pixelsPerUnit;
+      if (em < least - 0.5f) {
+        char sizes[64];
+        std::snprintf(sizes, sizeof sizes, " drawn at %.1f px, the least is %.1f px", em, least);
+        out.push_back("text too small: " + describe(objectOf(i), drawn_[i].rect) + sizes);
+      }
+    }
+  }
+
+  void crowded(std::vector<std::string>& out) const {
+    std::vector<std::pair<const Object*, size_t>> tappables;
+    for (const auto& op : world_.objects()) {
+      if (op->isDestroyed() || !op->activeInHierarchy() || !isTappable(*op)) continue;
+      size_t last = 0;
+      if (faceBox(*op, &last).w > 0) tappables.emplace_back(op.get(), last);
+    }
+    for (size_t i = 0; i < drawn_.size(); ++i) {
+      if (!isText(i) || !seen(i)) continue;
+      const auto& ti = static_cast<const TextMesh&>(*drawn_[i].renderer);
+      for (size_t j = i + 1; j < drawn_.size(); ++j) {
+        if (!isText(j) || !seen(j) || apart(i, j)) continue;
+        const auto& tj = static_cast<const TextMesh&>(*drawn_[j].renderer);
+        // A title and its drop shadow are one text.
+        if (ti.text == tj.text && objectOf(i).parent() == objectOf(j).parent()) continue;
+        if (rectsOverlap(drawn_[i].rect, drawn_[j].rect))
+          out.push_back("texts overlap: " + describe(objectOf(i), drawn_[i].rect) + " and " +
+                        describe(objectOf(j), drawn_[j].rect));
+      }
+      for (const auto& [b, last] : tappables) {
+        if (isWithin(&objectOf(i), b) || apart(i, last)) continue;
+        size_t ignored = 0;
+        const sdl::ScreenRect face = faceBox(*b, &ignored);
+        if (rectsOverlap(drawn_[i].rect, face))
+          out.push_back("text over a button: " + describe(objectOf(i), drawn_[i].rect) + " on " +
+                        describe(*b, face));
+      }
+    }
+  }
+
+  // A sprite of no tappable thing drawn over one that is (a panel, a card, a note).
+  void covered(std::vector<std::string>& out) const {
+    for (const auto& op : world_.objects()) {
+      if (op->isDestroyed() || !op->activeInHierarchy() || !isTappable(*op)) continue;
+      size_t last = 0;
+      const sdl::ScreenRect face = faceBox(*op, &last);
+      if (face.w <= 0 || !rectsOverlap(face, screen_)) continue;
+      for (size_t j = last + 1; j < drawn_.size(); ++j) {
+        if (!isSprite(j) || coversScreen(drawn_[j].rect)) continue;
+        if (apart(last, j)) break;
+        if (tappableOf(j) || !rectsOverlap(drawn_[j].rect, face)) continue;
+        out.push_back("covers a button or a disc: " + describe(objectOf(j), drawn_[j].rect) +
+                      " over " + describe(*op, face));
+      }
+    }
+  }
   bool offScreen(const sdl::ScreenRect& r) const { return !rectsOverlap(r, screen_); }
   bool isSprite(size_t i) const {
     return dynamic_cast<const SpriteRenderer*>(drawn_[i].renderer) != nullptr;
@@ -192,6 +305,7 @@ class LayoutCheck {
   }
 
   const World& world_;
+  sdl::TextRenderer& text_;
   sdl::ScreenRect screen_, safe_;
   std::vector<sdl::Drawn> drawn_;
 };

@@ -22,17 +22,20 @@ struct FontFace {
 };
 
 // The families wanted per script, best first, and the language each face must cover.
+// This is the one list of the game's faces: the desktop finds them through fontconfig, and the
+// browser build embeds the faces this catalog picks.
 struct FontPreferences {
-  std::vector<std::string> latin{"Quicksand"};
-  std::vector<std::string> cyrillic{"Quicksand", "Noto Sans"};
-  std::vector<std::string> arabic{"Noto Sans Arabic"};
+  std::vector<std::string> latin{"Comfortaa"};
+  std::vector<std::string> cyrillic{"Comfortaa"};
+  std::vector<std::string> arabic{"Noto Kufi Arabic"};
   std::string lastResort{"DejaVu Sans"};
 };
 
-// The faces, chosen for a modern phone-game look:
-//   Latin     Quicksand (rounded geometric sans)
-//   Cyrillic  Quicksand if it covers Russian, else Noto Sans (Debian's Quicksand has no Cyrillic)
-//   Arabic    Noto Sans Arabic
+// The faces, one rounded family for the whole game:
+//   Latin, Cyrillic  Comfortaa (rounded geometric sans; one face, so that a Latin word in a
+//                    Russian line keeps the line's look)
+//   Arabic           Noto Kufi Arabic (geometric, upright, with round ends: it sits beside
+//                    Comfortaa without a change of look)
 // Each chain then holds the Latin face (for the digits and punctuation of other scripts), the
 // face fontconfig prefers for the script's language, and DejaVu Sans. A preferred family that is
 // missing costs one error line naming the face used instead.

@@ -169,24 +169,85 @@ TextStyle textStyle(const TextMesh& t, int pixelSize) {
   return st;
 }
 
+TextBox TextBox::of(const TextMesh& t, const View& view, float zoom) {
+  const Vec3 sc = t.gameObject().lossyScale();
+  const float unit = view.pixelsPerUnit / std::max(zoom, 1e-6f);
+  const float sy = std::fabs(sc.y) * unit, sx = std::fabs(sc.x) * unit;
+  TextBox box;
+  box.em = t.characterSize * sy;
+  box.width = t.maxWidth > 0 ? t.maxWidth * sx : 0;
+  box.height = t.maxHeight > 0 ? t.maxHeight * sy : 0;
+  box.minimum = std::min(box.em, t.minSize > 0 ? t.minSize * sy : 0.0f);
+  box.xOverY = std::fabs(sc.x) / std::max(1e-6f, std::fabs(sc.y));
+  return box;
+}
+
+float TextFit::width() const {
+  return static_cast<float>(laidOut.width) * drawnEm / static_cast<float>(style.pixelSize);
+}
+float TextFit::height() const {
+  return static_cast<float>(laidOut.height) * drawnEm / static_cast<float>(style.pixelSize);
+}
+
+TextFit fitText(const TextMesh& t, const TextBox& box, TextRenderer& measure) {
+  // At the authored size the letters are drawn at exactly their em, from a raster of the
+  // nearest whole size; a smaller size is one of whole pixels.
+  auto at = [&](int px, float drawnEm) {
+    TextFit fit;
+    fit.style = textStyle(t, px);
+    fit.drawnEm = drawnEm;
+    if (box.width > 0) {
+      const float raster = box.width / box.xOverY * static_cast<float>(fit.style.pixelSize) /
+                           std::max(drawnEm, 1e-6f);
+      fit.style.wrapWidth = std::max(1, static_cast<int>(std::floor(raster + 0.01f)));
+    }
+    fit.laidOut = measure.measure(t.text, fit.style);
+    return fit;
+  };
+  auto fits = [&](const TextFit& f) {
+    return (box.width <= 0 || f.width() * box.xOverY <= box.width + 0.5f) &&
+           (box.height <= 0 || f.height() <= box.height + 0.5f);
+  };
+  TextFit authored = at(textPixelSize(box.em), box.em);
+  if (fits(authored) || (box.width <= 0 && box.height <= 0)) return authored;
+  // The largest whole size that fits, between the least one allowed and the authored one.
+  int lo = std::max(TextRenderer::kMinPixelSize, static_cast<int>(std::ceil(box.minimum - 0.01f)));
+  int hi = static_cast<int>(std::floor(box.em));
+  if (hi >= box.em) --hi;  // a whole authored size was tried above
+  if (hi < lo) return authored;
+  TextFit best = at(lo, static_cast<float>(lo));
+  if (!fits(best)) return best;
+  while (lo < hi) {
+    const int mid = (lo + hi + 1) / 2;
+    TextFit f = at(mid, static_cast<float>(mid));
+    if (fits(f)) {
+      lo = mid;
+      best = std::move(f);
+    } else {
+      hi = mid - 1;
+    }
+  }
+  return best;
+}
+
 ScreenRect TextPlacement::rect() const {
   return turnedBox(left, top, w, h, anchorX, anchorY, angle);
 }
 
-TextPlacement placeText(const TextMesh& t, const View& view, int pixelSize, TextSize laidOut) {
+TextPlacement placeText(const TextMesh& t, const View& view, const TextFit& fit, float zoom) {
   const Object& o = t.gameObject();
   const Vec3 sc = o.lossyScale();
   const float em = textEm(t, view);
   TextPlacement p;
   p.visible = !t.text.empty() && t.color.a > 0.0f && em >= 1.0f;
-  const float k = em / static_cast<float>(std::max(pixelSize, 1));
-  float dw =
-      static_cast<float>(laidOut.width) * k * (std::fabs(sc.x) / std::max(1e-6f, std::fabs(sc.y)));
-  float dh = static_cast<float>(laidOut.height) * k;
+  float dw = fit.width() * zoom * (std::fabs(sc.x) / std::max(1e-6f, std::fabs(sc.y)));
+  float dh = fit.height() * zoom;
+  p.drawnEm = fit.drawnEm * zoom;
   if (t.maxWidth > 0) {
     const float limit = t.maxWidth * std::fabs(sc.x) * view.pixelsPerUnit;
     if (dw > limit) {
       dh *= limit / dw;
+      p.drawnEm *= limit / dw;
       dw = limit;
     }
   }
@@ -203,6 +264,27 @@ TextPlacement placeText(const TextMesh& t, const View& view, int pixelSize, Text
   return p;
 }
 
+TextBlock fittedBlock(const TextMesh& t, TextRenderer& measure) {
+  const World& world = t.gameObject().world();
+  std::optional<View> view = View::of(world, world.screenWidth(), world.screenHeight());
+  if (!view) {
+    // No camera yet: the scale of a 1080-pixel-wide phone.
+    view = View{};
+    view->pixelsPerUnit = 1080.0f / 5.625f;
+  }
+  const float zoom = std::max(std::fabs(t.gameObject().lossyScale().y), 1e-6f);
+  const TextBox box = TextBox::of(t, *view, zoom);
+  TextFit fit = fitText(t, box, measure);
+  float w = fit.width() * box.xOverY, h = fit.height(), em = fit.drawnEm;
+  if (box.width > 0 && w > box.width) {
+    h *= box.width / w;
+    em *= box.width / w;
+    w = box.width;
+  }
+  const float unit = view->pixelsPerUnit;
+  return {{w / unit, h / unit}, em / unit};
+}
+
 std::optional<ScreenRect> drawnRect(const Renderer& r, const View& view, TextRenderer& text) {
   if (auto* s = dynamic_cast<const SpriteRenderer*>(&r)) {
     const SpritePlacement p = placeSprite(*s, view);
@@ -212,9 +294,7 @@ std::optional<ScreenRect> drawnRect(const Renderer& r, const View& view, TextRen
   if (auto* t = dynamic_cast<const TextMesh*>(&r)) {
     const float em = textEm(*t, view);
     if (t->text.empty() || t->color.a <= 0.0f || em < 1.0f) return std::nullopt;
-    const int px = textPixelSize(em);
-    const TextPlacement p = placeText(*t, view, px, text.measure(t->text, textStyle(*t, px)));
-    return p.rect();
+    return placeText(*t, view, fitText(*t, TextBox::of(*t, view), text)).rect();
   }
   return std::nullopt;
 }

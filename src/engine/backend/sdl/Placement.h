@@ -2,6 +2,7 @@
 // and that the state dump and the layout tests report.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -70,15 +71,55 @@ float textEm(const TextMesh& text, const View& view);
 int textPixelSize(float em);
 TextStyle textStyle(const TextMesh& text, int pixelSize);
 
+// The text's box on the output, in pixels, for a text `zoom` times the size its scale gives
+// (a text being zoomed is laid out once, at its own scale 1, and drawn stretched).
+struct TextBox {
+  float em = 0;       // the authored size
+  float width = 0;    // 0: no limit
+  float height = 0;   // 0: no limit
+  float minimum = 0;  // the least size it may shrink to
+  float xOverY = 1;   // the text's horizontal stretch
+  static TextBox of(const TextMesh& text, const View& view, float zoom = 1);
+};
+
+// How a text is laid out in its box: wrapped at its spaces to the box's width at the authored
+// size, else at the largest size down to the box's minimum at which it fits; a word too wide
+// even then leaves the width to placeText, which scales it down.
+struct TextFit {
+  TextStyle style;    // the size it is laid out (and rasterized) at, and its wrap width
+  float drawnEm = 0;  // the size it is drawn at, output pixels
+  TextSize laidOut;   // the block at style.pixelSize
+  // The block as drawn, output pixels, before placeText's last scaling to the width.
+  float width() const;
+  float height() const;
+};
+TextFit fitText(const TextMesh& text, const TextBox& box, TextRenderer& measure);
+
 struct TextPlacement {
   bool visible = false;
   float left = 0, top = 0, w = 0, h = 0;  // the laid-out block, every line, before the turn
   float anchorX = 0, anchorY = 0;         // the point the block turns about
   float angle = 0;
+  float drawnEm = 0;  // the size its letters are drawn at, output pixels
   ScreenRect rect() const;
 };
-// `laidOut` is the block's size at `pixelSize` (the texture drawn from it).
-TextPlacement placeText(const TextMesh& text, const View& view, int pixelSize, TextSize laidOut);
+// Places a fit made for the box `zoom` times smaller than the text now is.
+TextPlacement placeText(const TextMesh& text, const View& view, const TextFit& fit, float zoom = 1);
+
+// The text laid out in its box on its world's screen, as placeText would place it at its
+// object's scale 1, in world units: what the game's own layout reads (engine/Drawing.h).
+TextBlock fittedBlock(const TextMesh& text, TextRenderer& measure);
+
+// The measurer a program without a window installs: it lays texts out with the fonts of a text
+// renderer that it is handed when first asked.
+class FittingMeasurer : public TextMeasurer {
+ public:
+  explicit FittingMeasurer(std::function<TextRenderer&()> text) : text_(std::move(text)) {}
+  TextBlock layout(const TextMesh& text) override { return fittedBlock(text, text_()); }
+
+ private:
+  std::function<TextRenderer&()> text_;
+};
 
 // The rectangle a renderer covers as drawn, measuring texts with `text`; nothing when the
 // renderer draws nothing this frame.

@@ -12,7 +12,6 @@
 
 namespace pivora::sdl {
 namespace {
-constexpr int kMeasureSize = 64;
 // A texture nobody drew for this many frames is let go.
 constexpr long kTextEvictFrames = 45;
 constexpr size_t kMaxTextTextures = 512;
@@ -91,16 +90,7 @@ SceneRenderer::TextTexture* SceneRenderer::textTexture(const std::string& text,
   return &texts_.put(key, std::move(tt), frame_);
 }
 
-Vec2 SceneRenderer::measure(const std::string& text, const std::string& font, float size,
-                            bool rtl) {
-  TextStyle st;
-  st.weight = font == "regular" ? FontWeight::Regular : FontWeight::Bold;
-  st.pixelSize = kMeasureSize;
-  st.direction = rtl ? ParagraphDirection::RightToLeft : ParagraphDirection::Auto;
-  TextSize ts = text_->measure(text, st);
-  float k = size / static_cast<float>(kMeasureSize);
-  return {static_cast<float>(ts.width) * k, static_cast<float>(ts.height) * k};
-}
+TextBlock SceneRenderer::layout(const TextMesh& t) { return fittedBlock(t, *text_); }
 
 bool SceneRenderer::sizeChanged(const SizeKey& key, float size) {
   auto [it, fresh] = lastSize_.try_emplace(key, SizeSeen{size, frame_});
@@ -162,6 +152,8 @@ uint64_t SceneRenderer::signature(const World& world, int outW, int outH) const 
         mix(t->font.data(), t->font.size());
         mixF(t->characterSize);
         mixF(t->maxWidth);
+        mixF(t->maxHeight);
+        mixF(t->minSize);
         mixC(t->color);
         int flags = static_cast<int>(t->alignment) * 2 + (t->rightToLeft ? 1 : 0);
         mix(&flags, sizeof flags);
@@ -242,22 +234,34 @@ void SceneRenderer::drawSprite(const SpriteRenderer& s, const View& view) {
                     static_cast<SDL_RendererFlip>(flip));
 }
 
+const TextFit& SceneRenderer::fitted(const TextMesh& t, const TextBox& box) {
+  // Boxes that differ by less than a hundredth of a pixel lay out alike.
+  auto hundredths = [](float v) { return static_cast<long>(std::lround(v * 100.0f)); };
+  FitKey key{t.text,
+             textStyle(t, 1),
+             {hundredths(box.em), hundredths(box.width), hundredths(box.height),
+              hundredths(box.minimum), hundredths(box.xOverY)}};
+  if (FittedText* known = fits_.find(key, frame_)) return known->fit;
+  return fits_.put(key, FittedText{fitText(t, box, *text_)}, frame_).fit;
+}
+
 void SceneRenderer::drawText(const TextMesh& t, const View& view) {
   if (t.text.empty() || t.color.a <= 0.0f) return;
   const Object& o = t.gameObject();
   float em = textEm(t, view);
   if (em < 1.0f) return;
-  // A text being zoomed is drawn stretched from one texture at its natural size (its own
-  // scale taken as 1): rasterizing each size it passes through would pile up big textures.
-  int want = static_cast<int>(std::lround(em));
+  // A text being zoomed is laid out at its natural size (its own scale taken as 1) and drawn
+  // stretched from that one texture: rasterizing each size it passes through would pile up big
+  // textures.
+  float zoom = 1;
   if (sizeChanged({o.serial(), true}, em)) {
-    float own = std::fabs(o.localScale().y);
-    want = own > 1e-4f ? static_cast<int>(std::lround(em / own)) : sizeStep(em);
+    const float own = std::fabs(o.localScale().y);
+    zoom = own > 1e-4f ? own : em / static_cast<float>(sizeStep(em));
   }
-  int px = std::clamp(want, TextRenderer::kMinPixelSize, TextRenderer::kMaxPixelSize);
-  TextTexture* tt = textTexture(t.text, textStyle(t, px));
+  const TextFit& fit = fitted(t, TextBox::of(t, view, zoom));
+  TextTexture* tt = textTexture(t.text, fit.style);
   if (!tt) return;
-  const TextPlacement at = placeText(t, view, px, TextSize{tt->w, tt->h});
+  const TextPlacement at = placeText(t, view, fit, zoom);
   const float dw = at.w, dh = at.h, ax = at.anchorX, left = at.left;
   SDL_FRect dst{left, at.top, dw, dh};
   SDL_SetTextureColorMod(tt->texture.get(), byte(t.color.r), byte(t.color.g), byte(t.color.b));
@@ -309,6 +313,7 @@ void SceneRenderer::draw(const World& world, int outW, int outH) {
 
 void SceneRenderer::evictUnused() {
   if (texts_.size() > kMaxTextTextures || frame_ % 30 == 0) texts_.evict(frame_, kTextEvictFrames);
+  if (fits_.size() > kMaxTextTextures || frame_ % 30 == 0) fits_.evict(frame_, kTextEvictFrames);
   if (frame_ % 30 == 0)
     std::erase_if(lastSize_, [this](const auto& kv) { return frame_ - kv.second.frame > 2; });
   // Sizes an animation passed through are let go once it has settled.

@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -45,7 +46,7 @@ class SceneRenderer : public TextMeasurer {
   // A short notice over the game (the share target's "copied" note).
   void showNotice(const std::string& text, double seconds, double now);
 
-  Vec2 measure(const std::string& text, const std::string& font, float size, bool rtl) override;
+  TextBlock layout(const TextMesh& text) override;
 
   ArtKit& art() { return art_; }
   TextRenderer& text() { return *text_; }
@@ -62,9 +63,25 @@ class SceneRenderer : public TextMeasurer {
     std::string text;
     TextStyle style;
     bool operator<(const TextKey& o) const {
-      return std::tie(text, style.pixelSize, style.weight, style.align, style.direction) <
-             std::tie(o.text, o.style.pixelSize, o.style.weight, o.style.align, o.style.direction);
+      return std::tie(text, style.pixelSize, style.weight, style.align, style.direction,
+                      style.wrapWidth) < std::tie(o.text, o.style.pixelSize, o.style.weight,
+                                                  o.style.align, o.style.direction,
+                                                  o.style.wrapWidth);
     }
+  };
+  // A text's fit in its box: the text, its weight, alignment and direction, and the box.
+  struct FitKey {
+    std::string text;
+    TextStyle style;
+    std::array<long, 5> box;
+    bool operator<(const FitKey& o) const {
+      return std::tie(text, style.weight, style.align, style.direction, box) <
+             std::tie(o.text, o.style.weight, o.style.align, o.style.direction, o.box);
+    }
+  };
+  struct FittedText {
+    TextFit fit;
+    long lastUsed = 0;
   };
   struct TextTexture {
     TexturePtr texture;
@@ -75,6 +92,7 @@ class SceneRenderer : public TextMeasurer {
   SDL_Texture* spriteTexture(const std::string& name, int w, int h, int quarter, Uint32 tint);
   NineSlice* slicedTexture(const std::string& name, int w, int h, Uint32 tint);
   TextTexture* textTexture(const std::string& text, const TextStyle& style);
+  const TextFit& fitted(const TextMesh& t, const TextBox& box);
   void drawSprite(const SpriteRenderer& s, const View& view);
   void drawText(const TextMesh& t, const View& view);
   void evictUnused();
@@ -96,6 +114,7 @@ class SceneRenderer : public TextMeasurer {
   FrameCache<SpriteKey, SpriteTexture> sprites_;
   FrameCache<SpriteKey, NineSlice> sliced_;
   FrameCache<TextKey, TextTexture> texts_;
+  FrameCache<FitKey, FittedText> fits_;
   std::set<std::string> reportedSprites_;
   long frame_ = 0;
   Notice notice_;

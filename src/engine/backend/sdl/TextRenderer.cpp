@@ -32,8 +32,9 @@ struct KeyHash {
   using is_transparent = void;
   size_t operator()(const CacheKeyView& k) const noexcept {
     size_t h = std::hash<std::string_view>{}(k.text);
-    for (int v : {static_cast<int>(k.style.weight), k.style.pixelSize,
-                  static_cast<int>(k.style.align), static_cast<int>(k.style.direction)})
+    for (int v :
+         {static_cast<int>(k.style.weight), k.style.pixelSize, static_cast<int>(k.style.align),
+          static_cast<int>(k.style.direction), k.style.wrapWidth})
       h ^= std::hash<int>{}(v) + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
     return h;
   }
@@ -67,8 +68,8 @@ bool attachesToPrevious(char32_t c) {
          (c >= 0x2060 && c <= 0x2069) || c == 0x061C || c == 0xFEFF || (c >= 0xFE00 && c <= 0xFE0F);
 }
 
-constexpr double kAscentCapEm = 1.06;
-constexpr double kDescentCapEm = 0.52;
+constexpr double kAscentCapEm = 1.0;
+constexpr double kDescentCapEm = 0.5;
 
 TextStyle normalised(TextStyle style) {
   style.pixelSize =
@@ -233,6 +234,47 @@ struct TextRenderer::Impl {
     out.width = x;
   }
 
+  // The width of text[from, to) laid out as one line, in pixels.
+  int lineWidth(std::u32string_view text, size_t from, size_t to, bool rtl,
+                const TextStyle& style) {
+    TextLine scratch;
+    std::vector<int> faces;
+    std::set<int> used;
+    layoutLine(text.substr(from, to - from), static_cast<int>(from), rtl, style, scratch, faces,
+               used);
+    return scratch.width;
+  }
+
+  // The pieces of text[from, to) (no spaces at its ends) that fit the wrap width, broken at
+  // spaces: each piece takes as many words as fit, and at least one.
+  std::vector<std::pair<size_t, size_t>> wrapped(std::u32string_view text, size_t from, size_t to,
+                                                 bool rtl, const TextStyle& style) {
+    std::vector<std::pair<size_t, size_t>> pieces;
+    size_t start = from;
+    while (start < to) {
+      if (lineWidth(text, start, to, rtl, style) <= style.wrapWidth) {
+        pieces.emplace_back(start, to);
+        break;
+      }
+      auto wordEnd = [&](size_t at) {
+        while (at < to && text[at] != U' ') ++at;
+        return at;
+      };
+      auto nextWord = [&](size_t at) {
+        while (at < to && text[at] == U' ') ++at;
+        return at;
+      };
+      size_t take = wordEnd(start);
+      for (size_t next = wordEnd(nextWord(take)); next < to; next = wordEnd(nextWord(next))) {
+        if (lineWidth(text, start, next, rtl, style) > style.wrapWidth) break;
+        take = next;
+      }
+      pieces.emplace_back(start, take);
+      start = nextWord(take);
+    }
+    return pieces;
+  }
+
   Entry& entry(std::string_view utf8, const TextStyle& requested) {
     const TextStyle style = normalised(requested);
     if (auto it = cache.find(CacheKeyView{utf8, style}); it != cache.end()) return it->second;
@@ -243,17 +285,28 @@ struct TextRenderer::Impl {
         style.direction == ParagraphDirection::RightToLeft || bidi::firstStrongIsRtl(text);
 
     std::set<int> usedFaces;
+    const std::u32string_view all(text);
+    auto lay = [&](size_t from, size_t to) {
+      TextLine line;
+      layoutLine(all.substr(from, to - from), static_cast<int>(from), layout.rightToLeft, style,
+                 line, made.runFaces, usedFaces);
+      layout.lines.push_back(std::move(line));
+    };
     size_t begin = 0;
     while (true) {
       size_t end = begin;
       while (end < text.size() && text[end] != U'\n' && text[end] != U'\u2028') ++end;
       size_t visibleEnd = end;
       if (visibleEnd > begin && text[visibleEnd - 1] == U'\r') --visibleEnd;
-      TextLine line;
-      layoutLine(std::u32string_view(text).substr(begin, visibleEnd - begin),
-                 static_cast<int>(begin), layout.rightToLeft, style, line, made.runFaces,
-                 usedFaces);
-      layout.lines.push_back(std::move(line));
+      size_t from = begin;
+      while (from < visibleEnd && text[from] == U' ') ++from;
+      size_t to = visibleEnd;
+      while (to > from && text[to - 1] == U' ') --to;
+      if (style.wrapWidth <= 0 || from == to) {
+        lay(from, to);
+      } else {
+        for (const auto& [a, b] : wrapped(all, from, to, layout.rightToLeft, style)) lay(a, b);
+      }
       if (end >= text.size()) break;
       begin = end + 1;
     }
@@ -264,10 +317,10 @@ struct TextRenderer::Impl {
       const auto& latin = catalog.chain(bidi::Script::Latin, style.weight);
       if (!latin.empty() && font(latin.front(), style.pixelSize)) usedFaces.insert(latin.front());
     }
-    // The faces' own ascent and descent, capped: Noto Sans Arabic reserves 1.38 em above
-    // and 0.73 em below the baseline for stacked marks, while the ink of every Arabic text
-    // of the game stays within 0.99 em above and 0.45 em below. The caps keep Arabic lines
-    // about as tall as Latin ones and leave all that ink inside the line.
+    // The faces' own ascent and descent, capped: Noto Kufi Arabic reserves 1.29 em above and
+    // 0.61 em below the baseline for stacked marks, while the ink of every Arabic text of the
+    // game stays within 0.99 em above and 0.48 em below (Comfortaa's, within its own 0.89 and
+    // 0.23). The caps keep Arabic lines as short as that ink allows.
     int ascent = 0, descent = 0;
     const int ascentCap = static_cast<int>(std::lround(kAscentCapEm * style.pixelSize));
     const int descentCap = static_cast<int>(std::lround(kDescentCapEm * style.pixelSize));

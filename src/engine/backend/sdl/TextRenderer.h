@@ -25,6 +25,8 @@ struct TextStyle {
   int pixelSize = 32;  // the font's em size in pixels
   Align align = Align::Center;
   ParagraphDirection direction = ParagraphDirection::Auto;
+  // Lines wider than this many pixels break at their spaces; 0 keeps every line whole.
+  int wrapWidth = 0;
 
   bool operator==(const TextStyle&) const = default;
 };
@@ -75,9 +77,11 @@ class TextRenderer {
   ~TextRenderer();
 
   // The text as a white mask (see Surface.h), lines of `style.pixelSize` em stacked at the
-  // fonts' line height and aligned within the widest line. Non-owning: the renderer keeps it
-  // until clearCache() or its destruction. Never null unless SDL cannot allocate; empty text
-  // gives a 1-pixel-wide transparent surface one line high.
+  // fonts' line height and aligned within the widest line. Every line break of the text starts
+  // a line; with a wrap width a line too wide for it breaks at spaces as well (a single word
+  // wider than that stays whole). Spaces at either end of a line take no room. Non-owning: the
+  // renderer keeps it until clearCache() or its destruction. Never null unless SDL cannot allocate;
+  // empty text gives a 1-pixel-wide transparent surface one line high.
   SDL_Surface* render(std::string_view utf8, const TextStyle& style);
 
   // The size render() would produce, without rasterizing.

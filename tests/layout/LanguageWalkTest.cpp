@@ -1,0 +1,71 @@
+// Every scene and popup in each of the four languages, by day and by night, on a small phone and
+// a tall one: besides the shape walk's rules, no two texts overlap, no text lies over a button
+// it is not part of, and no text is drawn smaller than the game's least legible size.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "content/ContentKit.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/Store.h"
+#include "support/LayoutCheck.h"
+#include "support/LayoutWalk.h"
+
+namespace pivora::test {
+namespace {
+
+struct Case {
+  WalkShape shape;
+  int language;  // 0 English, 1 Russian, 2 French, 3 Arabic
+  bool night;
+};
+
+const char* const kLanguages[] = {"english", "russian", "french", "arabic"};
+
+class LanguageWalk : public ::testing::TestWithParam<Case> {};
+
+TEST_P(LanguageWalk, EveryTextFitsAndReads) {
+  Log::setEcho(false);
+  Log::clear();
+  Random::seed(1);
+  Store store;
+  const Case& c = GetParam();
+  prepareWalkStore(store, c.language, c.night);
+  const std::string name =
+      std::string(c.shape.name) + "-" + kLanguages[c.language] + (c.night ? "-night" : "-day");
+  Walk walk(
+      store, c.shape,
+      [](const World& world) {
+        const LayoutCheck check(world, measuringText());
+        std::vector<std::string> faults = check.faults();
+        for (std::string& f : check.readability(content::kit::kMinTextSize))
+          faults.push_back(std::move(f));
+        return faults;
+      },
+      name);
+  walkEveryScreen(walk);
+  if (HasFatalFailure()) return;
+  EXPECT_EQ(walk.looks(), kWalkLooks);
+  for (const std::string& e : errorsSince(0)) ADD_FAILURE() << "error line: " << e;
+}
+
+std::vector<Case> cases() {
+  const WalkShape shapes[] = {{"540x960", 540, 960}, {"1080x2400", 1080, 2400}};
+  std::vector<Case> out;
+  for (const WalkShape& s : shapes)
+    for (int language = 0; language < 4; ++language)
+      for (bool night : {false, true}) out.push_back({s, language, night});
+  return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, LanguageWalk, ::testing::ValuesIn(cases()),
+                         [](const ::testing::TestParamInfo<Case>& info) {
+                           return std::string("s") + info.param.shape.name + "_" +
+                                  kLanguages[info.param.language] +
+                                  (info.param.night ? "_night" : "_day");
+                         });
+
+}  // namespace
+}  // namespace pivora::test

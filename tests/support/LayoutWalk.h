@@ -1,0 +1,226 @@
+// A first launch walked through every scene and popup, looking at each stop: the tutorial, a
+// level and its popups, level select's pages, world select, the main menu and each popup it
+// opens, the tutorial from the menu and theme select. The layout tests judge each look.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/Store.h"
+#include "engine/backend/sdl/Placement.h"
+#include "engine/backend/sdl/ShotWriter.h"
+#include "engine/backend/sdl/TextRenderer.h"
+#include "puzzle/DiscManager.h"
+#include "reliability/GameRun.h"
+#include "storage/StoredSettings.h"
+#include "support/LayoutCheck.h"
+
+namespace pivora::test {
+
+// The fonts are looked up once per test program, not once per look.
+inline sdl::TextRenderer& measuringText() {
+  static sdl::TextRenderer text([](const std::string& line) { ADD_FAILURE() << line; });
+  return text;
+}
+
+struct WalkShape {
+  const char* name;
+  int width, height;
+  ScreenInsets safe{};
+};
+
+class Walk {
+ public:
+  // `judge` gives the faults of the frame as it stands. With PIVORA_WALK_SHOTS naming a
+  // folder, every look is also written there as `<shotPrefix>-NN-<where>.png`.
+  using Judge = std::function<std::vector<std::string>(const World&)>;
+  Walk(Store& store, const WalkShape& s, Judge judge, std::string shotPrefix = "")
+      : run_(store, s.width, s.height, s.safe),
+        judge_(std::move(judge)),
+        shotPrefix_(std::move(shotPrefix)) {
+    if (const char* dir = std::getenv("PIVORA_WALK_SHOTS"); dir && *dir && !shotPrefix_.empty())
+      shotDir_ = dir;
+  }
+
+  // The layout of the frame as it stands, with `where` in every fault.
+  void look(const std::string& where) {
+    ++looks_;
+    for (const std::string& f : judge_(run_.world())) ADD_FAILURE() << where << ": " << f;
+    if (shotDir_.empty()) return;
+    char number[8];
+    std::snprintf(number, sizeof number, "%02d", looks_);
+    std::string file = shotDir_ + "/" + shotPrefix_ + "-" + number + "-" + where + ".png";
+    for (char& c : file)
+      if (c == ' ' || c == ',') c = '_';
+    if (!shots_) shots_ = std::make_unique<sdl::ShotWriter>();
+    std::string error;
+    if (!shots_->write(run_.world(), run_.world().screenWidth(), run_.world().screenHeight(), file,
+                       &error))
+      ADD_FAILURE() << "shot " << file << ": " << error;
+  }
+
+  // Opens something with a tap and looks at it once it has settled.
+  void tapAndLook(const std::string& name, const std::string& where) {
+    tap(name);
+    if (::testing::Test::HasFatalFailure()) return;
+    settle();
+    look(where);
+  }
+  // Taps the middle of what the object draws, where a player aims.
+  void tap(const std::string& name) {
+    Object* o = run_.world().find(name);
+    ASSERT_NE(o, nullptr) << "no active object named '" << name << "' on "
+                          << run_.world().sceneName();
+    const sdl::ScreenRect box = LayoutCheck(run_.world(), measuringText()).drawnBox(*o);
+    ASSERT_GT(box.w, 0) << name << " draws nothing";
+    tapAtTopLeft(box.x + box.w / 2, box.y + box.h / 2);
+  }
+  // A tap at the left edge, half way down: on a popup's backdrop, which closes it.
+  void tapBackdrop() { tapAtTopLeft(2, static_cast<float>(run_.world().screenHeight()) / 2); }
+  void key(Key k) { run_.pressKey(k); }
+  void settle(double seconds = 1.0) { run_.runSeconds(seconds); }
+  void expectScene(const std::string& scene) {
+    ASSERT_TRUE(run_.waitForScene(scene)) << "still on " << Scene::CURRENT_SCENE;
+  }
+  // Turns each disc of the tutorial's screen home; each tap waits for its turn to end.
+  void solveDiscs() {
+    for (int d = 0; d < 4; ++d) {
+      Object* disc = run_.world().find("Disc " + std::to_string(d));
+      if (!disc) continue;
+      const int turns = (4 - disc->getComponent<DiscManager>()->actualRotaion % 4) % 4;
+      tapDisc(d, turns);
+      if (::testing::Test::HasFatalFailure()) return;
+    }
+  }
+  void tapDisc(int d, int times) {
+    for (int t = 0; t < times; ++t) {
+      tap("Disc " + std::to_string(d));
+      ASSERT_TRUE(run_.waitForUnlock());
+      settle(0.2);
+    }
+  }
+  bool waitFor(const std::string& name, double seconds) {
+    for (double waited = 0; waited < seconds; waited += 0.1) {
+      if (run_.world().find(name)) return true;
+      settle(0.1);
+    }
+    return run_.world().find(name) != nullptr;
+  }
+  int looks() const { return looks_; }
+  World& world() { return run_.world(); }
+
+ private:
+  void tapAtTopLeft(float x, float y) {
+    run_.tapAt({x, static_cast<float>(run_.world().screenHeight()) - y});
+  }
+  // The game lays its panels out round its texts as the real fonts measure them, as it does in
+  // the window and the headless driver.
+  struct Measuring {
+    sdl::FittingMeasurer measurer{[]() -> sdl::TextRenderer& { return measuringText(); }};
+    Measuring() { TextMeasurer::install(&measurer); }
+    ~Measuring() { TextMeasurer::install(nullptr); }
+    Measuring(const Measuring&) = delete;
+    Measuring& operator=(const Measuring&) = delete;
+  } measuring_;
+  GameRun run_;
+  Judge judge_;
+  std::string shotPrefix_, shotDir_;
+  std::unique_ptr<sdl::ShotWriter> shots_;
+  int looks_ = 0;
+};
+
+// The store of a player who has just installed the game, with every level of the first world
+// open (so that level select shows all its numbers) and no rating prompt over the level.
+inline void prepareWalkStore(Store& store, int language, bool night) {
+  store.setInt(StoredSettings::SELECTED_LANG, language);
+  store.setInt(StoredSettings::IS_NIGHT_MODE, night ? 1 : 0);
+  store.setInt(StoredSettings::worldProgressKey(0), 99);
+  store.setInt(StoredSettings::GOOGLE_PLAY_REVIEW, 1);
+}
+
+// Every stop of the walk, looked at once each; returns early on a fatal failure.
+inline void walkEveryScreen(Walk& walk) {
+#define WALK_STEP(x)                                \
+  do {                                              \
+    x;                                              \
+    if (::testing::Test::HasFatalFailure()) return; \
+  } while (0)
+  walk.look("splash");
+  WALK_STEP(walk.expectScene("Tutorial"));
+  walk.settle();
+  walk.look("tutorial welcome note");
+  const int taps[5][4] = {{4, 0, 0, 0}, {2, 2, 0, 0}, {1, 1, 2, 0}, {2, 1, 0, 0}, {}};
+  for (int screen = 1; screen <= 5; ++screen) {
+    WALK_STEP(walk.tapAndLook("TutorialNext", "tutorial screen " + std::to_string(screen)));
+    if (screen == 5) {
+      WALK_STEP(walk.solveDiscs());
+    } else {
+      for (int d = 0; d < 4; ++d) WALK_STEP(walk.tapDisc(d, taps[screen - 1][d]));
+    }
+    walk.settle();
+    walk.look("tutorial note " + std::to_string(screen));
+  }
+  WALK_STEP(walk.tap("TutorialNext"));
+  WALK_STEP(walk.expectScene("Gameplay"));
+  walk.settle();
+  walk.look("level");
+  WALK_STEP(walk.tapAndLook("Pause", "pause popup"));
+  WALK_STEP(walk.tapAndLook("Volume", "sound popup over the level"));
+  walk.tapBackdrop();
+  walk.settle();
+  WALK_STEP(walk.tapAndLook("Powerup", "solver popup"));
+  WALK_STEP(walk.tap("SolveLevel"));
+  ASSERT_TRUE(walk.waitFor("LevelCompletedPopup", 20)) << "the solver did not finish the level";
+  walk.settle();
+  walk.look("level complete popup");
+  WALK_STEP(walk.tap("OpenLevelSelect"));
+  WALK_STEP(walk.expectScene("LevelSelect"));
+  walk.settle(1.5);
+  walk.look("level select, last page");
+  for (int page = 1; page >= 0; --page) {
+    walk.key(Key::Left);
+    walk.settle();
+    walk.look("level select, page " + std::to_string(page + 1));
+  }
+  walk.key(Key::Escape);
+  WALK_STEP(walk.expectScene("WorldSelect"));
+  walk.settle();
+  walk.look("world select");
+  walk.key(Key::Escape);
+  WALK_STEP(walk.expectScene("MainMenu"));
+  walk.settle();
+  walk.look("main menu");
+  for (const char* opener : {"Credits", "OpenRatePopup", "OpenSharePopup", "OpenFeedbackPopup",
+                             "OpenLanguagePopup", "Volume"}) {
+    WALK_STEP(walk.tapAndLook(opener, std::string("popup of ") + opener));
+    walk.tapBackdrop();
+    walk.settle();
+  }
+  // The first press opens the night mode note and switches the mode; the second switches back.
+  WALK_STEP(walk.tapAndLook("NightMode", "night mode popup, mode switched"));
+  walk.tapBackdrop();
+  walk.settle();
+  WALK_STEP(walk.tap("NightMode"));
+  WALK_STEP(walk.tap("Tutorial"));
+  WALK_STEP(walk.expectScene("Tutorial"));
+  walk.settle();
+  walk.look("tutorial from the menu, welcome note");
+  WALK_STEP(walk.tapAndLook("TutorialNext", "tutorial from the menu, screen 1"));
+  walk.key(Key::Escape);
+  WALK_STEP(walk.expectScene("MainMenu"));
+  walk.settle();
+  WALK_STEP(walk.tap("OpenThemeSelect"));
+  WALK_STEP(walk.expectScene("ThemeSelect"));
+  walk.settle();
+  walk.look("theme select");
+#undef WALK_STEP
+}
+
+// The number of looks of a whole walk.
+inline constexpr int kWalkLooks = 32;
+
+}  // namespace pivora::test
