@@ -12,10 +12,12 @@
 #include "presentation/Chameleon.h"
 #include "presentation/ColorLerp.h"
 #include "presentation/TextSetter.h"
+#include "puzzle/DiscFaces.h"
 #include "puzzle/InputManager.h"
 #include "screens/DelayedEnabler.h"
 #include "screens/PopupManager.h"
 #include "screens/RTLManager.h"
+#include "screens/StackLayout.h"
 
 namespace pivora::content::kit {
 
@@ -56,6 +58,8 @@ Object* label(World& w, Object* parent, const LabelSpec& spec) {
   mesh->characterSize = spec.size;
   mesh->font = spec.font == FontType::Bold ? "bold" : "regular";
   mesh->maxWidth = spec.maxWidth;
+  mesh->maxHeight = spec.maxHeight;
+  mesh->minSize = spec.minSize;
   if (!std::holds_alternative<std::monostate>(spec.key)) {
     auto* setter = o->addComponent<TextSetter>();
     setter->fontType = spec.font;
@@ -83,24 +87,37 @@ Object* button(World& w, Object* parent, const ButtonSpec& spec) {
   Object* top = w.createObject("Top", forward);
   top->addComponent<SpriteRenderer>(face, Vec2{size.x - 0.1f, size.y - 0.1f});
   paint(top, Colour::BUTTON_FOREGROUND);
+  // The main action is filled in the rim's colour inside a thin light ring, so that it stands
+  // out by day and by night alike.
+  const Colour ink = spec.primary ? Colour::BUTTON_FOREGROUND : Colour::BUTTON_BACKGROUND;
+  if (spec.primary) {
+    Object* fill = w.createObject("Fill", forward);
+    fill->setLocalPosition({0, 0, -0.001f});
+    fill->addComponent<SpriteRenderer>(face, Vec2{size.x - 0.2f, size.y - 0.2f});
+    paint(fill, Colour::BUTTON_BACKGROUND);
+  }
   const bool hasText = !spec.literal.empty() || !std::holds_alternative<std::monostate>(spec.text);
   LabelSpec text;
   text.key = spec.text;
   text.literal = spec.literal;
   text.size = spec.textSize;
-  text.maxWidth = size.x - 0.3f;
+  text.colour = ink;
+  text.position = {0, 0, -0.002f};
+  // Inside the face, well clear of its rounded ends and of the rim all round.
+  text.maxWidth = size.x - 0.5f;
+  text.maxHeight = size.y - 0.28f;
   if (!spec.icon.empty() && hasText && !spec.square) {
     // Icon and label side by side: the icon leads, so Arabic gets the mirrored row.
     const float side = size.y * 0.6f;
     auto row = [&](const char* name, float lead) {
       Object* group = w.createObject(name, forward);
       Object* icon = w.createObject("Icon", group);
-      icon->setLocalPosition({lead * (size.x / 2 - size.y * 0.55f), 0, 0});
+      icon->setLocalPosition({lead * (size.x / 2 - size.y * 0.55f), 0, -0.002f});
       icon->addComponent<SpriteRenderer>(spec.icon, Vec2{side, side});
-      paint(icon, Colour::BUTTON_BACKGROUND);
+      paint(icon, ink);
       LabelSpec beside = text;
-      beside.position = Vec3{-lead * size.y * 0.3f, 0, 0};
-      beside.maxWidth = size.x - size.y * 1.1f - 0.2f;
+      beside.position = Vec3{-lead * size.y * 0.3f, 0, -0.002f};
+      beside.maxWidth = size.x - size.y * 1.1f - 0.26f;
       label(w, group, beside);
       return group;
     };
@@ -110,15 +127,22 @@ Object* button(World& w, Object* parent, const ButtonSpec& spec) {
   } else {
     if (!spec.icon.empty()) {
       Object* icon = w.createObject("Icon", forward);
+      icon->setLocalPosition({0, 0, -0.002f});
       const float side = (spec.square ? size.x : size.y) * 0.6f;
       icon->addComponent<SpriteRenderer>(spec.icon, Vec2{side, side});
-      paint(icon, Colour::BUTTON_BACKGROUND);
+      paint(icon, ink);
     }
     if (hasText) label(w, forward, text);
   }
-  Object* shadow = w.createObject("Shadow", b);
-  shadow->addComponent<SpriteRenderer>("shadow", size, Color{0, 0, 0, 0.25f});
+  shadow(w, b, spec.square ? "button_square_shadow" : "shadow", size);
   return b;
+}
+
+Object* shadow(World& w, Object* parent, const std::string& shadowShape, Vec2 size, float depth) {
+  Object* s = w.createObject("Shadow", parent);
+  s->setLocalPosition({kShadowOffset.x, kShadowOffset.y, depth});
+  s->addComponent<SpriteRenderer>(shadowShape, size, Color{0, 0, 0, kShadowAlpha});
+  return s;
 }
 
 Object* title(World& w, Object* parent, const TitleSpec& spec) {
@@ -132,14 +156,16 @@ Object* title(World& w, Object* parent, const TitleSpec& spec) {
                   .literal = spec.literal,
                   .size = spec.size,
                   .colour = Colour::BUTTON_BACKGROUND,
-                  .maxWidth = spec.maxWidth});
+                  .maxWidth = spec.maxWidth,
+                  .minSize = spec.size});
   Object* face = label(w, root,
                        LabelSpec{.name = "Text",
                                  .key = spec.key,
                                  .literal = spec.literal,
                                  .size = spec.size,
                                  .colour = spec.colour,
-                                 .maxWidth = spec.maxWidth});
+                                 .maxWidth = spec.maxWidth,
+                                 .minSize = spec.size});
   if (spec.cycle) {
     auto* lerp = face->addComponent<ColorLerp>();
     lerp->colorIndex = static_cast<int32_t>(spec.colour) % 4;
@@ -167,9 +193,7 @@ Object* card(World& w, Object* parent, Vec3 position, Vec2 size) {
   c->setLocalPosition(position + Vec3{0, 0, 0.05f});
   c->addComponent<SpriteRenderer>("panel", size);
   paint(c, Colour::BUTTON_FOREGROUND);
-  Object* shadow = w.createObject("CardShadow", c);
-  shadow->setLocalPosition({0.06f, -0.08f, 0.01f});
-  shadow->addComponent<SpriteRenderer>("panel", size, Color{0, 0, 0, 0.18f});
+  shadow(w, c, "panel_shadow", size, 0.01f)->setName("CardShadow");
   return c;
 }
 
@@ -185,22 +209,62 @@ Object* decorDisc(World& w, Object* parent, const std::string& name, Vec3 positi
     wedge->addComponent<SpriteRenderer>("wedge", Vec2{diameter, diameter});
     paint(wedge, static_cast<Colour>(pies[q] & 3));
   }
+  DiscFaces::merge(*disc, {pies[0] & 3, pies[1] & 3, pies[2] & 3, pies[3] & 3});
   return disc;
 }
 
 Vec3 panelCorner(const PopupSpec& spec) {
-  return spec.panelCenter + Vec3{spec.panelSize.x / 2 - 0.45f, spec.panelSize.y / 2 - 0.45f, -0.1f};
+  return spec.panelCenter +
+         Vec3{spec.panelSize.x / 2 - kCloseInset, spec.panelSize.y / 2 - kCloseInset, -0.1f};
 }
 
-Object* popupHeader(World& w, Object& root, TextKey key, float y, float maxWidth) {
-  Object* head = label(w, &root,
-                       LabelSpec{.name = "Header",
-                                 .position = {0, y, -0.1f},
+Object* bodyText(World& w, Object* parent, const std::string& name, TextKey key, float width) {
+  Object* text = label(w, parent,
+                       LabelSpec{.name = name,
+                                 .position = {0, 0, -0.1f},
                                  .key = key,
-                                 .size = 0.48f,
-                                 .maxWidth = maxWidth});
-  pieDots(w, &root, {0, y - 0.5f, -0.1f});
-  return head;
+                                 .size = kBodySize,
+                                 .font = FontType::Regular,
+                                 .maxWidth = width});
+  // Lines of copy a little apart, to be read at ease.
+  text->getComponent<TextMesh>()->linePitch = kBodyLinePitch;
+  return text;
+}
+
+Object* cardText(World& w, Object* parent, const std::string& name, TextKey key, float y,
+                 float cardWidth, float size) {
+  Object* holder = w.createObject(name + "Card", parent);
+  holder->setLocalPosition({0, y, 0});
+  Object* text = bodyText(w, holder, name, key, cardWidth - 0.4f);
+  text->getComponent<TextMesh>()->characterSize = size;
+  Object* c = card(w, text, {0, 0, 0.1f}, {cardWidth, 1.0f});
+  auto* stack = holder->addComponent<StackLayout>();
+  stack->parts.push_back({text->handle(), 0, 0, {}});
+  stack->panel = c->handle();
+  stack->padding = 0.15f;
+  return text;
+}
+
+void stackPanel(Object& root, const std::vector<StackPart>& parts, float anchorY, bool fromTop,
+                float maxHeight) {
+  auto* stack = root.addComponent<StackLayout>();
+  for (const StackPart& p : parts) {
+    if (!p.object) continue;
+    StackLayout::Part part{p.object->handle(), p.height, p.gapBelow, {}};
+    for (Object* o : p.beside)
+      if (o) part.beside.push_back(o->handle());
+    stack->parts.push_back(std::move(part));
+  }
+  if (Object* panel = root.findChild("Background")) stack->panel = panel->handle();
+  // The close button, unless the popup's own action closes it (and is one of the parts).
+  Object* close = root.findChild("KillParent");
+  for (const StackPart& p : parts)
+    if (p.object == close) close = nullptr;
+  if (close) stack->corner = close->handle();
+  stack->cornerInset = {kCloseInset, kCloseInset};
+  stack->anchorY = anchorY;
+  stack->fromTop = fromTop;
+  stack->maxHeight = maxHeight;
 }
 
 void popupShell(World& w, Object& root, const PopupSpec& spec) {
@@ -224,21 +288,18 @@ void popupShell(World& w, Object& root, const PopupSpec& spec) {
   panel->addComponent<BoxCollider>(spec.panelSize);
   paint(panel, Colour::BUTTON_FOREGROUND);
   // A dark rim like the buttons', and a soft shadow under it.
+  const Vec2 rimSize{spec.panelSize.x + 0.1f, spec.panelSize.y + 0.1f};
   Object* rim = w.createObject("Rim", panel);
   rim->setLocalPosition({0, 0, 0.01f});
-  rim->addComponent<SpriteRenderer>("panel",
-                                    Vec2{spec.panelSize.x + 0.1f, spec.panelSize.y + 0.1f});
+  rim->addComponent<SpriteRenderer>("panel", rimSize);
   paint(rim, Colour::BUTTON_BACKGROUND);
-  Object* shadow = w.createObject("PanelShadow", panel);
-  shadow->setLocalPosition({0.1f, -0.14f, 0.02f});
-  shadow->addComponent<SpriteRenderer>(
-      "panel", Vec2{spec.panelSize.x + 0.1f, spec.panelSize.y + 0.1f}, Color{0, 0, 0, 0.3f});
+  shadow(w, panel, "panel_shadow", rimSize, 0.02f)->setName("PanelShadow");
   if (spec.killParent) {
     ButtonSpec close;
     close.name = "KillParent";
     close.position = panelCorner(spec);
     close.square = true;
-    close.size = Vec2{0.7f, 0.7f};
+    close.size = Vec2{kCloseSide, kCloseSide};
     Object* closer = button(w, &root, close);
     // A cross of two bars: the art kit's exit icon means leaving the game, not closing a panel.
     Object* cross = w.createObject("Icon", closer->findChild("Forward"));

@@ -3,6 +3,7 @@
 
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "engine/Math.h"
 #include "presentation/ColorConfig.h"
@@ -38,6 +39,14 @@ Object* camera(World& w);
 // The object that turns taps and keys into actions.
 Object* input(World& w);
 
+// The type scale: every text of a kind is of one size in every language, on every screen.
+inline constexpr float kTitleSize = 0.55f;       // a screen's title
+inline constexpr float kHeaderSize = 0.4f;       // a popup's or a note's header
+inline constexpr float kBodySize = 0.24f;        // authored copy: popups, the tutorial
+inline constexpr float kCaptionSize = 0.23f;     // a line on a card under the main content
+inline constexpr float kBodyLinePitch = 1.3f;    // copy's lines, in ems apart
+inline constexpr float kButtonTextSize = 0.38f;  // the label of a wide button
+
 struct LabelSpec {
   std::string name = "Text";
   Vec3 position{};
@@ -46,7 +55,10 @@ struct LabelSpec {
   float size = 0.4f;
   Colour colour = Colour::BUTTON_BACKGROUND;
   FontType font = FontType::Bold;
+  // The text's box: it wraps to the width and shrinks to the height, no smaller than minSize.
   float maxWidth = 0;
+  float maxHeight = 0;
+  float minSize = kMinTextSize;
 };
 Object* label(World& w, Object* parent, const LabelSpec& spec);
 
@@ -58,11 +70,14 @@ struct ButtonSpec {
   std::string icon{};  // art-kit sprite on the face, or empty
   TextKey text{};
   std::string literal{};
-  float textSize = 0.38f;
+  float textSize = kButtonTextSize;
   ButtonManager::ButtonLocation location = ButtonManager::ButtonLocation::Current;
+  // The main action of its screen: a dark face with a light label, where the others are light
+  // with a dark label.
+  bool primary = false;
 };
 inline constexpr Vec2 kSquare{0.9f, 0.9f};
-inline constexpr Vec2 kWide{2.7f, 0.9f};
+inline constexpr Vec2 kWide{3.0f, 0.9f};
 // The lower edge of a square button anchored to the top of a 9:16 screen, its shadow included
 // (the default gap of 0.25 and shadow of 0.06). Panels near the top keep below it, so that none
 // hides the back button.
@@ -70,21 +85,34 @@ inline constexpr float kTopRowBottom = kScreenHeight / 2 - 0.25f - kSquare.y - 0
 Object* button(World& w, Object* parent, const ButtonSpec& spec);
 
 // The one title style: a pie colour over a dark drop shadow, so that it reads on the day and
-// the night background alike. With `cycle` the colour walks through the theme's pies.
+// the night background alike. With `cycle` the colour walks through the theme's pies. A title
+// keeps its size in every language and wraps rather than shrinks.
 struct TitleSpec {
   std::string name = "Title";
   Vec3 position{};
   TextKey key{};
   std::string literal{};
-  float size = 0.5f;
+  float size = kTitleSize;
   Colour colour = Colour::PIE_3;
   bool cycle = false;
   float maxWidth = 0;
 };
 Object* title(World& w, Object* parent, const TitleSpec& spec);
 
+// Where every screen below the top row of buttons puts its title, and the pie dots under it.
+inline constexpr float kScreenTitleY = 3.22f;
+inline constexpr float kScreenTitleDotsY = 2.72f;
+inline constexpr float kScreenTitleWidth = 5.2f;
+
 // Four small dots in the pie colours: the ornament under every header.
 Object* pieDots(World& w, Object* parent, Vec3 position);
+
+// The one shadow: soft, below and to the right of what casts it, drawn in the shape's soft
+// twin (`shadowShape`) a step behind it. Buttons move theirs to the same offset as they start.
+inline constexpr Vec2 kShadowOffset{0.06f, -0.06f};
+inline constexpr float kShadowAlpha = 0.25f;
+Object* shadow(World& w, Object* parent, const std::string& shadowShape, Vec2 size,
+               float depth = 0.2f);
 
 // A light card behind text that would otherwise sit on the screen background, which turns dark
 // at night.
@@ -103,9 +131,35 @@ struct PopupSpec {
 };
 // Puts the popup parts on a template root: PopupManager, "Blur", "Background", "KillParent".
 void popupShell(World& w, Object& root, const PopupSpec& spec);
-// The top-right corner of the panel, where the close button sits.
+// The top-right corner of the panel, where the close button sits, over the panel's edge.
 Vec3 panelCorner(const PopupSpec& spec);
-// A popup's header with the pie dots under it; the width leaves the close button free.
-Object* popupHeader(World& w, Object& root, TextKey key, float y, float maxWidth = 3.6f);
+inline constexpr float kCloseInset = 0.33f;  // the close button's middle, in from the corner
+inline constexpr float kCloseSide = 0.7f;
+// A header on the close button's line keeps clear of it at both ends, to stay centred.
+inline constexpr float headerWidth(float panelWidth) {
+  return panelWidth - 2 * (kCloseInset + kCloseSide / 2) - 0.1f;
+}
+// A body text of a popup or a note: authored copy, wrapped in the panel's width.
+Object* bodyText(World& w, Object* parent, const std::string& name, TextKey key, float width);
+
+// A body text on a card of the given width that grows round it, centred at `y`: the card
+// lets it read on the night background too. The text is named `name`; its card hangs under it.
+Object* cardText(World& w, Object* parent, const std::string& name, TextKey key, float y,
+                 float cardWidth, float size = kCaptionSize);
+
+// One part of a panel stacked from the top down: a text is as tall as it lays out.
+struct StackPart {
+  Object* object = nullptr;
+  float height = 0;  // a fixed part's height; 0 for a text
+  float gapBelow = 0.25f;
+  std::vector<Object*> beside{};  // the other buttons of its row
+};
+// The height of a row of buttons of this size, their shadows included.
+inline constexpr float buttonRowHeight(Vec2 size) { return size.y + 0.06f; }
+// Lays the popup's parts out in its panel ("Background"), which grows to hold them; its close
+// button ("KillParent") stays at the panel's corner. The panel stands with its middle at
+// `anchorY`, or its top there when `fromTop`.
+void stackPanel(Object& root, const std::vector<StackPart>& parts, float anchorY,
+                bool fromTop = false, float maxHeight = 9.4f);
 
 }  // namespace pivora::content::kit

@@ -29,7 +29,23 @@ void levelTile(World& w, Object& root) {
   Object* top = w.createObject("Top", forward);
   top->addComponent<SpriteRenderer>("button_square", Vec2{0.88f, 0.88f});
   paint(top, Colour::BUTTON_FOREGROUND);
-  label(w, forward, LabelSpec{.position = {0, 0, -0.01f}, .size = 0.5f});
+  // The level to play next is filled (the controller shows it), a solved one wears a tick.
+  Object* fill = w.createObject("Fill", forward);
+  fill->setLocalPosition({0, 0, -0.005f});
+  fill->addComponent<SpriteRenderer>("button_square", Vec2{0.76f, 0.76f});
+  paint(fill, Colour::BUTTON_BACKGROUND);
+  fill->setActive(false);
+  label(w, forward,
+        LabelSpec{.position = {0, 0, -0.01f}, .size = 0.5f, .maxWidth = 0.8f, .maxHeight = 0.7f});
+  Object* done = w.createObject("Done", forward);
+  done->setLocalPosition({0.38f, 0.38f, -0.02f});
+  done->addComponent<SpriteRenderer>("dot", Vec2{0.34f, 0.34f});
+  paint(done, Colour::PIE_2);
+  Object* tick = w.createObject("Tick", done);
+  tick->setLocalPosition({0, 0, -0.005f});
+  tick->addComponent<SpriteRenderer>("tick", Vec2{0.22f, 0.22f});
+  paint(tick, Colour::BUTTON_FOREGROUND);
+  done->setActive(false);
   Object* lock = w.createObject("Lock", forward);
   lock->setLocalPosition({0, 0, -0.02f});
   lock->addComponent<SpriteRenderer>("lock", Vec2{0.5f, 0.5f});
@@ -38,9 +54,9 @@ void levelTile(World& w, Object& root) {
   Object* tint = w.createObject("Tint", forward);
   tint->setLocalPosition({0, 0, -0.03f});
   tint->addComponent<SpriteRenderer>("button_square", Vec2{1, 1}, Color{1, 1, 1, 0.45f});
-  Object* shadow = w.createObject("Shadow", &root);
-  shadow->setLocalPosition({0.1f, -0.1f, 0.2f});
-  shadow->addComponent<SpriteRenderer>("button_square", Vec2{1, 1}, Color{0, 0, 0, 0.25f});
+  // The tile is drawn at half scale: twice the offset in its own units.
+  kit::shadow(w, &root, "button_square_shadow", Vec2{1, 1})
+      ->setLocalPosition({2 * kit::kShadowOffset.x, 2 * kit::kShadowOffset.y, 0.2f});
 }
 
 // Three dots along the bottom of the screen, one per page.

@@ -1,6 +1,7 @@
 // Every popup template opened by name: pause, solver, sound, credits, rating, sharing, feedback,
 // language, night mode and level complete.
 #include <string>
+#include <vector>
 
 #include "content/ContentKit.h"
 #include "content/ScreensParts.h"
@@ -25,57 +26,79 @@ using kit::PopupSpec;
 using B = LocalizationKeys::Button;
 using P = LocalizationKeys::Popup;
 
-// Body text: the regular face, a little smaller than a label, with a margin inside the panel.
-constexpr float kBodySize = 0.28f;
+using kit::StackPart;
 
-Object* header(World& w, Object& root, P key, float y) { return kit::popupHeader(w, root, key, y); }
+// Inside a panel of this width, clear of its rim.
+float textWidth(float panelWidth) { return panelWidth - 0.3f; }
+constexpr float kDotsHeight = 0.16f;
 
-Object* line(World& w, Object& root, const std::string& name, P key, float y, float width = 4.6f) {
+// A header on the close button's line, narrow enough to leave the button free (the whole
+// panel's width where it has none).
+Object* header(World& w, Object& root, kit::TextKey key, float panelWidth, bool closer = true) {
   return label(w, &root,
-               LabelSpec{.name = name,
-                         .position = {0, y, -0.1f},
+               LabelSpec{.name = "Header",
+                         .position = {0, 0, -0.1f},
                          .key = key,
-                         .size = kBodySize,
-                         .font = FontType::Regular,
-                         .maxWidth = width});
+                         .size = kit::kHeaderSize,
+                         .maxWidth = closer ? kit::headerWidth(panelWidth) : panelWidth - 0.5f,
+                         .minSize = kit::kHeaderSize});
 }
+Object* dots(World& w, Object& root) { return kit::pieDots(w, &root, {0, 0, -0.1f}); }
 
-Object* wide(World& w, Object& root, const std::string& name, float y, B text) {
-  return kit::button(
-      w, &root,
-      ButtonSpec{.name = name, .position = {0, y, -0.1f}, .size = kit::kWide, .text = text});
-}
-
-Object* icon(World& w, Object& root, const std::string& name, float x, float y,
-             const char* sprite) {
+Object* wide(World& w, Object& root, const std::string& name, B text, bool primary = false) {
   return kit::button(w, &root,
                      ButtonSpec{.name = name,
-                                .position = {x, y, -0.1f},
-                                .square = true,
-                                .size = kit::kSquare,
-                                .icon = sprite});
+                                .position = {0, 0, -0.1f},
+                                .size = kit::kWide,
+                                .text = text,
+                                .primary = primary});
 }
 
+Object* icon(World& w, Object& root, const std::string& name, float x, const char* sprite,
+             bool primary = false) {
+  return kit::button(w, &root,
+                     ButtonSpec{.name = name,
+                                .position = {x, 0, -0.1f},
+                                .square = true,
+                                .size = kit::kSquare,
+                                .icon = sprite,
+                                .primary = primary});
+}
+
+constexpr float kWideRow = kit::buttonRowHeight(kit::kWide);
+constexpr float kIconRow = kit::buttonRowHeight(kit::kSquare);
+
 // A header, two blocks of text and one action button: the shape of the rating, sharing and
-// feedback popups. The blocks hold up to five and four lines in the longest language, and the
-// Arabic face's lines are half as tall again as the Latin ones.
+// feedback popups. The panel grows to hold the texts as they wrap in each language.
 void textPopup(World& w, Object& root, P head, P top, P bottom, const char* action, B actionText) {
-  kit::popupShell(w, root, PopupSpec{.panelSize = {5.1f, 7.6f}});
-  header(w, root, head, 2.8f);
-  line(w, root, "TopText", top, 1.2f);
-  line(w, root, "BottomText", bottom, -0.8f);
-  wide(w, root, action, -2.75f, actionText);
+  const PopupSpec shell{.panelSize = {5.36f, 7.6f}};
+  kit::popupShell(w, root, shell);
+  const float width = textWidth(shell.panelSize.x);
+  kit::stackPanel(root,
+                  {{header(w, root, head, shell.panelSize.x), 0, 0.12f},
+                   {dots(w, root), kDotsHeight, 0.3f},
+                   {kit::bodyText(w, &root, "TopText", top, width), 0, 0.3f},
+                   {kit::bodyText(w, &root, "BottomText", bottom, width), 0, 0.35f},
+                   {wide(w, root, action, actionText, true), kWideRow, 0}},
+                  0);
 }
 
 void pausePopup(World& w, Object& root) {
-  kit::popupShell(w, root, PopupSpec{.panelSize = {4.9f, 4.6f}, .killParent = false});
-  header(w, root, P::PAUSE_PAUSE, 1.6f);
+  const PopupSpec shell{.panelSize = {4.9f, 4.6f}, .killParent = false};
+  kit::popupShell(w, root, shell);
   // Continuing closes the popup; the level goes on where it was.
-  wide(w, root, "KillParent", 0.05f, B::CONTINUE);
-  icon(w, root, "Restart", -1.5f, -1.25f, "icon_restart");
-  icon(w, root, "OpenLevelSelect", -0.5f, -1.25f, "icon_back");
-  icon(w, root, "OpenMainMenu", 0.5f, -1.25f, "icon_home");
-  icon(w, root, "Volume", 1.5f, -1.25f, "icon_sound_on")->addComponent<VolumeManager>();
+  Object* go = wide(w, root, "KillParent", B::CONTINUE, true);
+  Object* restart = icon(w, root, "Restart", -1.5f, "icon_restart");
+  Object* levels = icon(w, root, "OpenLevelSelect", -0.5f, "icon_back");
+  Object* home = icon(w, root, "OpenMainMenu", 0.5f, "icon_home");
+  Object* volume = icon(w, root, "Volume", 1.5f, "icon_sound_on");
+  volume->addComponent<VolumeManager>();
+  kit::stackPanel(root,
+                  {{header(w, root, P::PAUSE_PAUSE, shell.panelSize.x, false), 0, 0.12f},
+                   {dots(w, root), kDotsHeight, 0.4f},
+                   {go, kWideRow, 0.35f},
+                   {restart, kIconRow, 0, {levels, home, volume}}},
+                  0);
 }
 
 void powerupPopup(World& w, Object& root) {
@@ -84,9 +107,10 @@ void powerupPopup(World& w, Object& root) {
   Object* solve = kit::button(w, &root,
                               ButtonSpec{.name = "SolveLevel",
                                          .position = {0, -0.7f, -0.1f},
-                                         .size = {3.0f, 0.9f},
+                                         .size = {3.8f, 0.9f},
                                          .icon = "icon_solve",
-                                         .text = B::SOLVE_LEVEL});
+                                         .text = B::SOLVE_LEVEL,
+                                         .primary = true});
   // The popup fills in and shows the solver line when it starts.
   label(w, solve,
         LabelSpec{.name = "Text",
@@ -100,103 +124,127 @@ void powerupPopup(World& w, Object& root) {
 void audioPopup(World& w, Object& root) {
   kit::popupShell(w, root, PopupSpec{.panelSize = {4.2f, 3.0f}});
   kit::pieDots(w, &root, {0, 0.95f, -0.1f});
-  icon(w, root, "UiVolume", -0.8f, -0.25f, "icon_sound_on")->addComponent<VolumeManager>();
-  auto* music =
-      icon(w, root, "MusicVolume", 0.8f, -0.25f, "icon_music_on")->addComponent<VolumeManager>();
-  music->volumeGFX = {"icon_music_off", "icon_music_on"};
+  icon(w, root, "UiVolume", -0.8f, "icon_sound_on")->addComponent<VolumeManager>();
+  Object* music = icon(w, root, "MusicVolume", 0.8f, "icon_music_on");
+  music->addComponent<VolumeManager>()->volumeGFX = {"icon_music_off", "icon_music_on"};
+  for (Object* o : {root.findChild("UiVolume"), music}) {
+    const Vec3 p = o->localPosition();
+    o->setLocalPosition({p.x, -0.25f, p.z});
+  }
 }
 
 void creditsPopup(World& w, Object& root) {
-  kit::popupShell(w, root, PopupSpec{.panelSize = {5.1f, 9.4f}});
-  line(w, root, "Designation", P::CREDITS_DESIGNATION, 3.8f, 3.3f);
-  header(w, root, P::CREDITS_DEVELOPER_NAME, 3.35f);
-  // Up to eight lines.
-  label(w, &root,
-        LabelSpec{.name = "Brief",
-                  .position = {0, 1.5f, -0.1f},
-                  .key = P::CREDITS_BREIF_TEXT,
-                  .size = 0.26f,
-                  .font = FontType::Regular,
-                  .maxWidth = 4.5f});
-  line(w, root, "MoreGamesLabel", P::CREDITS_MORE_GAME_LABEL, 0.0f);
-  wide(w, root, "MoreGames", -0.8f, B::MORE_GAMES);
-  line(w, root, "SocialLabel", P::CREDITS_SOCIAL_LABEL, -1.8f);
-  kit::button(w, &root,
-              ButtonSpec{.name = "Facebook",
-                         .position = {-1.15f, -2.6f, -0.1f},
-                         .size = {2.1f, 0.8f},
-                         .text = B::SOCIAL_FACEBOOK,
-                         .textSize = 0.32f});
-  kit::button(w, &root,
-              ButtonSpec{.name = "Twitter",
-                         .position = {1.15f, -2.6f, -0.1f},
-                         .size = {2.1f, 0.8f},
-                         .text = B::SOCIAL_TWITTER,
-                         .textSize = 0.32f});
-  icon(w, root, "OpenPrivacyUrl", 0, -3.85f, "icon_info");
+  const PopupSpec shell{.panelSize = {5.36f, 9.4f}};
+  kit::popupShell(w, root, shell);
+  const float width = textWidth(shell.panelSize.x);
+  Object* designation = label(w, &root,
+                              LabelSpec{.name = "Designation",
+                                        .position = {0, 0, -0.1f},
+                                        .key = P::CREDITS_DESIGNATION,
+                                        .size = kit::kBodySize,
+                                        .font = FontType::Regular,
+                                        .maxWidth = kit::headerWidth(shell.panelSize.x)});
+  Object* more = wide(w, root, "MoreGames", B::MORE_GAMES, true);
+  const Vec2 social{2.1f, 0.8f};
+  auto channel = [&](const char* name, float x, B text) {
+    return kit::button(w, &root,
+                       ButtonSpec{.name = name,
+                                  .position = {x, 0, -0.1f},
+                                  .size = social,
+                                  .text = text,
+                                  .textSize = 0.32f});
+  };
+  Object* facebook = channel("Facebook", -1.15f, B::SOCIAL_FACEBOOK);
+  Object* twitter = channel("Twitter", 1.15f, B::SOCIAL_TWITTER);
+  kit::stackPanel(
+      root,
+      {{designation, 0, 0.06f},
+       {header(w, root, P::CREDITS_DEVELOPER_NAME, shell.panelSize.x), 0, 0.12f},
+       {dots(w, root), kDotsHeight, 0.3f},
+       {kit::bodyText(w, &root, "Brief", P::CREDITS_BREIF_TEXT, width), 0, 0.35f},
+       {kit::bodyText(w, &root, "MoreGamesLabel", P::CREDITS_MORE_GAME_LABEL, width), 0, 0.15f},
+       {more, kWideRow, 0.35f},
+       {kit::bodyText(w, &root, "SocialLabel", P::CREDITS_SOCIAL_LABEL, width), 0, 0.15f},
+       {facebook, kit::buttonRowHeight(social), 0.3f, {twitter}},
+       {icon(w, root, "OpenPrivacyUrl", 0, "icon_info"), kIconRow, 0}},
+      0);
 }
 
 void languagePopup(World& w, Object& root) {
-  kit::popupShell(w, root, PopupSpec{.panelSize = {4.6f, 5.0f}});
-  kit::popupHeader(w, root, B::LANGUAGE, 1.75f);
+  const PopupSpec shell{.panelSize = {4.6f, 5.0f}};
+  kit::popupShell(w, root, shell);
+  std::vector<StackPart> parts{{header(w, root, B::LANGUAGE, shell.panelSize.x), 0, 0.12f},
+                               {dots(w, root), kDotsHeight, 0.35f}};
   struct Tile {
     const char* code;
     const char* name;
   };
   // The language's own name on each tile; the whole object name is the code the tap reads.
   const Tile tiles[] = {{"EN", "English"}, {"RU", "Русский"}, {"AE", "العربية"}};
-  float y = 0.45f;
+  const Vec2 size{2.9f, 0.9f};
   for (const Tile& t : tiles) {
     Object* tile = w.createObject(t.code, &root);
     tile->setTag("language");
-    tile->setLocalPosition({0, y, -0.1f});
+    tile->setLocalPosition({0, 0, -0.1f});
     tile->addComponent<BoxCollider>(Vec2{3.2f, 0.9f});
     // Drawn like a button: a dark rim, a light face and a shadow.
     Object* rim = w.createObject("Rim", tile);
     rim->setLocalPosition({0, 0, 0.005f});
-    rim->addComponent<SpriteRenderer>("button", Vec2{2.9f, 0.9f});
+    rim->addComponent<SpriteRenderer>("button", size);
     rim->addComponent<Chameleon>()->colorType = Colour::BUTTON_BACKGROUND;
     Object* face = w.createObject("Face", tile);
-    face->addComponent<SpriteRenderer>("button", Vec2{2.8f, 0.8f});
+    face->addComponent<SpriteRenderer>("button", Vec2{size.x - 0.1f, size.y - 0.1f});
     face->addComponent<Chameleon>()->colorType = Colour::BUTTON_FOREGROUND;
-    Object* shadow = w.createObject("Shadow", tile);
-    shadow->setLocalPosition({0.08f, -0.08f, 0.01f});
-    shadow->addComponent<SpriteRenderer>("shadow", Vec2{2.9f, 0.9f}, Color{0, 0, 0, 0.25f});
-    label(w, tile, LabelSpec{.position = {0, 0, -0.01f}, .literal = t.name, .size = 0.38f});
-    y -= 1.05f;
+    kit::shadow(w, tile, "shadow", size, 0.01f);
+    label(w, tile,
+          LabelSpec{.position = {0, 0, -0.01f},
+                    .literal = t.name,
+                    .size = kit::kButtonTextSize,
+                    .maxWidth = size.x - 0.36f,
+                    .maxHeight = size.y - 0.24f});
+    parts.push_back({tile, kit::buttonRowHeight(size), 0.15f});
   }
+  kit::stackPanel(root, parts, 0);
 }
 
 void nightModePopup(World& w, Object& root) {
-  kit::popupShell(w, root, PopupSpec{.panelSize = {4.9f, 5.0f}, .killParent = false});
-  header(w, root, P::NIGHT_MODE_HEADER, 1.95f);
-  line(w, root, "Brief", P::NIGHT_MODE_BRIEF_TXT, 0.3f);
-  wide(w, root, "KillParent", -1.6f, B::SURE);
+  const PopupSpec shell{.panelSize = {5.3f, 5.0f}, .killParent = false};
+  kit::popupShell(w, root, shell);
+  kit::stackPanel(
+      root,
+      {{header(w, root, P::NIGHT_MODE_HEADER, shell.panelSize.x, false), 0, 0.12f},
+       {dots(w, root), kDotsHeight, 0.3f},
+       {kit::bodyText(w, &root, "Brief", P::NIGHT_MODE_BRIEF_TXT, textWidth(shell.panelSize.x)), 0,
+        0.35f},
+       {wide(w, root, "KillParent", B::SURE, true), kWideRow, 0}},
+      0);
 }
 
 void levelCompletedPopup(World& w, Object& root) {
-  kit::popupShell(w, root, PopupSpec{.panelSize = {4.9f, 6.0f}, .killParent = false});
-  header(w, root, P::LEVEL_COMPLETE_LEVEL_COMPLETE, 2.4f);
+  const PopupSpec shell{.panelSize = {4.9f, 6.0f}, .killParent = false};
+  kit::popupShell(w, root, shell);
   root.addComponent<LevelCompletedSummary>();
-  label(w, &root,
-        LabelSpec{.name = "LevelNumber",
-                  .position = {0, 1.3f, -0.1f},
-                  .size = 0.4f,
-                  .font = FontType::Regular});
+  Object* level = label(w, &root,
+                        LabelSpec{.name = "LevelNumber",
+                                  .position = {0, 0, -0.1f},
+                                  .size = 0.4f,
+                                  .font = FontType::Regular,
+                                  .maxWidth = 4.4f});
   // Not named "MoveCounter": the discs look the screen's own counter up by that name.
   Object* moves = label(w, &root,
                         LabelSpec{.name = "Moves",
-                                  .position = {0, 0.75f, -0.1f},
+                                  .position = {0, 0, -0.1f},
                                   .size = 0.34f,
-                                  .font = FontType::Regular});
+                                  .font = FontType::Regular,
+                                  .maxWidth = 4.4f});
   moves->addComponent<MoveCounterManager>()->noPrefix = false;
   Object* stars = w.createObject("Stars", &root);
-  stars->setLocalPosition({0, -0.35f, -0.1f});
+  stars->setLocalPosition({0, 0, -0.1f});
   stars->addComponent<DelayedEnabler>()->initialDelay = 0.35f;
   for (int s = 1; s <= 3; ++s) {
     Object* star = w.createObject("Star " + std::to_string(s), stars);
     const bool middle = s == 2;
-    star->setLocalPosition({1.15f * static_cast<float>(s - 2), middle ? 0.15f : 0.0f, 0});
+    star->setLocalPosition({1.15f * static_cast<float>(s - 2), middle ? 0.1f : -0.05f, 0});
     const float side = middle ? 1.15f : 0.95f;
     star->addComponent<SpriteRenderer>("star_empty", Vec2{side, side});
     // Gold in every theme: the first theme's sunflower pie, whatever theme is chosen.
@@ -205,9 +253,19 @@ void levelCompletedPopup(World& w, Object& root) {
     gold->overrideLevelTheme = true;
     gold->themeIndex = 0;
   }
-  icon(w, root, "OpenLevelSelect", -1.3f, -2.0f, "icon_back");
-  icon(w, root, "Restart", 0, -2.0f, "icon_restart");
-  icon(w, root, "NextLevel", 1.3f, -2.0f, "icon_next");
+  Object* next = icon(w, root, "NextLevel", 1.3f, "icon_next", true);
+  kit::stackPanel(
+      root,
+      {{header(w, root, P::LEVEL_COMPLETE_LEVEL_COMPLETE, shell.panelSize.x, false), 0, 0.12f},
+       {dots(w, root), kDotsHeight, 0.3f},
+       {level, 0, 0.1f},
+       {moves, 0, 0.25f},
+       {stars, 1.25f, 0.35f},
+       {icon(w, root, "OpenLevelSelect", -1.3f, "icon_back"),
+        kIconRow,
+        0,
+        {icon(w, root, "Restart", 0, "icon_restart"), next}}},
+      0);
 }
 
 }  // namespace

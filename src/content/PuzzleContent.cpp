@@ -1,6 +1,8 @@
 // The puzzle's templates (disc, judge) and the gameplay scenes.
 #include "content/Game.h"
 
+#include "animation/DropShadow.h"
+
 #include "content/ConfigObjects.h"
 #include "content/ContentKit.h"
 #include "content/ScreensParts.h"
@@ -42,6 +44,12 @@ void discTemplate(World& w, Object& root) {
     pie->setLocalRotation(kPieAngle[q]);
     pie->addComponent<SpriteRenderer>("wedge", Vec2{kDiscArt, kDiscArt});
   }
+  // The soft shadow the menu's discs cast, staying below and to the right as the disc turns.
+  Object* shadow = w.createObject("DiscShadow", &root);
+  shadow->addComponent<SpriteRenderer>("disc_shadow", Vec2{kDiscArt * 1.06f, kDiscArt * 1.06f},
+                                       Color{0, 0, 0, 0.22f});
+  auto* drop = shadow->addComponent<DropShadow>();
+  drop->offset = {kDiscArt * 0.057f, -kDiscArt * 0.086f};
 }
 
 void brainTemplate(World&, Object& root) {
@@ -94,6 +102,7 @@ void buildGameplay(World& w) {
   counterText.size = 0.34f;
   counterText.font = FontType::Regular;
   counterText.maxWidth = kHudTextWidth;
+  counterText.maxHeight = 0.44f;
   Object* counter = kit::label(w, nullptr, counterText);
   counter->addComponent<MoveCounterManager>()->noPrefix = false;
 
@@ -102,6 +111,7 @@ void buildGameplay(World& w) {
   kit::LabelSpec levelText;
   levelText.size = 0.46f;
   levelText.maxWidth = kHudTextWidth;
+  levelText.maxHeight = 0.58f;
   kit::label(w, levelLabel, levelText);
   levelLabel->addComponent<SetLevelNumber>();
 

@@ -24,8 +24,10 @@
 #include "screens/LiveForever.h"
 #include "screens/MainMenuManager.h"
 #include "screens/MaxLevelQuickFix.h"
+#include "screens/NightModeSwitch.h"
 #include "screens/RTLManager.h"
 #include "screens/SplashScreenManager.h"
+#include "screens/StackLayout.h"
 #include "screens/TutorialConfig.h"
 #include "screens/WorldManager.h"
 
@@ -66,16 +68,21 @@ void buildSplash(World& w) {
                             .size = 1.0f,
                             .colour = Colour::PIE_0,
                             .cycle = true});
-  kit::card(w, nullptr, {0, -0.75f, 0}, {4.8f, 1.1f});
-  label(w, nullptr,
-        LabelSpec{.name = "DevelopedBy",
-                  .position = {0, -0.75f, -0.1f},
-                  .key = LocalizationKeys::Splash::DEVELOPED_BY_TXT,
-                  .size = 0.3f,
-                  .font = FontType::Regular,
-                  .maxWidth = 4.4f});
+  kit::cardText(w, nullptr, "DevelopedBy", LocalizationKeys::Splash::DEVELOPED_BY_TXT, -0.75f,
+                5.0f);
   w.createObject("MaxLevelQuickFix")->addComponent<MaxLevelQuickFix>();
   w.createObject("SplashScreenManager")->addComponent<SplashScreenManager>();
+}
+
+// The night-mode button wears a filled face while night mode is on.
+void nightModeLook(World& w, Object& button) {
+  Object* forward = button.findChild("Forward");
+  Object* fill = w.createObject("Fill", forward);
+  fill->setLocalPosition({0, 0, -0.001f});
+  fill->addComponent<SpriteRenderer>("button_square",
+                                     Vec2{kit::kSquare.x - 0.2f, kit::kSquare.y - 0.2f});
+  fill->addComponent<Chameleon>()->colorType = Colour::BUTTON_BACKGROUND;
+  button.addComponent<NightModeSwitch>();
 }
 
 // The row of small discs under the main menu's title: neighbours' facing quarters match, as in
@@ -90,11 +97,11 @@ void buildMainMenu(World& w) {
   Object* title = kit::title(
       w, nullptr,
       kit::TitleSpec{
-          .position = {0, 3.25f, 0}, .literal = "Pivora", .size = 1.0f, .colour = Colour::PIE_0});
+          .position = {0, 3.15f, 0}, .literal = "Pivora", .size = 1.0f, .colour = Colour::PIE_0});
   title->addComponent<Expander>();
 
   Object* emblem = w.createObject("Emblem");
-  emblem->setLocalPosition({0, 2.15f, 0});
+  emblem->setLocalPosition({0, 2.1f, 0});
   emblem->addComponent<DelayedEnabler>()->initialDelay = 0.15f;
   for (int d = 0; d < 4; ++d) {
     Object* holder = w.createObject("Holder " + std::to_string(d), emblem);
@@ -118,12 +125,14 @@ void buildMainMenu(World& w) {
                         {"MoreGames", B::MORE_GAMES}};
   float y = 1.1f;
   for (const Row& r : column) {
+    // Wide enough for the longest label of the four languages at one size.
     kit::button(w, nullptr,
                 ButtonSpec{.name = r.name,
                            .position = {0, y, 0},
-                           .size = {3.0f, 0.9f},
+                           .size = {3.7f, 0.9f},
                            .text = r.text,
-                           .textSize = 0.4f});
+                           .textSize = 0.4f,
+                           .primary = r.text == B::LETS_PLAY});
     y -= 1.06f;
   }
 
@@ -139,12 +148,13 @@ void buildMainMenu(World& w) {
                         {"NightMode", "icon_night"}};
   float x = -2.0f;
   for (const Icon& i : icons) {
-    kit::button(w, nullptr,
-                ButtonSpec{.name = i.name,
-                           .position = {x, -4.25f, 0},
-                           .square = true,
-                           .size = kit::kSquare,
-                           .icon = i.icon});
+    Object* b = kit::button(w, nullptr,
+                            ButtonSpec{.name = i.name,
+                                       .position = {x, -4.25f, 0},
+                                       .square = true,
+                                       .size = kit::kSquare,
+                                       .icon = i.icon});
+    if (std::string(i.name) == "NightMode") nightModeLook(w, *b);
     x += 1.0f;
   }
   Object* volume = kit::button(w, nullptr,
@@ -187,55 +197,57 @@ void buildWorldSelect(World& w) {
   // The title rocks now and then and the dots under it wave: the screen stays alive while
   // the player picks a world.
   Object* title = kit::title(w, nullptr,
-                             kit::TitleSpec{.position = {0, 3.45f, 0},
+                             kit::TitleSpec{.position = {0, kit::kScreenTitleY, 0},
                                             .key = B::LETS_PLAY,
-                                            .size = 0.55f,
                                             .colour = Colour::PIE_3,
-                                            .maxWidth = 3.4f});
+                                            .maxWidth = kit::kScreenTitleWidth});
   auto* rock = title->addComponent<ShakeEffect>();
   rock->shakeAmplitude = 5;
   rock->shakeDuration = 0.25f;
   rock->randomize = true;
-  Object* dots = kit::pieDots(w, nullptr, {0, 2.95f, 0});
+  Object* dots = kit::pieDots(w, nullptr, {0, kit::kScreenTitleDotsY, 0});
   auto* wave = dots->addComponent<WaveAnimation>();
   wave->initialDelay = 1.0f;
   wave->waveHeight = 0.12f;
   for (Object* dot : dots->children()) wave->transformChildren.push_back(dot->handle());
   const B names[] = {B::WORLD_0, B::WORLD_1, B::WORLD_2, B::WORLD_3, B::WORLD_4};
-  const Vec2 size{5.0f, 1.15f};
+  const Vec2 size{5.0f, 1.12f};
+  // Every world's name at one size: a long one takes a second line rather than a smaller size.
+  constexpr float kNameSize = 0.26f;
   for (int i = 0; i < 5; ++i) {
     Object* tile = kit::button(w, nullptr,
                                ButtonSpec{.name = "World " + std::to_string(i + 1),
-                                          .position = {0, 2.1f - 1.32f * static_cast<float>(i), 0},
+                                          .position = {0, 1.85f - 1.24f * static_cast<float>(i), 0},
                                           .size = size});
     tile->addComponent<WorldManager>()->worldIndex = i;
     Object* forward = tile->findChild("Forward");
     // The name above, the progress (or the lock) below, both centred between the badges' sides.
-    label(
-        w, forward,
-        LabelSpec{.position = {0, 0.2f, -0.01f}, .key = names[i], .size = 0.32f, .maxWidth = 3.0f});
-    label(w, forward,
-          LabelSpec{.name = "WorldLevelStatusIndicator",
-                    .position = {0, -0.24f, -0.01f},
-                    .size = 0.28f,
-                    .font = FontType::Regular});
+    Object* name = label(w, forward,
+                         LabelSpec{.position = {0, 0, -0.01f},
+                                   .key = names[i],
+                                   .size = kNameSize,
+                                   .maxWidth = 3.2f,
+                                   .minSize = kNameSize});
+    Object* status = label(w, forward,
+                           LabelSpec{.name = "WorldLevelStatusIndicator",
+                                     .position = {0, 0, -0.01f},
+                                     .size = 0.26f,
+                                     .font = FontType::Regular,
+                                     .maxWidth = 3.2f});
     Object* lock = w.createObject("Lock", forward);
-    lock->setLocalPosition({0, -0.24f, -0.01f});
-    lock->addComponent<SpriteRenderer>("lock", Vec2{0.34f, 0.34f});
+    lock->setLocalPosition({0, 0, -0.01f});
+    lock->addComponent<SpriteRenderer>("lock", Vec2{0.3f, 0.3f});
     lock->addComponent<Chameleon>()->colorType = Colour::BUTTON_BACKGROUND;
+    auto* stack = forward->addComponent<StackLayout>();
+    stack->padding = 0;
+    stack->parts = {{name->handle(), 0, 0.02f, {}}, {status->handle(), 0.3f, 0, {lock->handle()}}};
     // The badge leads the line: on the left, and on the right in Arabic.
     auto* sides = tile->addComponent<RTLManager>();
     sides->engGo = worldBadge(w, forward, "Badge", -size.x / 2 + 0.5f, i)->handle();
     sides->arabicGo = worldBadge(w, forward, "BadgeRTL", size.x / 2 - 0.5f, i)->handle();
   }
-  kit::card(w, nullptr, {0, -4.35f, 0}, {5.2f, 0.75f});
-  label(w, nullptr,
-        LabelSpec{.name = "ComingSoon",
-                  .position = {0, -4.35f, -0.1f},
-                  .key = LocalizationKeys::WorldSelect::MORE_LEVEL_COMING_SOON_TXT,
-                  .size = 0.27f,
-                  .font = FontType::Regular,
-                  .maxWidth = 4.8f});
+  kit::cardText(w, nullptr, "ComingSoon", LocalizationKeys::WorldSelect::MORE_LEVEL_COMING_SOON_TXT,
+                -4.35f, 5.4f);
 }
 
 void buildThemeSelect(World& w) {
@@ -243,15 +255,17 @@ void buildThemeSelect(World& w) {
   upButton(w, nullptr);
   // ThemeManager writes the localized word onto the save button's text at creation.
   kit::title(w, nullptr,
-             kit::TitleSpec{.position = {0, 4.27f, 0},
+             kit::TitleSpec{.position = {0, kit::kScreenTitleY, 0},
                             .key = B::CUSTOMIZE,
-                            .size = 0.5f,
                             .colour = Colour::PIE_0,
-                            .maxWidth = 3.2f});
-  kit::button(
-      w, nullptr,
-      ButtonSpec{
-          .name = "SaveTheme", .size = kit::kWide, .literal = " ", .location = Loc::BottomMid});
+                            .maxWidth = kit::kScreenTitleWidth});
+  kit::pieDots(w, nullptr, {0, kit::kScreenTitleDotsY, 0});
+  kit::button(w, nullptr,
+              ButtonSpec{.name = "SaveTheme",
+                         .size = kit::kWide,
+                         .literal = " ",
+                         .location = Loc::BottomMid,
+                         .primary = true});
   const int count = static_cast<int>(themes().size());
   auto* manager = w.createObject("ThemeManager")->addComponent<ThemeManager>();
   // Two columns of three: each tile a small card in its own theme's colours.
@@ -265,7 +279,7 @@ void buildThemeSelect(World& w) {
   };
   for (int t = 0; t < count; ++t) {
     const float x = -1.2f + 2.4f * static_cast<float>(t % columns);
-    const float y = 2.35f - 2.1f * static_cast<float>(t / columns);
+    const float y = 1.55f - 2.05f * static_cast<float>(t / columns);
     Object* tile = w.createObject("Theme " + std::to_string(t));
     tile->setTag("theme");
     tile->setLocalPosition({x, y, 0});
@@ -300,9 +314,7 @@ void buildThemeSelect(World& w) {
     mark->setLocalPosition({0, 0, -0.01f});
     mark->addComponent<SpriteRenderer>("tick", Vec2{0.36f, 0.36f});
     mark->addComponent<Chameleon>()->colorType = Colour::BUTTON_FOREGROUND;
-    Object* shadow = w.createObject("Shadow", tile);
-    shadow->setLocalPosition({0.1f, -0.12f, 0.2f});
-    shadow->addComponent<SpriteRenderer>("button_square", Vec2{side, side}, Color{0, 0, 0, 0.25f});
+    kit::shadow(w, tile, "button_square_shadow", Vec2{side, side});
     manager->themes.push_back(tile->handle());
   }
 }
@@ -317,17 +329,20 @@ void buildLevelSelect(World& w) {
   if (LevelSelectConfig* carrier = LevelSelectConfig::getInstance()) world = carrier->worldIndex;
   const B names[] = {B::WORLD_0, B::WORLD_1, B::WORLD_2, B::WORLD_3, B::WORLD_4};
   const int shown = world >= 0 && world < 5 ? world : 0;
+  // A world's name as the title: one size for all five in every language, on two lines where
+  // it is long.
   Object* title = kit::title(w, cam,
                              kit::TitleSpec{.key = names[shown],
-                                            .size = 0.45f,
+                                            .size = 0.42f,
                                             .colour = static_cast<Colour>(shown % 4),
-                                            .maxWidth = 4.6f});
-  // Clear of the back button's row above it and of the tiles below.
-  title->setPosition({0, 3.35f, 0});
+                                            .maxWidth = kit::kScreenTitleWidth});
+  title->setPosition({0, kit::kScreenTitleY, 0});
   Object* creator = w.createObject("LevelGrid");
   creator->setTag("Creator");
   auto* grid = creator->addComponent<LevelGridManager>();
   grid->levelPrefab = &w.getTemplate("LevelTile");
+  // Below the title's two lines.
+  grid->gridOffset = {0, -0.5f, 0};
   grid->screenIndicatorPrefab = &w.getTemplate("ScreenIndicatorRow");
 }
 

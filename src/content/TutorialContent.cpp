@@ -1,8 +1,10 @@
 // The tutorial's five screens of hand-placed discs and its six notes.
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
 
+#include "animation/UtilityClass.h"
 #include "content/ContentKit.h"
 #include "content/ScreensParts.h"
 #include "content/assets/TutorialSteps.h"
@@ -12,6 +14,8 @@
 #include "puzzle/Board.h"
 #include "puzzle/DiscManager.h"
 #include "puzzle/GridCreator.h"
+#include "puzzle/LevelModel.h"
+#include "screens/StackLayout.h"
 
 namespace pivora::content {
 
@@ -32,19 +36,43 @@ const T kNote[] = {T::TUTORIAL_INTRO,
                    T::TWO_DISC_VERTICAL_TUTORIAL_COMPLETED,
                    T::FOUR_DISC_TUTORIAL_COMPLETED};
 
+constexpr float kDiscRadius = 0.64f;  // of a hand-placed disc at scale 1
+// On success a screen slides this far down, out of the way of its note.
+constexpr float kSlide = 2.0f;
+constexpr float kClearOfDiscs = 0.15f;
+
+// The top edge of the highest disc of a screen, as it starts.
+float highestDiscTop(int screen) {
+  const TutorialStep& step = tutorialSteps()[static_cast<size_t>(screen)];
+  float top = -kit::kScreenHeight / 2;
+  for (const HandDisc& d : step.discs) top = std::max(top, d.position.y + kDiscRadius);
+  if (step.grid) {
+    const LevelModel grid(step.grid);
+    const int rows = grid.getRowCount(), columns = grid.getColumnCount();
+    const float size = UtilityClass::getDiscSize(rows, columns);
+    const float gap = UtilityClass::getGapBetweenDisc(rows, columns);
+    top = std::max(top, step.gridPosition.y +
+                            UtilityClass::GetTopLeftPosition(rows, columns, size, gap, 0).y +
+                            size / 2);
+  }
+  return top;
+}
+
+// The instruction's card hangs from just under the back button's row and grows down as far as
+// its text needs, clear of the discs.
+constexpr float kCardTop = kit::kTopRowBottom - 0.14f;
+
 void buildScreen(World& w, Object& root, int screen) {
-  // Up to four lines (Arabic's are the tallest), on a card so that they read on the night
-  // background too; below the back button's row and above the discs.
-  constexpr float kCardHeight = 1.95f;
-  constexpr float kCardY = kit::kTopRowBottom - 0.14f - kCardHeight / 2;
-  Object* text = label(w, &root,
-                       LabelSpec{.position = {0, kCardY, -0.1f},
-                                 .key = kInstruction[screen - 1],
-                                 .size = 0.3f,
-                                 .font = FontType::Regular,
-                                 .maxWidth = 4.9f});
+  Object* text = kit::bodyText(w, &root, "Text", kInstruction[screen - 1], 5.0f);
   // The card goes with its text when the screen is done.
-  kit::card(w, text, {0, 0, 0.1f}, {5.3f, kCardHeight});
+  Object* card = kit::card(w, text, {0, 0, 0.1f}, {5.3f, 1.0f});
+  auto* stack = root.addComponent<StackLayout>();
+  stack->parts.push_back({text->handle(), 0, 0, {}});
+  stack->panel = card->handle();
+  stack->padding = 0.25f;
+  stack->anchorY = kCardTop;
+  stack->fromTop = true;
+  stack->maxHeight = kCardTop - highestDiscTop(screen) - kClearOfDiscs;
   const std::vector<HandDisc>& discs = tutorialSteps()[static_cast<size_t>(screen)].discs;
   const Template& disc = w.getTemplate(kDiscTemplate);
   for (size_t i = 0; i < discs.size(); ++i) {
@@ -61,40 +89,29 @@ void buildScreen(World& w, Object& root, int screen) {
   }
 }
 
-// The tallest text of each note in any language, in world units: Arabic's six lines of the
-// first one are the most.
-constexpr float kNoteTextHeight[6] = {2.0f, 3.0f, 2.5f, 1.5f, 1.0f, 1.5f};
-
 // A note sits over the top of the screen, just under the back button's row; it has no
 // backdrop, because closing it without its button would leave the player with nowhere to go.
-// Each is as tall as its text needs, so that it leaves the discs, which slide down as it comes
-// in, in sight.
+// It is as tall as its text needs and no taller than the room the discs leave as they slide
+// down.
 void buildNote(World& w, Object& root, int screen) {
   // Local heights: the note's root is at kNoteSpawnY.
   const float top = kit::kTopRowBottom - 0.1f - kNoteSpawnY;
-  const float text = kNoteTextHeight[screen];
-  const float dotsY = top - 0.3f;
-  const float textY = dotsY - 0.28f - text / 2;
-  const float buttonY = textY - text / 2 - 0.2f - kit::kWide.y / 2;
-  const float bottom = buttonY - kit::kWide.y / 2 - 0.3f;
-  const PopupSpec shell{.panelSize = {5.3f, top - bottom},
-                        .panelCenter = {0, (top + bottom) / 2, 0},
-                        .blur = false,
-                        .killParent = false};
-  kit::popupShell(w, root, shell);
-  kit::pieDots(w, &root, {0, dotsY, -0.1f});
-  label(w, &root,
-        LabelSpec{.position = {0, textY, -0.1f},
-                  .key = kNote[screen],
-                  .size = 0.31f,
-                  .font = FontType::Regular,
-                  .maxWidth = 4.7f});
+  const float bottom =
+      screen == 0 ? -kit::kScreenHeight / 2 : highestDiscTop(screen) - kSlide + kClearOfDiscs;
+  kit::popupShell(w, root,
+                  PopupSpec{.panelSize = {5.3f, 3.0f}, .blur = false, .killParent = false});
   const B next = screen == 0 ? B::START : screen == 5 ? B::LETS_PLAY : B::CONTINUE;
-  kit::button(w, &root,
-              ButtonSpec{.name = "TutorialNext",
-                         .position = {0, buttonY, -0.1f},
-                         .size = kit::kWide,
-                         .text = next});
+  Object* button = kit::button(w, &root,
+                               ButtonSpec{.name = "TutorialNext",
+                                          .position = {0, 0, -0.1f},
+                                          .size = kit::kWide,
+                                          .text = next,
+                                          .primary = true});
+  kit::stackPanel(root,
+                  {{kit::pieDots(w, &root, {0, 0, -0.1f}), 0.16f, 0.28f},
+                   {kit::bodyText(w, &root, "Text", kNote[screen], 5.0f), 0, 0.3f},
+                   {button, kit::buttonRowHeight(kit::kWide), 0}},
+                  top, true, top - (bottom - kNoteSpawnY));
 }
 
 }  // namespace

@@ -65,15 +65,16 @@ TextBlock TextMesh::block() const {
     }
     return lines;
   };
+  const float line = std::max(1.2f * lineSpacing, linePitch);
   float size = characterSize, widest = 0;
   int lines = linesAt(size, &widest);
-  if (maxHeight > 0 && static_cast<float>(lines) * size * 1.2f * lineSpacing > maxHeight) {
-    size = std::max(std::min(minSize, characterSize),
-                    maxHeight / (static_cast<float>(lines) * 1.2f * lineSpacing));
+  if (maxHeight > 0 && static_cast<float>(lines) * size * line > maxHeight) {
+    size =
+        std::max(std::min(minSize, characterSize), maxHeight / (static_cast<float>(lines) * line));
     lines = linesAt(size, &widest);
   }
   if (maxWidth > 0) widest = std::min(widest, maxWidth);
-  return {{widest, static_cast<float>(lines) * size * 1.2f * lineSpacing}, size};
+  return {{widest, static_cast<float>(lines) * size * line}, size};
 }
 
 Bounds TextMesh::worldBounds() const {

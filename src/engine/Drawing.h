@@ -54,6 +54,8 @@ class TextMesh : public Renderer {
   TextAlign alignment = TextAlign::Center;
   bool rightToLeft = false;  // paragraph direction
   float lineSpacing = 1.0f;
+  // The least distance from one line to the next, in ems; 0 leaves it to the fonts.
+  float linePitch = 0;
   // The box the text is laid out in, world units at scale 1 (0: no limit). Lines wider than
   // maxWidth break at their spaces; a block that still does not fit the box is drawn smaller,
   // at the largest size that fits but never below minSize, and only a word wider than the box

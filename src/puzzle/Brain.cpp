@@ -8,6 +8,7 @@
 #include "puzzle/Board.h"
 #include "puzzle/DiscManager.h"
 #include "puzzle/GameplayManager.h"
+#include "puzzle/PuzzleHooks.h"
 
 namespace pivora {
 
@@ -41,10 +42,14 @@ void Brain::CheckWin() {
   if (!didCompleteGrid()) return;
   if (winOptionGenerated) return;
   winOptionGenerated = true;
-  // The tutorial's 2 x 2 screen has no gameplay controller; it watches the grid itself.
   Object* creator = world().findWithTag("Creator");
-  if (GameplayManager* gm = creator ? creator->getComponent<GameplayManager>() : nullptr)
+  if (GameplayManager* gm = creator ? creator->getComponent<GameplayManager>() : nullptr) {
     gm->LevelCompleted();
+  } else if (const PuzzleHooks& hooks = PuzzleHooks::instance(); hooks.gridSolvedOutsidePlay) {
+    // The tutorial's 2 x 2 screen counts the player's own taps; the solver's turns reach it
+    // only here.
+    hooks.gridSolvedOutsidePlay();
+  }
 }
 
 void Brain::SolveLevel() { startRoutine(_SolveLevel()); }

@@ -16,6 +16,7 @@
 #include "presentation/ColorConfig.h"
 #include "presentation/VolumeConfig.h"
 #include "puzzle/Brain.h"
+#include "puzzle/DiscFaces.h"
 #include "puzzle/GridCreator.h"
 #include "puzzle/InputManager.h"
 #include "puzzle/MoveCounterManager.h"
@@ -136,6 +137,7 @@ DiscManager::ColourPassScope::~ColourPassScope() {
     for (DiscManager* d : passPalette.unpainted) {
       d->paintPending_ = false;
       for (int q = 0; q < 4; ++q) d->paintPie(q, d->pieColor[static_cast<size_t>(q)], false, -1);
+      DiscFaces::merge(d->gameObject(), d->pieColor);
     }
     passPalette.unpainted.clear();
   }
@@ -190,6 +192,7 @@ void DiscManager::AssignColor() {
       });
   if (passPalette.depth == 0) {
     for (int q = 0; q < 4; ++q) paintPie(q, pieColor[static_cast<size_t>(q)], false, -1);
+    DiscFaces::merge(gameObject(), pieColor);
   } else if (!paintPending_) {
     paintPending_ = true;
     passPalette.unpainted.push_back(this);
@@ -198,6 +201,7 @@ void DiscManager::AssignColor() {
 
 void DiscManager::ColorTheDisc() {
   for (int q = 0; q < 4; ++q) paintPie(q, pieColor[q], overrideColor, ovverrideThemeIndex);
+  DiscFaces::merge(gameObject(), pieColor);
 }
 
 void DiscManager::UpdatePieIndex() { Board::updatePieIndex(*this); }

@@ -21,6 +21,8 @@ struct PuzzleHooks {
   std::function<bool()> rateDialogShown;
   // A disc of the tutorial finished its turn (the number read from its name).
   std::function<void(int discIndex)> tutorialDiscTurned;
+  // A grid solved where no gameplay controller watches it: the tutorial's, by the solver.
+  std::function<void()> gridSolvedOutsidePlay;
 
   // Clicks the input dispatcher hands on by tag or name; a routine they start runs on `host`.
   std::function<void(Component& host, Object& button)> pressButton;

@@ -20,6 +20,7 @@
 #include "puzzle/GameplayManager.h"
 #include "puzzle/LevelSelectConfig.h"
 #include "screens/Actions.h"
+#include "screens/NightModeSwitch.h"
 #include "screens/PopupManager.h"
 #include "screens/Provider.h"
 #include "screens/Scene.h"
@@ -231,6 +232,7 @@ void ButtonManager::toggleNightMode() {
   store.setInt(StoredSettings::IS_NIGHT_MODE,
                StoredSettings::toggled(store.getInt(StoredSettings::IS_NIGHT_MODE, 0)));
   for (Chameleon* c : World::current().findObjectsOfType<Chameleon>()) c->applyColor();
+  for (NightModeSwitch* s : World::current().findObjectsOfType<NightModeSwitch>()) s->show();
 }
 
 }  // namespace pivora

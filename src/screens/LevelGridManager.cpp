@@ -14,6 +14,7 @@
 #include "engine/Random.h"
 #include "engine/Store.h"
 #include "engine/World.h"
+#include "presentation/Chameleon.h"
 #include "puzzle/LevelConfig.h"
 #include "puzzle/LevelSelectConfig.h"
 #include "screens/Actions.h"
@@ -25,6 +26,17 @@ namespace {
 
 void setChildActive(Object* tile, const char* path, bool active) {
   if (Object* o = tile->findChild(path)) o->setActive(active);
+}
+
+// The level to play next stands out: filled like the main action of a screen, its number light.
+void showCurrent(Object& tile) {
+  setChildActive(&tile, "Forward/Fill", true);
+  if (Object* text = tile.findChild("Forward/Text")) {
+    if (auto* paint = text->getComponent<Chameleon>()) {
+      paint->colorType = ColorConfig::ColorType::BUTTON_FOREGROUND;
+      paint->applyColor();
+    }
+  }
 }
 
 }  // namespace
@@ -81,6 +93,8 @@ void LevelGridManager::start() {
           }
           setChildActive(tile, "Forward/Lock", false);
           setChildActive(tile, "Forward/Tint", false);
+          setChildActive(tile, "Forward/Done", m < open);
+          if (m == open) showCurrent(*tile);
         }
         levelObjArr[static_cast<size_t>(m)] = tile->handle();
         ++m;
@@ -108,7 +122,7 @@ void LevelGridManager::measureScreen() {
 Vec3 LevelGridManager::tilePosition(int m) const {
   const Vec2 tl =
       UtilityClass::GetTopLeftPosition(rowCount, columnCount, levelSize, gapBetweenLevel, 0);
-  const Vec3 origin = Vec3{tl.x, tl.y, 0} - Vec3{0.25f, 0, 0};
+  const Vec3 origin = Vec3{tl.x, tl.y, 0} - Vec3{0.25f, 0, 0} + gridOffset;
   const int per = std::max(rowCount * columnCount, 1);
   const int columns = std::max(columnCount, 1);
   const int page = m / per, r = (m % per) / columns, c = (m % per) % columns;

@@ -20,6 +20,8 @@ class LevelGridManager : public Component {
   const Template* screenIndicatorPrefab = nullptr;
   float levelSize = 0.5f;
   float gapBetweenLevel = 0.25f;
+  // Where the grid of a page stands, from the middle of the view.
+  Vec3 gridOffset{0, 0, 0};
   int32_t rowCount = 8;
   int32_t columnCount = 5;
   int32_t screenCount = 3;

@@ -40,6 +40,10 @@ void linkPuzzleToScreens() {
   hooks.tutorialDiscTurned = [](int discIndex) {
     if (TutorialConfig* config = TutorialConfig::getInstance()) config->discRotated(discIndex);
   };
+  hooks.gridSolvedOutsidePlay = [] {
+    if (Scene::CURRENT_SCENE != "Tutorial") return;
+    if (TutorialConfig* config = TutorialConfig::getInstance()) config->loadPopup();
+  };
   hooks.pressButton = [](Component& host, Object& button) {
     if (ButtonManager* b = button.getComponent<ButtonManager>())
       host.startRoutine(b->_animateButtonAndPerformAction());

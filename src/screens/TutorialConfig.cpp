@@ -94,8 +94,10 @@ void TutorialConfig::start() {
     Log::error("TutorialConfig: the 2 x 2 screen needs a GridCreator on the controller's object");
     return;
   }
-  if (Object* grid = creator->CreateTutorialLevel(LevelModel(step.grid)))
+  if (Object* grid = creator->CreateTutorialLevel(LevelModel(step.grid))) {
     grid->setParent(screen, true);
+    grid->setLocalPosition(step.gridPosition);
+  }
 }
 
 void TutorialConfig::discRotated(int discIndex) {

@@ -1,5 +1,6 @@
-// The game's pictures: discs and their quarters, button faces, panels and shadows, the lock,
-// stars and tick, and the icons on the buttons, each a signed-distance function.
+// The game's pictures: discs and their quarters (alone and in runs of two and three), button faces,
+// panels and shadows, the lock, stars and tick, and the icons on the buttons, each a
+// signed-distance function.
 #include <array>
 #include <cmath>
 
@@ -47,12 +48,30 @@ float upCone(Pt p) {
   return std::max((side - up) * kSqrtHalf, (-side - up) * kSqrtHalf);
 }
 
+// The quarter facing left, where the three-quarter piece leaves off.
+float leftCone(Pt p) {
+  const Pt q = p - kCentre;
+  const float left = -q.x, side = q.y;
+  return std::max((side - left) * kSqrtHalf, (-side - left) * kSqrtHalf);
+}
+
 float disc(Pt p, Pt, float) { return circle(p, kCentre, 0.5f); }
 
-float wedge(Pt p, Pt, float pixel) {
-  const float quarter = std::max(upCone(p) - kWedgeOverlapPx * pixel, circle(p, kCentre, 0.5f));
-  return unite(quarter, circle(p, kCentre, kWedgeHubPx * pixel));
+// A piece of the disc, reaching past its straight edges as a quarter does, with the shared hub.
+float piece(float region, Pt p, float pixel) {
+  return unite(std::max(region - kWedgeOverlapPx * pixel, circle(p, kCentre, 0.5f)),
+               circle(p, kCentre, kWedgeHubPx * pixel));
 }
+
+float wedge(Pt p, Pt, float pixel) { return piece(upCone(p), p, pixel); }
+
+// Two and three neighbouring quarters of one colour, clockwise from the one facing up, drawn as
+// one piece: nothing shows where they meet.
+float wedgeHalf(Pt p, Pt, float pixel) {
+  const Pt q = p - kCentre;
+  return piece((q.y - q.x) * kSqrtHalf, p, pixel);
+}
+float wedgeThree(Pt p, Pt, float pixel) { return piece(-leftCone(p), p, pixel); }
 
 float wedgeGap(Pt p, Pt, float pixel) {
   const float halfGap = 0.5f * std::max(kWedgeGap, kMinWedgeGapPx * pixel);
@@ -288,6 +307,8 @@ constexpr Aspect kPanelAspect{4.0f, 5.0f};
 constexpr art::Shape kShapes[] = {
     {"disc", kSquare, Fit::Natural, Edge::Crisp, disc},
     {"wedge", kSquare, Fit::Natural, Edge::Crisp, wedge},
+    {"wedge_half", kSquare, Fit::Natural, Edge::Crisp, wedgeHalf},
+    {"wedge_three", kSquare, Fit::Natural, Edge::Crisp, wedgeThree},
     {"wedge_gap", kSquare, Fit::Natural, Edge::Crisp, wedgeGap},
     {"button", kButtonAspect, Fit::Fill, Edge::Crisp, button},
     {"button_square", kSquare, Fit::Fill, Edge::Crisp, buttonSquare},

@@ -23,8 +23,9 @@ struct TutorialStep {
   // The taps on discs 0..3 (counted modulo 4) that solve the screen; -1 where counting never
   // succeeds because the screen's grid is judged instead.
   std::array<int32_t, 4> requiredTurns;
-  // The level string of the grid the screen builds, or nullptr.
+  // The level string of the grid the screen builds, or nullptr, and where its middle stands.
   const char* grid;
+  Vec3 gridPosition{};
 };
 
 // Screen 0 (the welcome note) to screen 5, by tutorial screen number.

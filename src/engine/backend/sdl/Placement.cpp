@@ -166,6 +166,7 @@ TextStyle textStyle(const TextMesh& t, int pixelSize) {
                  ? Align::Left
                  : (t.alignment == TextAlign::Right ? Align::Right : Align::Center);
   st.direction = t.rightToLeft ? ParagraphDirection::RightToLeft : ParagraphDirection::Auto;
+  st.linePitch = static_cast<int>(std::lround(t.linePitch * 100.0f));
   return st;
 }
 

@@ -154,6 +154,7 @@ uint64_t SceneRenderer::signature(const World& world, int outW, int outH) const 
         mixF(t->maxWidth);
         mixF(t->maxHeight);
         mixF(t->minSize);
+        mixF(t->linePitch);
         mixC(t->color);
         int flags = static_cast<int>(t->alignment) * 2 + (t->rightToLeft ? 1 : 0);
         mix(&flags, sizeof flags);

@@ -64,9 +64,9 @@ class SceneRenderer : public TextMeasurer {
     TextStyle style;
     bool operator<(const TextKey& o) const {
       return std::tie(text, style.pixelSize, style.weight, style.align, style.direction,
-                      style.wrapWidth) < std::tie(o.text, o.style.pixelSize, o.style.weight,
-                                                  o.style.align, o.style.direction,
-                                                  o.style.wrapWidth);
+                      style.wrapWidth, style.linePitch) <
+             std::tie(o.text, o.style.pixelSize, o.style.weight, o.style.align, o.style.direction,
+                      o.style.wrapWidth, o.style.linePitch);
     }
   };
   // A text's fit in its box: the text, its weight, alignment and direction, and the box.
@@ -75,8 +75,9 @@ class SceneRenderer : public TextMeasurer {
     TextStyle style;
     std::array<long, 5> box;
     bool operator<(const FitKey& o) const {
-      return std::tie(text, style.weight, style.align, style.direction, box) <
-             std::tie(o.text, o.style.weight, o.style.align, o.style.direction, o.box);
+      return std::tie(text, style.weight, style.align, style.direction, style.linePitch, box) <
+             std::tie(o.text, o.style.weight, o.style.align, o.style.direction, o.style.linePitch,
+                      o.box);
     }
   };
   struct FittedText {

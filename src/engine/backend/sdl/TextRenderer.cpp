@@ -246,33 +246,86 @@ struct TextRenderer::Impl {
   }
 
   // The pieces of text[from, to) (no spaces at its ends) that fit the wrap width, broken at
-  // spaces: each piece takes as many words as fit, and at least one.
+  // spaces, each at least one word: as few lines as the width allows, and of them the most even
+  // (a long line followed by a lone word reads badly). The words are measured once, a line
+  // taken as the sum of its words and the spaces after them; every line chosen is measured whole
+  // once more, and if one still does not fit, the lines are filled one by one as measured.
   std::vector<std::pair<size_t, size_t>> wrapped(std::u32string_view text, size_t from, size_t to,
                                                  bool rtl, const TextStyle& style) {
-    std::vector<std::pair<size_t, size_t>> pieces;
-    size_t start = from;
-    while (start < to) {
-      if (lineWidth(text, start, to, rtl, style) <= style.wrapWidth) {
-        pieces.emplace_back(start, to);
-        break;
+    struct Word {
+      size_t start, end, next;  // the word, and where the word after it starts
+      int width, withSpace;
+    };
+    // A mark that stands apart ("recommencer ?") stays with the word before it.
+    auto onlyMarks = [&](size_t a, size_t b) {
+      for (size_t i = a; i < b; ++i)
+        if (bidi::scriptOf(text[i]) != bidi::Script::Common || (text[i] >= U'0' && text[i] <= U'9'))
+          return false;
+      return true;
+    };
+    std::vector<Word> words;
+    for (size_t at = from; at < to;) {
+      Word word{at, at, at, 0, 0};
+      while (word.end < to && text[word.end] != U' ') ++word.end;
+      word.next = word.end;
+      while (word.next < to && text[word.next] == U' ') ++word.next;
+      if (!words.empty() && onlyMarks(word.start, word.end)) {
+        words.back().end = word.end;
+        words.back().next = word.next;
+      } else {
+        words.push_back(word);
       }
-      auto wordEnd = [&](size_t at) {
-        while (at < to && text[at] != U' ') ++at;
-        return at;
-      };
-      auto nextWord = [&](size_t at) {
-        while (at < to && text[at] == U' ') ++at;
-        return at;
-      };
-      size_t take = wordEnd(start);
-      for (size_t next = wordEnd(nextWord(take)); next < to; next = wordEnd(nextWord(next))) {
-        if (lineWidth(text, start, next, rtl, style) > style.wrapWidth) break;
-        take = next;
-      }
-      pieces.emplace_back(start, take);
-      start = nextWord(take);
+      at = word.next;
     }
-    return pieces;
+    for (Word& word : words) {
+      word.width = lineWidth(text, word.start, word.end, rtl, style);
+      word.withSpace = word.next < to ? lineWidth(text, word.start, word.next, rtl, style) : 0;
+    }
+    using Pieces = std::vector<std::pair<size_t, size_t>>;
+    auto fill = [&](int width) {
+      Pieces pieces;
+      size_t first = 0;
+      while (first < words.size()) {
+        size_t last = first;
+        int used = words[first].width;
+        while (last + 1 < words.size() &&
+               used - words[last].width + words[last].withSpace + words[last + 1].width <= width) {
+          used += words[last].withSpace - words[last].width + words[last + 1].width;
+          ++last;
+        }
+        pieces.emplace_back(words[first].start, words[last].end);
+        first = last + 1;
+      }
+      return pieces;
+    };
+    Pieces best = fill(style.wrapWidth);
+    if (best.size() > 1) {
+      // The narrowest width that needs no more lines.
+      int lo = 1, hi = style.wrapWidth;
+      while (lo < hi) {
+        const int mid = lo + (hi - lo) / 2;
+        if (fill(mid).size() <= best.size())
+          hi = mid;
+        else
+          lo = mid + 1;
+      }
+      best = fill(hi);
+    }
+    bool fits = true;
+    for (const auto& [a, b] : best)
+      if (lineWidth(text, a, b, rtl, style) > style.wrapWidth) fits = false;
+    if (fits) return best;
+    Pieces measured;
+    size_t start = 0;
+    while (start < words.size()) {
+      size_t last = start;
+      while (last + 1 < words.size() && lineWidth(text, words[start].start, words[last + 1].end,
+                                                  rtl, style) <= style.wrapWidth)
+        ++last;
+      measured.emplace_back(words[start].start, words[last].end);
+      start = last + 1;
+    }
+    return measured;
   }
 
   Entry& entry(std::string_view utf8, const TextStyle& requested) {
@@ -332,6 +385,12 @@ struct TextRenderer::Impl {
     }
     layout.ascent = usedFaces.empty() ? style.pixelSize : ascent;
     layout.lineHeight = usedFaces.empty() ? style.pixelSize : ascent + descent;
+    // A line pitch asked for: the extra room split above and below each line's letters.
+    const int pitch = (style.linePitch * style.pixelSize + 50) / 100;
+    if (pitch > layout.lineHeight) {
+      layout.ascent += (pitch - layout.lineHeight) / 2;
+      layout.lineHeight = pitch;
+    }
     for (const TextLine& line : layout.lines) layout.width = std::max(layout.width, line.width);
     int y = 0;
     for (TextLine& line : layout.lines) {

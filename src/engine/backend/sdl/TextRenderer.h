@@ -27,6 +27,8 @@ struct TextStyle {
   ParagraphDirection direction = ParagraphDirection::Auto;
   // Lines wider than this many pixels break at their spaces; 0 keeps every line whole.
   int wrapWidth = 0;
+  // The least distance from one line to the next, in hundredths of the em; 0 is the fonts' own.
+  int linePitch = 0;
 
   bool operator==(const TextStyle&) const = default;
 };
