@@ -15,6 +15,16 @@ Platform& Platform::current() {
 }
 void Platform::setCurrent(Platform* p) { g_platform = p; }
 
+bool Platform::allowedLink(const std::string& url) {
+  auto starts = [&](const char* p) { return url.rfind(p, 0) == 0; };
+  if (!(starts("https://") || starts("http://") || starts("mailto:"))) return false;
+  // A control character has no place in a link and could confuse the opener.
+  for (unsigned char c : url) {
+    if (c < 0x20 || c == 0x7F) return false;
+  }
+  return true;
+}
+
 void Platform::openUrl(const std::string& url) {
   requests_.push_back({"url", url, {}, frameNow()});
   doOpenUrl(url);
@@ -27,7 +37,7 @@ void Platform::share(const ShareRequest& request) {
 
 void Platform::quit() {
   requests_.push_back({"quit", "", {}, frameNow()});
-  quit_ = true;
+  if (doQuit()) quit_ = true;
 }
 
 }  // namespace pivora

@@ -268,6 +268,7 @@ void Store::save() {
   }
   if (writeFailing_) Log::info("Settings are written to " + path_ + " again");
   writeFailing_ = false;
+  if (savedHook_) savedHook_();
 }
 
 int Store::getInt(const std::string& key, int d) const {

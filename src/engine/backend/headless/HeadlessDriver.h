@@ -2,7 +2,9 @@
 #pragma once
 
 #include <functional>
+#include <iostream>
 #include <istream>
+#include <ostream>
 #include <string>
 
 #include "engine/Input.h"
@@ -29,6 +31,19 @@ class HeadlessDriver {
   // Runs the script line by line as it arrives. Exit codes: 0 done, 1 a failed expectation
   // or a runtime failure of a line, 2 a line that cannot be read.
   int run(std::istream& script);
+  // Runs one script line (numbered `lineNo` in error lines), with the same exit codes; `quit`
+  // only sets quitByScript(). A page runs the lines it is handed this way.
+  int runLine(const std::string& line, long lineNo);
+  // Where `dump -` prints and where error lines go (standard output and error by default).
+  void setOutput(std::ostream& out, std::ostream& errors) {
+    out_ = &out;
+    err_ = &errors;
+  }
+  // The logical screen changed size (a browser window); script pixels follow it.
+  void resize(int width, int height) {
+    width_ = width;
+    height_ = height;
+  }
   // Without a script: a fixed number of frames.
   int runFrames(long frames);
 
@@ -51,6 +66,8 @@ class HeadlessDriver {
   bool quitByScript_ = false;
   std::function<void(const InputFrame&)> stepper_;
   std::function<bool()> stopped_;
+  std::ostream* out_ = &std::cout;
+  std::ostream* err_ = &std::cerr;
 };
 
 }  // namespace pivora

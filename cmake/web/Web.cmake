@@ -1,0 +1,125 @@
+# The browser build (emscripten): the same game and runtime sources as the desktop, the web
+# backend in place of the desktop window, linked with the libraries of Libraries.cmake, and the
+# static site that serves it. scripts/web configures this with emcmake; the top-level
+# CMakeLists.txt includes this file instead of its desktop part when the compiler is emscripten.
+#
+# Inputs: PIVORA_WEB_SOURCES (the unpacked library sources), PIVORA_FONT_LIST (the font list the
+# desktop's pivora-fonts wrote), PIVORA_ICON_DIR (the icons and theme colour pivora-icon --web
+# wrote), PIVORA_WEB_SITE (where the site goes).
+
+include(${CMAKE_CURRENT_LIST_DIR}/Libraries.cmake)
+
+foreach(var PIVORA_FONT_LIST PIVORA_ICON_DIR PIVORA_WEB_SITE)
+  if(NOT ${var})
+    message(FATAL_ERROR "${var} must be set for the browser build (scripts/web sets it)")
+  endif()
+endforeach()
+
+configure_file(${CMAKE_SOURCE_DIR}/src/content/BuildSettings.h.in
+  ${CMAKE_BINARY_DIR}/generated/content/BuildSettings.h @ONLY)
+
+function(web_sources out)
+  set(all)
+  foreach(dir IN LISTS ARGN)
+    file(GLOB found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
+    list(APPEND all ${found})
+  endforeach()
+  set(${out} ${all} PARENT_SCOPE)
+endfunction()
+
+web_sources(WEB_ENGINE src/engine)
+web_sources(WEB_BACKEND src/engine/backend src/engine/backend/sdl src/engine/backend/headless
+  src/engine/backend/web)
+# The desktop's window, its font lookup, its opener and its PNG writer stay on the desktop; the
+# web folder has their browser counterparts.
+list(FILTER WEB_BACKEND EXCLUDE REGEX
+  "/backend/sdl/(SdlApp|FontCatalog|DesktopPlatform|ShotWriter)\\.cpp$")
+web_sources(WEB_GAME src/puzzle src/screens src/presentation src/animation src/storage src/content)
+
+add_library(pivora_web_engine STATIC ${WEB_ENGINE})
+add_library(pivora_web_backend STATIC ${WEB_BACKEND})
+add_library(pivora_web_game STATIC ${WEB_GAME})
+foreach(t pivora_web_engine pivora_web_backend pivora_web_game)
+  target_include_directories(${t} PUBLIC ${CMAKE_SOURCE_DIR}/src ${CMAKE_BINARY_DIR}/generated)
+  # libc++ 13 has only the Coroutines TS header, which clang 14 marks as deprecated.
+  target_compile_options(${t} PRIVATE -Wall -Wextra -Werror -Wno-deprecated-experimental-coroutine
+    -fexceptions)
+endforeach()
+target_link_libraries(pivora_web_backend PUBLIC pivora_web_engine web_libraries)
+target_link_libraries(pivora_web_game PUBLIC pivora_web_engine)
+
+# The fonts: the faces of the list, under /fonts in the page's file system with the list. A
+# face the game's texts take only a few characters from (a last resort for a comma, say) is
+# cut down to those characters with hb-subset: the same glyphs for a small part of its size.
+set(WEB_FONT_DIR ${CMAKE_BINARY_DIR}/fonts)
+set(WEB_SUBSET_LIMIT 16)
+find_program(HB_SUBSET hb-subset)
+file(REMOVE_RECURSE ${WEB_FONT_DIR})
+file(MAKE_DIRECTORY ${WEB_FONT_DIR})
+file(STRINGS ${PIVORA_FONT_LIST} font_lines REGEX "^(face|chars)\t")
+foreach(line IN LISTS font_lines)
+  string(REPLACE "\t" ";" fields "${line}")
+  list(GET fields 1 id)
+  if(line MATCHES "^face")
+    list(GET fields 2 font_file_${id})
+  else()
+    list(GET fields 2 codes)
+    string(REPLACE " " ";" codes_${id} "${codes}")
+  endif()
+endforeach()
+foreach(line IN LISTS font_lines)
+  if(NOT line MATCHES "^face")
+    continue()
+  endif()
+  string(REPLACE "\t" ";" fields "${line}")
+  list(GET fields 1 id)
+  set(file ${font_file_${id}})
+  get_filename_component(name ${file} NAME)
+  list(LENGTH codes_${id} count)
+  if(HB_SUBSET AND count GREATER 0 AND count LESS_EQUAL WEB_SUBSET_LIMIT)
+    string(REPLACE ";" "," unicodes "${codes_${id}}")
+    execute_process(COMMAND ${HB_SUBSET} --font-file=${file} --unicodes=${unicodes}
+        --output-file=${WEB_FONT_DIR}/${name}
+      RESULT_VARIABLE rc)
+    if(NOT rc EQUAL 0)
+      message(FATAL_ERROR "hb-subset failed on ${file}")
+    endif()
+  else()
+    file(COPY ${file} DESTINATION ${WEB_FONT_DIR})
+  endif()
+endforeach()
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PIVORA_FONT_LIST})
+configure_file(${PIVORA_FONT_LIST} ${WEB_FONT_DIR}/fonts.txt COPYONLY)
+
+file(WRITE ${CMAKE_BINARY_DIR}/web-library-funcs.json "[\"$autoResumeAudioContext\", \"$dynCall\"]\n")
+add_executable(pivora_web ${CMAKE_SOURCE_DIR}/src/app/WebMain.cpp)
+target_link_libraries(pivora_web PRIVATE pivora_web_game pivora_web_backend)
+target_compile_options(pivora_web PRIVATE -Wall -Wextra -Werror -Wno-deprecated-experimental-coroutine
+  -fexceptions)
+set_target_properties(pivora_web PROPERTIES OUTPUT_NAME pivora SUFFIX ".js")
+target_link_options(pivora_web PRIVATE
+  -fexceptions
+  -sALLOW_MEMORY_GROWTH=1
+  -sINITIAL_MEMORY=33554432
+  -sENVIRONMENT=web
+  -sMODULARIZE=0
+  -sEXIT_RUNTIME=0
+  # Without these two the page stops as soon as the sound device opens. (A file, because a
+  # dollar sign does not survive the build tool's quoting.)
+  -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_BINARY_DIR}/web-library-funcs.json
+  "-sEXPORTED_FUNCTIONS=['_main','_pivora_frame','_pivora_visible','_pivora_gesture','_pivora_back','_pivora_run_line']"
+  "-sEXPORTED_RUNTIME_METHODS=['ccall','FS','UTF8ToString','addRunDependency','removeRunDependency']"
+  --preload-file ${WEB_FONT_DIR}@/fonts)
+
+# The site: the page, its script, the module, the data, the manifest, the icons and the
+# service worker, whose cache is named after a digest of all of them.
+set(WEB_SHELL ${CMAKE_SOURCE_DIR}/src/engine/backend/web/shell)
+file(GLOB WEB_SHELL_FILES CONFIGURE_DEPENDS ${WEB_SHELL}/*)
+add_custom_command(OUTPUT ${PIVORA_WEB_SITE}/index.html ${PIVORA_WEB_SITE}/sw.js
+  COMMAND ${CMAKE_COMMAND} -DSITE=${PIVORA_WEB_SITE} -DSHELL=${WEB_SHELL}
+    -DMODULE_DIR=$<TARGET_FILE_DIR:pivora_web> -DICONS=${PIVORA_ICON_DIR}
+    -DVERSION=${PROJECT_VERSION} -P ${CMAKE_CURRENT_LIST_DIR}/MakeSite.cmake
+  DEPENDS pivora_web ${WEB_SHELL_FILES} ${CMAKE_CURRENT_LIST_DIR}/MakeSite.cmake
+    ${PIVORA_ICON_DIR}/theme-colour.txt
+  COMMENT "Writing the static site to ${PIVORA_WEB_SITE}")
+add_custom_target(pivora_site ALL DEPENDS ${PIVORA_WEB_SITE}/index.html)

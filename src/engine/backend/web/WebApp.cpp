@@ -1,0 +1,376 @@
+// The browser frame loop: frames from the page's frame callback, 60 steps a second of game
+// clock, one pointer phase a frame, nothing at all while the picture holds still.
+#include "engine/backend/web/WebApp.h"
+
+#include <emscripten.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Audio.h"
+#include "engine/Log.h"
+#include "engine/World.h"
+
+namespace pivora::web {
+namespace {
+
+WebApp* g_app = nullptr;
+
+// Scripted touches reach the game as finger events of this id, through the same event path
+// as the player's own.
+constexpr SDL_FingerID kScriptFinger = 0x5C21;
+constexpr SDL_TouchID kScriptTouch = 0x5C21;
+
+SDL_Keycode keycodeOf(Key k) {
+  switch (k) {
+    case Key::Escape: return SDLK_ESCAPE;
+    case Key::Space: return SDLK_SPACE;
+    case Key::Left: return SDLK_LEFT;
+    case Key::Right: return SDLK_RIGHT;
+    case Key::A: return SDLK_a;
+    case Key::D: return SDLK_d;
+  }
+  return SDLK_UNKNOWN;
+}
+
+}  // namespace
+
+WebApp* WebApp::current() { return g_app; }
+
+WebApp::WebApp(World& world) : world_(world) {
+  // Touches and the mouse are told apart here; SDL must not invent one from the other, or a
+  // tap would arrive as a touch and as a click.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    error_ = SDL_GetError();
+    return;
+  }
+  // The page's style sizes the canvas; SDL follows it and backs it with the device's pixels.
+  window_ =
+      SDL_CreateWindow("Pivora", 0, 0, 360, 640, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!window_) {
+    error_ = SDL_GetError();
+    return;
+  }
+  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+  if (!renderer_) {
+    Log::info(std::string("No WebGL renderer (") + SDL_GetError() + "); drawing in software");
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    renderer_ = SDL_CreateRenderer(window_, -1, 0);
+  }
+  if (!renderer_) {
+    error_ = SDL_GetError();
+    return;
+  }
+  scene_ = std::make_unique<sdl::SceneRenderer>(renderer_,
+                                                [](const std::string& line) { Log::error(line); });
+  TextMeasurer::install(scene_.get());
+  platform_ = std::make_unique<WebPlatform>(
+      [this](const std::string& text) { scene_->showNotice(text, 2.5, world_.timePrecise()); });
+  followCanvasSize();
+  driver_ = std::make_unique<HeadlessDriver>(world_, outW_, outH_);
+  driver_->setOutput(scriptOut_, scriptOut_);
+  driver_->setStepper([this](const InputFrame& in) { scriptedStep(in); }, [] { return false; });
+  g_app = this;
+}
+
+WebApp::~WebApp() {
+  if (g_app == this) g_app = nullptr;
+  if (AudioBackend::installed() == audio_.get()) AudioBackend::install(nullptr);
+  audio_.reset();
+  if (TextMeasurer::installed() == scene_.get()) TextMeasurer::install(nullptr);
+  scene_.reset();
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+void WebApp::followCanvasSize() {
+  int w = 1, h = 1;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  w = std::max(w, 16);
+  h = std::max(h, 16);
+  if (w == outW_ && h == outH_) return;
+  outW_ = w;
+  outH_ = h;
+  // The game's screen is the canvas itself, in device pixels, at its real shape.
+  world_.setScreenSize(w, h);
+  if (driver_) driver_->resize(w, h);
+  lastFrameChanged_ = true;
+  lastSignature_ = 0;
+}
+
+Vec2 WebApp::toScreen(float wx, float wy) const {
+  int winW = 1, winH = 1;
+  SDL_GetWindowSize(window_, &winW, &winH);
+  // Page pixels to device pixels, then into the screen, whose origin is at the bottom.
+  float px = wx * static_cast<float>(outW_) / static_cast<float>(std::max(winW, 1));
+  float py = wy * static_cast<float>(outH_) / static_cast<float>(std::max(winH, 1));
+  sdl::Viewport vp = sdl::Viewport::fit(outW_, outH_, world_.screenWidth(), world_.screenHeight());
+  float sx = (px - vp.x) * static_cast<float>(world_.screenWidth()) / static_cast<float>(vp.w);
+  float sy = (py - vp.y) * static_cast<float>(world_.screenHeight()) / static_cast<float>(vp.h);
+  return {sx, static_cast<float>(world_.screenHeight()) - sy};
+}
+
+void WebApp::pollEvents() {
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    switch (e.type) {
+      case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_RESIZED ||
+            e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+          followCanvasSize();
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || held_)
+          break;
+        primaryIsFinger_ = false;
+        pointer_.push_back({TouchPhase::Began, toScreen(static_cast<float>(e.button.x),
+                                                        static_cast<float>(e.button.y))});
+        held_ = true;
+        break;
+      case SDL_MOUSEMOTION:
+        if (e.motion.which == SDL_TOUCH_MOUSEID || !held_ || primaryIsFinger_) break;
+        pointer_.push_back({TouchPhase::Moved, toScreen(static_cast<float>(e.motion.x),
+                                                        static_cast<float>(e.motion.y))});
+        break;
+      case SDL_MOUSEBUTTONUP:
+        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !held_ ||
+            primaryIsFinger_)
+          break;
+        pointer_.push_back({TouchPhase::Ended, toScreen(static_cast<float>(e.button.x),
+                                                        static_cast<float>(e.button.y))});
+        held_ = false;
+        break;
+      case SDL_FINGERDOWN: {
+        if (held_) break;  // only the first finger is the pointer
+        int w = 1, h = 1;
+        SDL_GetWindowSize(window_, &w, &h);
+        primaryIsFinger_ = true;
+        primaryFinger_ = e.tfinger.fingerId;
+        pointer_.push_back({TouchPhase::Began, toScreen(e.tfinger.x * w, e.tfinger.y * h)});
+        held_ = true;
+        break;
+      }
+      case SDL_FINGERMOTION:
+      case SDL_FINGERUP: {
+        if (!held_ || !primaryIsFinger_ || e.tfinger.fingerId != primaryFinger_) break;
+        int w = 1, h = 1;
+        SDL_GetWindowSize(window_, &w, &h);
+        bool up = e.type == SDL_FINGERUP;
+        pointer_.push_back({up ? TouchPhase::Ended : TouchPhase::Moved,
+                            toScreen(e.tfinger.x * w, e.tfinger.y * h)});
+        if (up) held_ = false;
+        break;
+      }
+      case SDL_KEYDOWN: {
+        if (e.key.repeat) break;
+        SDL_Keycode k = e.key.keysym.sym;
+        if (k == SDLK_ESCAPE || k == SDLK_AC_BACK) {
+          keys_.push_back(Key::Escape);
+        } else if (k == SDLK_SPACE) {
+          keys_.push_back(Key::Space);
+        } else if (k == SDLK_LEFT) {
+          keys_.push_back(Key::Left);
+        } else if (k == SDLK_RIGHT) {
+          keys_.push_back(Key::Right);
+        } else if (k == SDLK_a) {
+          keys_.push_back(Key::A);
+        } else if (k == SDLK_d) {
+          keys_.push_back(Key::D);
+        }
+        break;
+      }
+      default: break;
+    }
+  }
+}
+
+InputFrame WebApp::nextInput(bool takeEvents) {
+  InputFrame in;
+  if (!takeEvents) {
+    // A frame caught up after a pause: nothing new happened in it.
+    in.pointerHeld = held_ && pointer_.empty();
+    if (in.pointerHeld) in.touches.push_back({0, TouchPhase::Stationary, pointerPos_});
+    in.pointerPosition = pointerPos_;
+    return in;
+  }
+  in.keysDown.swap(keys_);
+  // One phase of the pointer per frame, so a quick tap still shows its press and its release
+  // in two frames, as on a phone.
+  bool down = false;
+  if (!pointer_.empty()) {
+    PointerEvent ev = pointer_.front();
+    pointer_.pop_front();
+    while (ev.phase == TouchPhase::Moved && !pointer_.empty() &&
+           pointer_.front().phase == TouchPhase::Moved) {
+      ev = pointer_.front();
+      pointer_.pop_front();
+    }
+    pointerPos_ = ev.position;
+    in.touches.push_back({0, ev.phase, ev.position});
+    in.pointerDown = ev.phase == TouchPhase::Began;
+    in.pointerUp = ev.phase == TouchPhase::Ended;
+    down = ev.phase != TouchPhase::Ended;
+  } else {
+    if (held_) in.touches.push_back({0, TouchPhase::Stationary, pointerPos_});
+    down = held_;
+  }
+  in.pointerHeld = down;
+  in.pointerPosition = pointerPos_;
+  return in;
+}
+
+void WebApp::openAudioAfterGesture() {
+  if (!gestured_ || audioTried_) return;
+  audioTried_ = true;
+  audio_ = std::make_unique<sdl::SdlAudio>();
+  if (!audio_->ok()) return;
+  audio_->prepareClips();
+  AudioBackend::install(audio_.get());
+  // Sources that started before sound was allowed (the music) start now.
+  for (AudioSource* src : world_.findObjectsOfType<AudioSource>()) {
+    if (src->isPlaying()) audio_->play(*src);
+  }
+}
+
+void WebApp::stepAndDraw(int steps) {
+  bool presentNow = false;
+  for (int i = 0; i < steps; ++i) {
+    bool last = i == steps - 1;
+    if (last) {
+      world_.setDrawHook([this, &presentNow] {
+        if (!world_.findWithTag("MainCamera")) return;  // nothing to show yet
+        uint64_t sig = scene_->signature(world_, outW_, outH_);
+        lastFrameChanged_ = sig != lastSignature_ || presented_ == 0;
+        if (!lastFrameChanged_) return;  // the same picture as on screen
+        lastSignature_ = sig;
+        scene_->draw(world_, outW_, outH_);
+        presentNow = true;
+      });
+    } else {
+      world_.setDrawHook(nullptr);
+    }
+    world_.step(nextInput(last), World::kFixedStep);
+  }
+  world_.setDrawHook(nullptr);
+  if (presentNow) {
+    SDL_RenderPresent(renderer_);
+    if (presented_ == 0) EM_ASM({ Module.pivoraPage.firstFrame(); });
+    ++presented_;
+  }
+}
+
+bool WebApp::quiet() const {
+  return !lastFrameChanged_ && pointer_.empty() && keys_.empty() && !held_ &&
+         !world_.hasWorkNextFrame();
+}
+
+double WebApp::frame(double now) {
+  pollEvents();
+  openAudioAfterGesture();
+  if (!visible_) return -1;
+  const double step = World::kFixedStep;
+  if (last_ < 0) {
+    last_ = now;
+    acc_ = step;  // the first frame at once
+  }
+  acc_ += std::max(0.0, now - last_);
+  last_ = now;
+  // Frames missed while the loop slept run in one burst, so timed waits come due when they
+  // should; a long stall (a debugger, a frozen tab) is not made up beyond ten seconds.
+  const int maxBurst = 600;
+  int steps = static_cast<int>((acc_ + 1e-4) / step);
+  if (steps > maxBurst) {
+    steps = maxBurst;
+    acc_ = steps * step;
+  }
+  acc_ -= steps * step;
+  if (steps > 0) stepAndDraw(steps);
+  if (!quiet()) return 0;
+  // Nothing moves and nothing is pending: sleep until the next thing due, or input.
+  double due = world_.nextDueTime();
+  if (scene_->noticeShowing(world_.timePrecise())) due = std::min(due, scene_->noticeEnds());
+  if (!std::isfinite(due)) return -1;
+  return std::max(0.0, due - world_.timePrecise() - acc_);
+}
+
+void WebApp::setVisible(bool visible, double now) {
+  visible_ = visible;
+  // A hidden tab's time is not game time: the clock starts again where it stopped.
+  last_ = now;
+}
+
+void WebApp::scriptedStep(const InputFrame& in) {
+  // The script's touch becomes the same finger event a real touch makes, in window units.
+  for (const Touch& t : in.touches) {
+    if (t.phase == TouchPhase::Stationary) continue;
+    SDL_Event e{};
+    e.type = t.phase == TouchPhase::Began   ? SDL_FINGERDOWN
+             : t.phase == TouchPhase::Moved ? SDL_FINGERMOTION
+                                            : SDL_FINGERUP;
+    e.tfinger.touchId = kScriptTouch;
+    e.tfinger.fingerId = kScriptFinger;
+    e.tfinger.x = t.position.x / static_cast<float>(world_.screenWidth());
+    e.tfinger.y = 1.0f - t.position.y / static_cast<float>(world_.screenHeight());
+    e.tfinger.pressure = t.phase == TouchPhase::Ended ? 0.0f : 1.0f;
+    SDL_PushEvent(&e);
+  }
+  for (Key k : in.keysDown) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.state = SDL_PRESSED;
+    e.key.keysym.sym = keycodeOf(k);
+    SDL_PushEvent(&e);
+  }
+  pollEvents();
+  stepAndDraw(1);
+}
+
+std::string WebApp::runScriptLine(const std::string& line, double now) {
+  scriptOut_.str("");
+  scriptOut_.clear();
+  driver_->runLine(line, ++scriptLine_);
+  // The script's frames were game time of their own: the live clock goes on from here.
+  last_ = now;
+  acc_ = 0;
+  return scriptOut_.str();
+}
+
+}  // namespace pivora::web
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE double pivora_frame(double nowMs) {
+  pivora::web::WebApp* app = pivora::web::WebApp::current();
+  if (!app) return -1;
+  double next = app->frame(nowMs / 1000.0);
+  return next < 0 ? -1 : next * 1000.0;
+}
+
+EMSCRIPTEN_KEEPALIVE void pivora_visible(int visible, double nowMs) {
+  if (pivora::web::WebApp* app = pivora::web::WebApp::current())
+    app->setVisible(visible != 0, nowMs / 1000.0);
+}
+
+EMSCRIPTEN_KEEPALIVE void pivora_gesture() {
+  if (pivora::web::WebApp* app = pivora::web::WebApp::current()) app->gestured();
+}
+
+EMSCRIPTEN_KEEPALIVE void pivora_back() {
+  SDL_Event e{};
+  e.type = SDL_KEYDOWN;
+  e.key.state = SDL_PRESSED;
+  e.key.keysym.sym = SDLK_AC_BACK;
+  SDL_PushEvent(&e);
+}
+
+// The result stays valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* pivora_run_line(const char* line, double nowMs) {
+  static std::string result;
+  pivora::web::WebApp* app = pivora::web::WebApp::current();
+  result = app ? app->runScriptLine(line ? line : "", nowMs / 1000.0) : "the game is not running\n";
+  return result.c_str();
+}
+}
