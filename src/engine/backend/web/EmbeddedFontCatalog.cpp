@@ -100,7 +100,7 @@ FontCatalog::FontCatalog(const LogSink& errors, const FontPreferences&)
       std::string id;
       while (ids >> id)
         if (auto it = idOf.find(id); it != idOf.end()) chain.push_back(it->second);
-    } else if (!line.empty()) {
+    } else if (!line.empty() && f[0] != "chars") {
       report(std::string("TextRenderer: ") + kFontList + ":" + std::to_string(lineNo) +
              ": cannot read this line");
     }

@@ -250,6 +250,7 @@
     },
     started() {
       started = true;
+      window.pivora.started = true;
       readyResolve();
       wake();
       registerWorker();
@@ -294,6 +295,7 @@
   // the live game, and what it printed. Nothing happens unless it is called.
   window.pivora = {
     ready,
+    started: false,
     run(line) {
       if (!started) throw new Error('Pivora has not started yet');
       const out = Module.ccall('pivora_run_line', 'string', ['string', 'number'],
