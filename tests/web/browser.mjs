@@ -118,6 +118,19 @@ export function toCss(state, [x, y]) {
 
 export const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
+// Waits until `ok(state)` holds for the game's state, or fails after `ms` (a loaded machine
+// runs the game's animations late, never wrong).
+export async function waitForState(page, ok, what, ms = 15000) {
+  const end = Date.now() + ms;
+  let state;
+  while (Date.now() < end) {
+    state = await dump(page);
+    if (ok(state)) return state;
+    await sleep(100);
+  }
+  throw new Error(`waited ${ms} ms for ${what}; scene ${state?.scene}`);
+}
+
 // Waits until the game shows `name` (by its own record), or fails after `ms`.
 export async function waitForScene(page, name, ms = 10000) {
   const end = Date.now() + ms;

@@ -3,7 +3,7 @@
 // keeps the progress, and a clean console all the way.
 import assert from 'node:assert/strict';
 import {after, before, test} from 'node:test';
-import {aim, dump, launch, openPage, run, sleep, startServer, touchObject, waitForScene} from './browser.mjs';
+import {aim, dump, launch, openPage, run, sleep, startServer, touchObject, waitForScene, waitForState} from './browser.mjs';
 
 let server;
 let browser;
@@ -20,7 +20,24 @@ after(async () => {
   server?.close();
 });
 
-// Touches every disc home, each touch waiting for its turn to end.
+function disc(state, name) {
+  return state.objects.find((o) => o.active && o.name === name).disc;
+}
+
+// One touch on a disc, and the quarter turn it makes, to its end (the input lock free again),
+// unless the level turns out solved first.
+async function turnByTouch(name, orSolved = () => false) {
+  const from = disc(await dump(page), name).actualRotaion;
+  await touchObject(page, name);
+  const state = await waitForState(page, (s) => orSolved(s) ||
+      (disc(s, name).actualRotaion === (from + 1) % 4 && s.statics.inputCounter === 0), `${name} to turn`);
+  return disc(state, name).actualRotaion;
+}
+
+const completed = (s) => (s.store.max_level_completed_world_prefix0 ?? -1) >= 0;
+
+// Touches discs home until the level counts as solved (which can come before the last one:
+// facing quarters may match in more than one way).
 async function solveByTouches() {
   const state = await dump(page);
   const discs = state.objects.filter((o) => o.active && o.disc);
@@ -28,15 +45,13 @@ async function solveByTouches() {
   for (const d of discs) {
     const turns = (4 - d.disc.actualRotaion) % 4;
     for (let i = 0; i < turns; ++i) {
-      await touchObject(page, d.name);
-      await sleep(450);
+      if (completed(await dump(page))) return;
+      await turnByTouch(d.name, completed);
     }
   }
 }
 
-function disc(state, name) {
-  return state.objects.find((o) => o.active && o.name === name).disc;
-}
+const tutorialScreen = (n) => (s) => s.statics.tutorialScreen === n;
 
 test('the first launch opens the tutorial, whose first disc screen is solved by touches', async () => {
   await waitForScene(page, 'Tutorial');
@@ -49,20 +64,17 @@ test('the first launch opens the tutorial, whose first disc screen is solved by 
   assert.equal((await dump(page)).statics.tutorialScreen, 0);
   await sleep(1000);
   await touchObject(page, 'TutorialNext');
-  await sleep(1200);
-  assert.equal((await dump(page)).statics.tutorialScreen, 1);
+  await waitForState(page, tutorialScreen(1), 'the first disc screen');
+  await sleep(800);
   // A full turn: four quarter turns, each seen in the disc's state.
   const seen = [];
-  for (let i = 0; i < 4; ++i) {
-    await touchObject(page, 'Disc 0');
-    await sleep(500);
-    seen.push(disc(await dump(page), 'Disc 0').actualRotaion);
-  }
+  for (let i = 0; i < 4; ++i) seen.push(await turnByTouch('Disc 0'));
   assert.deepEqual(seen, [1, 2, 3, 0]);
+  // Solved: the note offers the way on, and takes the player to the next screen.
+  await waitForState(page, (s) => s.objects.some((o) => o.name === 'TutorialNext' && o.active), 'the way on');
   await sleep(600);
   await touchObject(page, 'TutorialNext');
-  await sleep(1200);
-  assert.equal((await dump(page)).statics.tutorialScreen, 2);
+  await waitForState(page, tutorialScreen(2), 'the second disc screen');
 });
 
 test('Escape and the back button are the back key', async () => {
@@ -70,17 +82,17 @@ test('Escape and the back button are the back key', async () => {
   await page.keyboard.press('Escape');
   await waitForScene(page, 'Gameplay');
   await sleep(800);
-  const popups = async () => (await dump(page)).objects.filter((o) => o.tag === 'popup' && o.active).length;
-  assert.equal(await popups(), 0);
+  const popupCount = (n) => (s) => s.objects.filter((o) => o.tag === 'popup' && o.active).length === n;
   // The back button opens the pause popup and, pressed again, closes it.
   await page.goBack();
-  await sleep(1000);
-  assert.equal(await popups(), 1, 'the back button opened the pause popup');
-  await touchObject(page, 'Disc 0').catch(() => {});  // a touch arms the next back press
+  await waitForState(page, popupCount(1), 'the back button to open the pause popup');
+  await sleep(600);
+  // Browsers skip a page's own history entry unless a touch came after it was set: a touch on
+  // the popup's blank band sets it again.
+  await page.touchscreen.tap(180, 20);
   await sleep(300);
   await page.goBack();
-  await sleep(1000);
-  assert.equal(await popups(), 0, 'the back button closed the pause popup');
+  await waitForState(page, popupCount(0), 'the back button to close the pause popup');
   assert.equal(await page.evaluate(() => location.pathname), '/', 'the page itself stayed');
 });
 
@@ -108,7 +120,14 @@ test('world select, level select by a swipe, level 1 solved by touches, and a re
       await sleep(16);
     }
     await page.touchscreen.touchEnd();
-    await sleep(1200);
+    // The camera glides to the page it settles on.
+    let x = await cameraX();
+    for (;;) {
+      await sleep(400);
+      const now = await cameraX();
+      if (now === x) break;
+      x = now;
+    }
   };
   const first = await cameraX();
   await swipe(-30);  // 90 device pixels: not a swipe
@@ -122,12 +141,9 @@ test('world select, level select by a swipe, level 1 solved by touches, and a re
   await touchObject(page, 'Level 0');
   await waitForScene(page, 'Gameplay');
   await sleep(1200);
-  const before = (await dump(page)).store;
+  assert.equal((await dump(page)).store.max_level_completed_world_prefix0 ?? -1, -1);
   await solveByTouches();
-  await sleep(2000);
-  const solved = (await dump(page)).store;
-  assert.ok((solved.max_level_completed_world_prefix0 ?? -1) >= 0, 'level 1 counts as completed');
-  assert.notDeepEqual(solved, before);
+  const solved = (await waitForState(page, completed, 'level 1 to count as completed')).store;
 
   await page.reload({waitUntil: 'load'});
   await page.waitForFunction('window.pivora && window.pivora.started === true');
