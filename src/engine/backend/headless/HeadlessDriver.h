@@ -6,8 +6,10 @@
 #include <istream>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "engine/Input.h"
+#include "engine/backend/sdl/Placement.h"
 
 namespace pivora {
 
@@ -18,8 +20,12 @@ class HeadlessDriver {
   // Writes a PNG of the current frame; returns false with a reason when it cannot.
   using ShotFn = std::function<bool(const std::string& file, std::string* error)>;
 
+  // What the current frame draws, with each rectangle on the screen, for the dump's "rect".
+  using DrawnFn = std::function<std::vector<sdl::Drawn>()>;
+
   HeadlessDriver(World& world, int width, int height);
   void setShot(ShotFn fn) { shot_ = std::move(fn); }
+  void setDrawn(DrawnFn fn) { drawn_ = std::move(fn); }
   // Runs each frame through `stepper` instead of stepping the world directly: the desktop
   // window plays a script this way, drawing and pacing every frame. `stopped` ends a run of
   // frames early (the window was closed).
@@ -39,11 +45,6 @@ class HeadlessDriver {
     out_ = &out;
     err_ = &errors;
   }
-  // The logical screen changed size (a browser window); script pixels follow it.
-  void resize(int width, int height) {
-    width_ = width;
-    height_ = height;
-  }
   // Without a script: a fixed number of frames.
   int runFrames(long frames);
 
@@ -57,12 +58,12 @@ class HeadlessDriver {
   Vec2 toScreen(float x, float y) const;  // script pixels (top-left) to screen (bottom-left)
 
   World& world_;
-  int width_, height_;
   bool fingerDown_ = false;
   Vec2 fingerPos_;
   InputFrame next_;
   bool nextSet_ = false;
   ShotFn shot_;
+  DrawnFn drawn_;
   bool quitByScript_ = false;
   std::function<void(const InputFrame&)> stepper_;
   std::function<bool()> stopped_;

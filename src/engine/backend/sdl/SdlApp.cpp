@@ -158,7 +158,7 @@ Vec2 SdlApp::toScreen(const World& world, float wx, float wy) const {
   int winW = 1, winH = 1, outW = 1, outH = 1;
   SDL_GetWindowSize(window_, &winW, &winH);
   SDL_GetRendererOutputSize(renderer_, &outW, &outH);
-  // Window points to output pixels (high-density displays), then into the letterboxed screen.
+  // Window points to output pixels (high-density displays), then into the game's screen.
   float px = wx * static_cast<float>(outW) / static_cast<float>(winW);
   float py = wy * static_cast<float>(outH) / static_cast<float>(winH);
   Viewport vp = Viewport::fit(outW, outH, world.screenWidth(), world.screenHeight());
@@ -167,7 +167,16 @@ Vec2 SdlApp::toScreen(const World& world, float wx, float wy) const {
   return {sx, static_cast<float>(world.screenHeight()) - sy};
 }
 
+void SdlApp::syncScreen(World& world) const {
+  // The game's screen is the window's drawable area, whatever its shape: the camera shows more
+  // of the world on a wider or taller window instead of bars beside the picture.
+  int w = 1, h = 1;
+  if (SDL_GetRendererOutputSize(renderer_, &w, &h) == 0 && w > 0 && h > 0)
+    world.setScreenSize(w, h);
+}
+
 void SdlApp::pollEvents(World& world) {
+  syncScreen(world);
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     switch (e.type) {
@@ -214,6 +223,9 @@ void SdlApp::pollEvents(World& world) {
         if (up) held_ = false;
         break;
       }
+      case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) syncScreen(world);
+        break;
       case SDL_KEYDOWN: {
         if (e.key.repeat) break;
         SDL_Keycode k = e.key.keysym.sym;
@@ -293,6 +305,7 @@ void SdlApp::stepScripted(World& world, const InputFrame& input) {
 }
 
 void SdlApp::stepAndDraw(World& world, int steps, const InputFrame* scripted) {
+  syncScreen(world);
   bool presentNow = false;
   for (int i = 0; i < steps; ++i) {
     bool last = i == steps - 1;

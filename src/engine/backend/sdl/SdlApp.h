@@ -20,6 +20,8 @@ class World;
 namespace pivora::sdl {
 
 struct WindowOptions {
+  // The window's shape when it opens; from then on the game's screen is whatever size the
+  // window is.
   int logicalWidth = 1080;
   int logicalHeight = 1920;
   // "auto" (GPU when the machine has one, else software), "gpu" or "software";
@@ -42,6 +44,7 @@ class SdlApp {
   const std::string& rendererName() const { return rendererName_; }
 
   Platform& platform() { return *platform_; }
+  SDL_Window* window() const { return window_; }
   SceneRenderer& scene() { return *scene_; }
 
   // Runs until the window closes or the game quits.
@@ -60,6 +63,7 @@ class SdlApp {
     TouchPhase phase;
     Vec2 position;
   };
+  void syncScreen(World& world) const;
   void pollEvents(World& world);
   InputFrame nextInput(const World& world, bool takeEvents);
   bool quiet(const World& world) const;

@@ -96,7 +96,6 @@ void WebApp::followCanvasSize() {
   outH_ = h;
   // The game's screen is the canvas itself, in device pixels, at its real shape.
   world_.setScreenSize(w, h);
-  if (driver_) driver_->resize(w, h);
   lastFrameChanged_ = true;
   lastSignature_ = 0;
 }
