@@ -95,25 +95,21 @@ export async function scene(page) {
   return (await dump(page)).scene;
 }
 
-// Where an active object appears, in CSS pixels of the page, for real touches and clicks: its
-// world position through the main camera (orthographic, half-height 5 world units) onto the
-// canvas, which fills the page.
+// Where an active object appears, in CSS pixels of the page, for real touches and clicks: the
+// middle of the screen rectangle it is drawn in (of its drawn parts, for an object that draws
+// nothing itself), from the state dump's rects in the canvas's device pixels.
 export async function aim(page, name) {
   const state = await dump(page);
   const o = state.objects.find((x) => x.name === name && x.active);
   if (!o) throw new Error(`no active object named '${name}' in ${state.scene}`);
-  return toCss(state, o.position);
-}
-
-export function toCss(state, [x, y]) {
-  const cam = state.objects.find((o) => o.tag === 'MainCamera' && o.active);
-  const {width, height} = PHONE;
-  const halfH = 5;
-  const halfW = halfH * width / height;
-  return {
-    x: ((x - cam.position[0]) / halfW + 1) / 2 * width,
-    y: (1 - ((y - cam.position[1]) / halfH + 1) / 2) * height,
-  };
+  const parts = o.rect ? [o] : state.objects.filter((x) => x.active && x.rect && x.path.startsWith(o.path + '/'));
+  if (!parts.length) throw new Error(`'${name}' draws nothing to aim at`);
+  const left = Math.min(...parts.map((x) => x.rect[0]));
+  const top = Math.min(...parts.map((x) => x.rect[1]));
+  const right = Math.max(...parts.map((x) => x.rect[0] + x.rect[2]));
+  const bottom = Math.max(...parts.map((x) => x.rect[1] + x.rect[3]));
+  const ratio = PHONE.deviceScaleFactor;
+  return {x: (left + right) / 2 / ratio, y: (top + bottom) / 2 / ratio};
 }
 
 export const sleep = (ms) => new Promise((r) => setTimeout(r, ms));

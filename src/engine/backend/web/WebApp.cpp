@@ -10,6 +10,7 @@
 #include "engine/Audio.h"
 #include "engine/Log.h"
 #include "engine/World.h"
+#include "engine/backend/sdl/Placement.h"
 
 namespace pivora::web {
 namespace {
@@ -71,6 +72,9 @@ WebApp::WebApp(World& world) : world_(world) {
   followCanvasSize();
   driver_ = std::make_unique<HeadlessDriver>(world_, outW_, outH_);
   driver_->setOutput(scriptOut_, scriptOut_);
+  driver_->setDrawn([this] {
+    return sdl::drawnRects(world_, world_.screenWidth(), world_.screenHeight(), scene_->text());
+  });
   driver_->setStepper([this](const InputFrame& in) { scriptedStep(in); }, [] { return false; });
   g_app = this;
 }
@@ -96,6 +100,7 @@ void WebApp::followCanvasSize() {
   outH_ = h;
   // The game's screen is the canvas itself, in device pixels, at its real shape.
   world_.setScreenSize(w, h);
+  applySafeArea();
   lastFrameChanged_ = true;
   lastSignature_ = 0;
 }
@@ -295,6 +300,21 @@ double WebApp::frame(double now) {
   return std::max(0.0, due - world_.timePrecise() - acc_);
 }
 
+void WebApp::setSafeArea(ScreenInsets cssInsets) {
+  cssSafeArea_ = cssInsets;
+  applySafeArea();
+}
+
+void WebApp::applySafeArea() {
+  // The page measures the insets in CSS pixels; the game's screen is in the canvas's pixels.
+  int winW = 1, winH = 1;
+  SDL_GetWindowSize(window_, &winW, &winH);
+  const float sx = static_cast<float>(outW_) / static_cast<float>(std::max(winW, 1));
+  const float sy = static_cast<float>(outH_) / static_cast<float>(std::max(winH, 1));
+  world_.setSafeArea({cssSafeArea_.top * sy, cssSafeArea_.right * sx, cssSafeArea_.bottom * sy,
+                      cssSafeArea_.left * sx});
+}
+
 void WebApp::setVisible(bool visible, double now) {
   visible_ = visible;
   // A hidden tab's time is not game time: the clock starts again where it stopped.
@@ -351,6 +371,13 @@ EMSCRIPTEN_KEEPALIVE double pivora_frame(double nowMs) {
 EMSCRIPTEN_KEEPALIVE void pivora_visible(int visible, double nowMs) {
   if (pivora::web::WebApp* app = pivora::web::WebApp::current())
     app->setVisible(visible != 0, nowMs / 1000.0);
+}
+
+// The page's safe-area insets (the CSS env(safe-area-inset-*) values), in CSS pixels.
+EMSCRIPTEN_KEEPALIVE void pivora_safe_area(double top, double right, double bottom, double left) {
+  if (pivora::web::WebApp* app = pivora::web::WebApp::current())
+    app->setSafeArea({static_cast<float>(top), static_cast<float>(right),
+                      static_cast<float>(bottom), static_cast<float>(left)});
 }
 
 EMSCRIPTEN_KEEPALIVE void pivora_gesture() {

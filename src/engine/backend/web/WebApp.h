@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/Input.h"
+#include "engine/Screen.h"
 #include "engine/backend/headless/HeadlessDriver.h"
 #include "engine/backend/sdl/SceneRenderer.h"
 #include "engine/backend/sdl/SdlAudio.h"
@@ -39,6 +40,8 @@ class WebApp {
   // 0 at the next display frame, a positive delay in seconds, or -1 when only input or a
   // resize can change anything.
   double frame(double nowSeconds);
+  // The page's safe area, in CSS pixels from each edge (notches, rounded corners).
+  void setSafeArea(ScreenInsets cssInsets);
   // The tab was hidden (false) or shown again (true): the clock does not run while hidden.
   void setVisible(bool visible, double nowSeconds);
   // The player touched, clicked or pressed a key: the browser now lets the page play sound.
@@ -62,6 +65,7 @@ class WebApp {
   void scriptedStep(const InputFrame& in);
   void openAudioAfterGesture();
   void followCanvasSize();
+  void applySafeArea();
 
   World& world_;
   std::string error_;
@@ -88,6 +92,7 @@ class WebApp {
   uint64_t lastSignature_ = 0;
   bool lastFrameChanged_ = true;
   int outW_ = 0, outH_ = 0;
+  ScreenInsets cssSafeArea_;
 };
 
 }  // namespace pivora::web

@@ -176,7 +176,18 @@
     wake();
   }, {passive: true});
   window.addEventListener('keyup', wake, {passive: true});
-  window.addEventListener('resize', wake, {passive: true});
+  // The safe area (a notch, rounded corners) as CSS reports it, for the game's layout.
+  const safeProbe = document.getElementById('safe-area');
+  function tellSafeArea() {
+    if (!started) return;
+    const st = getComputedStyle(safeProbe);
+    const px = (v) => parseFloat(v) || 0;
+    Module._pivora_safe_area(px(st.paddingTop), px(st.paddingRight), px(st.paddingBottom), px(st.paddingLeft));
+  }
+  window.addEventListener('resize', () => {
+    tellSafeArea();
+    wake();
+  }, {passive: true});
   canvas.addEventListener('contextmenu', (e) => e.preventDefault());
 
   // ---- A hidden tab: no frames, no sound; the game's clock waits.
@@ -250,6 +261,7 @@
     },
     started() {
       started = true;
+      tellSafeArea();
       window.pivora.started = true;
       readyResolve();
       wake();
