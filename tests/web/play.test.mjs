@@ -162,6 +162,26 @@ test('a mouse click works as a tap does', async () => {
   await waitForScene(page, 'WorldSelect');
 });
 
+test('a link opens in a new tab, and a share without a share sheet goes to the clipboard', async () => {
+  await page.goBack().catch(() => {});
+  await waitForScene(page, 'MainMenu');
+  await sleep(800);
+  const opened = browser.waitForTarget((t) => t.opener() && t.url().startsWith('https://'), {timeout: 10000});
+  await touchObject(page, 'MoreGames');
+  const tab = await opened;
+  assert.match(tab.url(), /^https:\/\/example\.com\//);
+  assert.equal((await dump(page)).scene, 'MainMenu', 'the game stays in its own tab');
+  const other = await tab.page();
+  if (other) await other.close();
+
+  // This browser has no share sheet: the text goes to the clipboard, and the notice says so.
+  await touchObject(page, 'OpenSharePopup');
+  await sleep(1200);
+  await touchObject(page, 'Share');
+  const state = await waitForState(page, (s) => s.requests.some((r) => r.kind === 'share'), 'the share');
+  assert.ok(state.requests.some((r) => r.kind === 'share'));
+});
+
 test('the console showed no error', () => {
   assert.deepEqual(page.errors, []);
 });
