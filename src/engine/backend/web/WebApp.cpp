@@ -118,112 +118,18 @@ Vec2 WebApp::toScreen(float wx, float wy) const {
 }
 
 void WebApp::pollEvents() {
+  int w = 1, h = 1;
+  SDL_GetWindowSize(window_, &w, &h);
+  const sdl::PointerInput::ToScreen screen = [this](float x, float y) { return toScreen(x, y); };
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
-    switch (e.type) {
-      case SDL_WINDOWEVENT:
-        if (e.window.event == SDL_WINDOWEVENT_RESIZED ||
-            e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-          followCanvasSize();
-        break;
-      case SDL_MOUSEBUTTONDOWN:
-        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || held_)
-          break;
-        primaryIsFinger_ = false;
-        pointer_.push_back({TouchPhase::Began, toScreen(static_cast<float>(e.button.x),
-                                                        static_cast<float>(e.button.y))});
-        held_ = true;
-        break;
-      case SDL_MOUSEMOTION:
-        if (e.motion.which == SDL_TOUCH_MOUSEID || !held_ || primaryIsFinger_) break;
-        pointer_.push_back({TouchPhase::Moved, toScreen(static_cast<float>(e.motion.x),
-                                                        static_cast<float>(e.motion.y))});
-        break;
-      case SDL_MOUSEBUTTONUP:
-        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !held_ ||
-            primaryIsFinger_)
-          break;
-        pointer_.push_back({TouchPhase::Ended, toScreen(static_cast<float>(e.button.x),
-                                                        static_cast<float>(e.button.y))});
-        held_ = false;
-        break;
-      case SDL_FINGERDOWN: {
-        if (held_) break;  // only the first finger is the pointer
-        int w = 1, h = 1;
-        SDL_GetWindowSize(window_, &w, &h);
-        primaryIsFinger_ = true;
-        primaryFinger_ = e.tfinger.fingerId;
-        pointer_.push_back({TouchPhase::Began, toScreen(e.tfinger.x * w, e.tfinger.y * h)});
-        held_ = true;
-        break;
-      }
-      case SDL_FINGERMOTION:
-      case SDL_FINGERUP: {
-        if (!held_ || !primaryIsFinger_ || e.tfinger.fingerId != primaryFinger_) break;
-        int w = 1, h = 1;
-        SDL_GetWindowSize(window_, &w, &h);
-        bool up = e.type == SDL_FINGERUP;
-        pointer_.push_back({up ? TouchPhase::Ended : TouchPhase::Moved,
-                            toScreen(e.tfinger.x * w, e.tfinger.y * h)});
-        if (up) held_ = false;
-        break;
-      }
-      case SDL_KEYDOWN: {
-        if (e.key.repeat) break;
-        SDL_Keycode k = e.key.keysym.sym;
-        if (k == SDLK_ESCAPE || k == SDLK_AC_BACK) {
-          keys_.push_back(Key::Escape);
-        } else if (k == SDLK_SPACE) {
-          keys_.push_back(Key::Space);
-        } else if (k == SDLK_LEFT) {
-          keys_.push_back(Key::Left);
-        } else if (k == SDLK_RIGHT) {
-          keys_.push_back(Key::Right);
-        } else if (k == SDLK_a) {
-          keys_.push_back(Key::A);
-        } else if (k == SDLK_d) {
-          keys_.push_back(Key::D);
-        }
-        break;
-      }
-      default: break;
+    if (input_.take(e, screen, w, h)) continue;
+    if (e.type == SDL_WINDOWEVENT && (e.window.event == SDL_WINDOWEVENT_RESIZED ||
+                                      e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)) {
+      followCanvasSize();
+      SDL_GetWindowSize(window_, &w, &h);
     }
   }
-}
-
-InputFrame WebApp::nextInput(bool takeEvents) {
-  InputFrame in;
-  if (!takeEvents) {
-    // A frame caught up after a pause: nothing new happened in it.
-    in.pointerHeld = held_ && pointer_.empty();
-    if (in.pointerHeld) in.touches.push_back({0, TouchPhase::Stationary, pointerPos_});
-    in.pointerPosition = pointerPos_;
-    return in;
-  }
-  in.keysDown.swap(keys_);
-  // One phase of the pointer per frame, so a quick tap still shows its press and its release
-  // in two frames, as on a phone.
-  bool down = false;
-  if (!pointer_.empty()) {
-    PointerEvent ev = pointer_.front();
-    pointer_.pop_front();
-    while (ev.phase == TouchPhase::Moved && !pointer_.empty() &&
-           pointer_.front().phase == TouchPhase::Moved) {
-      ev = pointer_.front();
-      pointer_.pop_front();
-    }
-    pointerPos_ = ev.position;
-    in.touches.push_back({0, ev.phase, ev.position});
-    in.pointerDown = ev.phase == TouchPhase::Began;
-    in.pointerUp = ev.phase == TouchPhase::Ended;
-    down = ev.phase != TouchPhase::Ended;
-  } else {
-    if (held_) in.touches.push_back({0, TouchPhase::Stationary, pointerPos_});
-    down = held_;
-  }
-  in.pointerHeld = down;
-  in.pointerPosition = pointerPos_;
-  return in;
 }
 
 void WebApp::openAudioAfterGesture() {
@@ -256,7 +162,7 @@ void WebApp::stepAndDraw(int steps) {
     } else {
       world_.setDrawHook(nullptr);
     }
-    world_.step(nextInput(last), World::kFixedStep);
+    world_.step(input_.next(last), World::kFixedStep);
   }
   world_.setDrawHook(nullptr);
   if (presentNow) {
@@ -267,8 +173,7 @@ void WebApp::stepAndDraw(int steps) {
 }
 
 bool WebApp::quiet() const {
-  return !lastFrameChanged_ && pointer_.empty() && keys_.empty() && !held_ &&
-         !world_.hasWorkNextFrame();
+  return !lastFrameChanged_ && input_.idle() && !world_.hasWorkNextFrame();
 }
 
 double WebApp::frame(double now) {

@@ -4,7 +4,6 @@
 
 #include <SDL.h>
 
-#include <deque>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -13,6 +12,7 @@
 #include "engine/Input.h"
 #include "engine/Screen.h"
 #include "engine/backend/headless/HeadlessDriver.h"
+#include "engine/backend/sdl/PointerInput.h"
 #include "engine/backend/sdl/SceneRenderer.h"
 #include "engine/backend/sdl/SdlAudio.h"
 #include "engine/backend/web/WebPlatform.h"
@@ -53,12 +53,7 @@ class WebApp {
   static WebApp* current();
 
  private:
-  struct PointerEvent {
-    TouchPhase phase;
-    Vec2 position;
-  };
   void pollEvents();
-  InputFrame nextInput(bool takeEvents);
   bool quiet() const;
   Vec2 toScreen(float windowX, float windowY) const;
   void stepAndDraw(int steps);
@@ -77,12 +72,7 @@ class WebApp {
   std::unique_ptr<HeadlessDriver> driver_;
   std::ostringstream scriptOut_;
   long scriptLine_ = 0;
-  std::deque<PointerEvent> pointer_;
-  std::vector<Key> keys_;
-  bool held_ = false;
-  Vec2 pointerPos_;
-  SDL_FingerID primaryFinger_ = -1;
-  bool primaryIsFinger_ = false;
+  sdl::PointerInput input_;
   bool gestured_ = false;
   bool audioTried_ = false;
   bool visible_ = true;
