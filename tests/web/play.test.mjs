@@ -182,6 +182,14 @@ test('a link opens in a new tab, and a share without a share sheet goes to the c
   assert.ok(state.requests.some((r) => r.kind === 'share'));
 });
 
+test('the back key on the main menu leaves the page for the one before it', async () => {
+  for (let i = 0; i < 4 && (await page.evaluate(() => location.protocol)) === 'http:'; ++i) {
+    await page.keyboard.press('Escape');
+    await sleep(1200);
+  }
+  assert.equal(await page.evaluate(() => location.href), 'about:blank');
+});
+
 test('the console showed no error', () => {
   assert.deepEqual(page.errors, []);
 });
