@@ -3,6 +3,7 @@
 #include "engine/backend/web/WebApp.h"
 
 #include <emscripten.h>
+#include <emscripten/html5.h>
 
 #include <algorithm>
 #include <cmath>
@@ -22,6 +23,8 @@ WebApp* g_app = nullptr;
 constexpr SDL_FingerID kScriptFinger = 0x5C21;
 constexpr SDL_TouchID kScriptTouch = 0x5C21;
 
+}  // namespace
+
 SDL_Keycode keycodeOf(Key k) {
   switch (k) {
     case Key::Escape: return SDLK_ESCAPE;
@@ -34,7 +37,13 @@ SDL_Keycode keycodeOf(Key k) {
   return SDLK_UNKNOWN;
 }
 
-}  // namespace
+void pushKey(SDL_Keycode keycode) {
+  SDL_Event e{};
+  e.type = SDL_KEYDOWN;
+  e.key.state = SDL_PRESSED;
+  e.key.keysym.sym = keycode;
+  SDL_PushEvent(&e);
+}
 
 WebApp* WebApp::current() { return g_app; }
 
@@ -54,6 +63,11 @@ WebApp::WebApp(World& world) : world_(world) {
     error_ = SDL_GetError();
     return;
   }
+  // SDL takes every key on the page and blocks the browser's own for many (reload, the
+  // address bar, full screen); the page hands over only the game's keys (pivora_key).
+  emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, 0, nullptr);
+  emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, 0, nullptr);
+  emscripten_set_keypress_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, 0, nullptr);
   renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
   if (!renderer_) {
     Log::info(std::string("No WebGL renderer (") + SDL_GetError() + "); drawing in software");
@@ -241,13 +255,7 @@ void WebApp::scriptedStep(const InputFrame& in) {
     e.tfinger.pressure = t.phase == TouchPhase::Ended ? 0.0f : 1.0f;
     SDL_PushEvent(&e);
   }
-  for (Key k : in.keysDown) {
-    SDL_Event e{};
-    e.type = SDL_KEYDOWN;
-    e.key.state = SDL_PRESSED;
-    e.key.keysym.sym = keycodeOf(k);
-    SDL_PushEvent(&e);
-  }
+  for (Key k : in.keysDown) pushKey(keycodeOf(k));
   pollEvents();
   stepAndDraw(1);
 }
@@ -289,13 +297,14 @@ EMSCRIPTEN_KEEPALIVE void pivora_gesture() {
   if (pivora::web::WebApp* app = pivora::web::WebApp::current()) app->gestured();
 }
 
-EMSCRIPTEN_KEEPALIVE void pivora_back() {
-  SDL_Event e{};
-  e.type = SDL_KEYDOWN;
-  e.key.state = SDL_PRESSED;
-  e.key.keysym.sym = SDLK_AC_BACK;
-  SDL_PushEvent(&e);
+// A key of the game's as the page saw it go down: 0 Escape, 1 Space, 2 Left, 3 Right, 4 A, 5 D
+// (the order of the runtime's keys).
+EMSCRIPTEN_KEEPALIVE void pivora_key(int key) {
+  if (key < 0 || key > static_cast<int>(pivora::Key::D)) return;
+  pivora::web::pushKey(pivora::web::keycodeOf(static_cast<pivora::Key>(key)));
 }
+
+EMSCRIPTEN_KEEPALIVE void pivora_back() { pivora::web::pushKey(SDLK_AC_BACK); }
 
 // The result stays valid until the next call.
 EMSCRIPTEN_KEEPALIVE const char* pivora_run_line(const char* line, double nowMs) {

@@ -23,6 +23,10 @@ class World;
 
 namespace pivora::web {
 
+// The game's key as SDL names it, and a key press put into SDL's queue as a page's key would be.
+SDL_Keycode keycodeOf(Key key);
+void pushKey(SDL_Keycode keycode);
+
 class WebApp {
  public:
   // Opens the canvas for `world`, which the app drives from then on; ok() tells.

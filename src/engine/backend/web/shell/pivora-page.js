@@ -171,11 +171,17 @@
   for (const type of ['pointerdown', 'touchend', 'mousedown']) {
     canvas.addEventListener(type, gesture, {passive: true});
   }
+  // The game's keys, in the runtime's order; every other key is the browser's (reload, zoom,
+  // the address bar...).
+  const GAME_KEYS = {Escape: 0, ' ': 1, ArrowLeft: 2, ArrowRight: 3, a: 4, A: 4, d: 5, D: 5};
   window.addEventListener('keydown', (e) => {
     gesture(e);
+    const code = GAME_KEYS[e.key];
+    if (!started || code === undefined || e.ctrlKey || e.altKey || e.metaKey) return;
+    e.preventDefault();
+    if (!e.repeat) Module._pivora_key(code);
     wake();
-  }, {passive: true});
-  window.addEventListener('keyup', wake, {passive: true});
+  });
   // The safe area (a notch, rounded corners) as CSS reports it, for the game's layout.
   const safeProbe = document.getElementById('safe-area');
   function tellSafeArea() {
