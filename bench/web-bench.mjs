@@ -95,11 +95,14 @@ try {
       return by;
     };
     const a = await cpu();
+    const ma = await page.metrics();
     const t0 = Date.now();
     await sleep(20000);
     const b = await cpu();
+    const mb = await page.metrics();
     const seconds = (Date.now() - t0) / 1000;
-    console.log(`  every process of the browser: ${(100 * (b.all - a.all) / seconds).toFixed(2)} % of a core`);
+    console.log(`  every process of the browser: ${(100 * (b.all - a.all) / seconds).toFixed(2)} % of a core; ` +
+        `the page's own tasks: ${(100 * (mb.TaskDuration - ma.TaskDuration) / seconds).toFixed(3)} %`);
     report('the tab\'s CPU, main menu idle, over 20 s', 100 * (b.renderer - a.renderer) / seconds, '%', 1);
     await page.close();
   }
