@@ -28,7 +28,11 @@ class Platform {
   void share(const ShareRequest& request);
   void quit();
   bool quitRequested() const { return quit_; }
+  // The record of requests, for the headless driver's dump: kept unless turned off (a window
+  // run has no use for it), and at most the first kMaxRecorded.
   const std::vector<PlatformRequest>& requests() const { return requests_; }
+  void setRecording(bool on);
+  static constexpr size_t kMaxRecorded = 10000;
 
   // Only web and mail links leave the game, on every platform; anything else is refused.
   static bool allowedLink(const std::string& url);
@@ -45,7 +49,10 @@ class Platform {
   virtual bool doQuit() { return true; }
 
  private:
+  void record(PlatformRequest request);
+
   std::vector<PlatformRequest> requests_;
+  bool recording_ = true;
   bool quit_ = false;
 };
 

@@ -19,7 +19,9 @@ ColorConfig* towerConfig(World& w, int32_t theme) {
   return tower ? tower->getComponent<ColorConfig>() : nullptr;
 }
 
-bool nightMode() { return Store::current().getInt(StoredSettings::IS_NIGHT_MODE, 0) != 0; }
+bool nightMode() {
+  return StoredSettings::isOn(Store::current().getInt(StoredSettings::IS_NIGHT_MODE, 0));
+}
 
 }  // namespace
 
@@ -63,13 +65,13 @@ Color ColorConfig::getSelectThemeColor(ColorType colorType, int32_t pTheme) {
 void ColorConfig::init() {
   themeIndex = Store::current().getInt(StoredSettings::SELECTED_THEME_INDEX, 0);
   if (gameObject().compareTag("Storage")) {
-    if (themeIndex == -1) return;
     ColorConfig* tower = towerConfig(gameObject().world(), themeIndex);
     if (!tower && themeIndex != 0) {
-      // A stored theme with no tower (say, from a later build) falls back to the default one
-      // rather than leaving every lookup without colours.
+      // A stored theme with no tower (say, from a later build, or -1) falls back to the default
+      // one rather than leaving every lookup without colours.
       Log::error("No colour tower " + towerName(themeIndex) + "; using theme 0");
       tower = towerConfig(gameObject().world(), 0);
+      themeIndex = 0;
     }
     if (!tower) {
       Log::error("No colour tower " + towerName(0) + "; keeping the authored colours");

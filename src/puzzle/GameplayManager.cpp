@@ -39,9 +39,11 @@ void GameplayManager::start() {
   worldIndex = carrier->worldIndex;
 
   Store& store = Store::current();
-  // Highest completed level index per world, summed as stored (a migrated world holds -1).
+  // Highest completed level index per world, summed as stored (a migrated world holds -1),
+  // each held to a world's levels.
   int total = 0;
-  for (int w = 0; w < 5; ++w) total += store.getInt(StoredSettings::worldProgressKey(w), 0);
+  for (int w = 0; w < 5; ++w)
+    total += StoredSettings::progress(store.getInt(StoredSettings::worldProgressKey(w), 0));
   const bool reviewed = store.getInt(StoredSettings::GOOGLE_PLAY_REVIEW, 0) != 0;
 
   const std::string totalKey = StoredSettings::rateKeyForTotal(total);
@@ -78,7 +80,7 @@ void GameplayManager::LevelCompleted() {
   if (!carrier) return;
   Store& store = Store::current();
   const std::string key = StoredSettings::worldProgressKey(worldIndex);
-  store.setInt(key, std::max(store.getInt(key, 0), carrier->levelIndex));
+  store.setInt(key, std::max(StoredSettings::progress(store.getInt(key, 0)), carrier->levelIndex));
   if (carrier->incremetLevel()) {
     openPopup("LevelCompletedPopup");
   } else {

@@ -73,8 +73,11 @@ int HeadlessDriver::runFrames(long frames) {
 int HeadlessDriver::run(std::istream& script) {
   std::string line;
   long lineNo = 0;
-  while (std::getline(script, line)) {
+  for (;;) {
+    const ScriptReader::Read got = ScriptReader::readLine(script, line);
+    if (got == ScriptReader::Read::End) break;
     ++lineNo;
+    if (got == ScriptReader::Read::TooLong) return tooLong(lineNo);
     if (Platform::current().quitRequested()) return 0;
     if (int code = runLine(line, lineNo); code != 0) return code;
     if (quitByScript_) return 0;
@@ -82,11 +85,18 @@ int HeadlessDriver::run(std::istream& script) {
   return 0;
 }
 
+int HeadlessDriver::tooLong(long lineNo) {
+  *err_ << "script:" << lineNo << ": the line is longer than "
+        << std::to_string(ScriptReader::kMaxLineLength) << " bytes" << std::endl;
+  return 2;
+}
+
 int HeadlessDriver::runLine(const std::string& line, long lineNo) {
   auto fail = [&](int code, const std::string& why) {
     *err_ << "script:" << lineNo << ": " << why << std::endl;
     return code;
   };
+  if (line.size() > ScriptReader::kMaxLineLength) return tooLong(lineNo);
   ScriptLine parsed = ScriptReader::parse(line);
   if (!parsed.error.empty()) return fail(2, parsed.error);
   if (!parsed.command) return 0;
@@ -115,7 +125,7 @@ int HeadlessDriver::runLine(const std::string& line, long lineNo) {
       Object* o = world_.find(c.text);
       Collider* shape = o ? o->getComponent<Collider>() : nullptr;
       Camera* cam = Camera::main();
-      if (!o) return fail(1, "no active object named '" + c.text + "'");
+      if (!o) return fail(1, "no active object named '" + ScriptReader::excerpt(c.text) + "'");
       if (!cam) return fail(1, "no main camera to aim a tap");
       Vec3 aim = shape ? shape->worldCenter() : o->position();
       Vec3 px = cam->worldToScreenPoint(aim);
@@ -136,7 +146,8 @@ int HeadlessDriver::runLine(const std::string& line, long lineNo) {
     case K::StoreInt: Store::current().setInt(c.text, c.value); break;
     case K::Shot: {
       std::string err = "drawing is not available in this build";
-      if (!shot_ || !shot_(c.text, &err)) return fail(1, "shot " + c.text + ": " + err);
+      if (!shot_ || !shot_(c.text, &err))
+        return fail(1, "shot " + ScriptReader::excerpt(c.text) + ": " + err);
       break;
     }
     case K::Dump: {
@@ -145,11 +156,13 @@ int HeadlessDriver::runLine(const std::string& line, long lineNo) {
       std::string json = StateDump::write(world_, drawn_ ? &drawn : nullptr);
       if (c.text == "-") {
         *out_ << json << std::endl;
+        // A full disk or a closed pipe: whoever reads the dump would wait for it in vain.
+        if (!*out_) return fail(1, "dump: cannot write to standard output");
       } else {
         std::ofstream out(c.text, std::ios::binary | std::ios::trunc);
         out << json << '\n';
         out.close();
-        if (!out) return fail(1, "dump: cannot write " + c.text);
+        if (!out) return fail(1, "dump: cannot write " + ScriptReader::excerpt(c.text));
       }
       break;
     }
@@ -157,7 +170,8 @@ int HeadlessDriver::runLine(const std::string& line, long lineNo) {
       const GameHooks& hooks = GameHooks::instance();
       std::string shown = hooks.sceneName ? hooks.sceneName() : world_.sceneName();
       if (shown != c.text)
-        return fail(1, "expected scene '" + c.text + "', showing '" + shown + "'");
+        return fail(
+            1, "expected scene '" + ScriptReader::excerpt(c.text) + "', showing '" + shown + "'");
       break;
     }
     case K::Quit: quitByScript_ = true; break;

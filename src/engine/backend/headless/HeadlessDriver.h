@@ -53,6 +53,7 @@ class HeadlessDriver {
   bool quitByScript() const { return quitByScript_; }
 
  private:
+  int tooLong(long lineNo);
   void tapAt(float x, float y);
   void touch(TouchPhase phase, float x, float y);
   Vec2 toScreen(float x, float y) const;  // script pixels (top-left) to screen (bottom-left)

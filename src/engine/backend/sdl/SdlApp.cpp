@@ -25,7 +25,7 @@ SdlApp::SdlApp(const WindowOptions& options) : options_(options) {
   };
   auto fontLines = std::make_shared<FontLines>();
   std::future<std::unique_ptr<TextRenderer>> fonts = std::async(std::launch::async, [fontLines] {
-    return std::make_unique<TextRenderer>([fontLines](const std::string& line) {
+    auto text = std::make_unique<TextRenderer>([fontLines](const std::string& line) {
       std::lock_guard<std::mutex> lock(fontLines->mutex);
       if (fontLines->direct) {
         Log::error(line);
@@ -33,6 +33,8 @@ SdlApp::SdlApp(const WindowOptions& options) : options_(options) {
         fontLines->lines.push_back(line);
       }
     });
+    SDL_TLSCleanup();  // as for the sound thread below
+    return text;
   });
   struct JoinFonts {
     std::future<std::unique_ptr<TextRenderer>>& f;
@@ -114,6 +116,9 @@ SdlApp::SdlApp(const WindowOptions& options) : options_(options) {
     audioReady_ = std::async(std::launch::async, [] {
       auto audio = std::make_unique<SdlAudio>(true);
       audio->prepareClips();
+      // SDL keeps a thread's error text in storage it frees only for threads it started
+      // itself; this one is not, so it is freed here, before the thread ends.
+      SDL_TLSCleanup();
       return audio;
     });
   }
