@@ -61,6 +61,14 @@ test('the first launch opens the tutorial, whose first disc screen is solved by 
     return {w: c.width, h: c.height, cssW: c.clientWidth, cssH: c.clientHeight, dpr: devicePixelRatio};
   });
   assert.deepEqual(canvas, {w: 1080, h: 2400, cssW: 360, cssH: 800, dpr: 3});
+  // No scroll, zoom, pull-to-refresh or selection can take a finger from the game.
+  const style = await page.evaluate(() => {
+    const c = getComputedStyle(document.getElementById('canvas'));
+    const b = getComputedStyle(document.body);
+    return [c.touchAction, b.touchAction, b.userSelect, b.overscrollBehaviorY, b.overflow,
+      document.querySelector('meta[name=viewport]').content.includes('user-scalable=no')];
+  });
+  assert.deepEqual(style, ['none', 'none', 'none', 'none', 'hidden', true]);
   assert.equal((await dump(page)).statics.tutorialScreen, 0);
   await sleep(1000);
   await touchObject(page, 'TutorialNext');
@@ -162,7 +170,7 @@ test('a mouse click works as a tap does', async () => {
   await waitForScene(page, 'WorldSelect');
 });
 
-test('a link opens in a new tab, and a share without a share sheet goes to the clipboard', async () => {
+test('a link opens in a new tab; a share goes to the share sheet, or without one to the clipboard', async () => {
   await page.goBack().catch(() => {});
   await waitForScene(page, 'MainMenu');
   await sleep(800);
@@ -178,8 +186,22 @@ test('a link opens in a new tab, and a share without a share sheet goes to the c
   await touchObject(page, 'OpenSharePopup');
   await sleep(1200);
   await touchObject(page, 'Share');
-  const state = await waitForState(page, (s) => s.requests.some((r) => r.kind === 'share'), 'the share');
-  assert.ok(state.requests.some((r) => r.kind === 'share'));
+  const shares = (s) => s.requests.filter((r) => r.kind === 'share').length;
+  await waitForState(page, (s) => shares(s) === 1, 'the share');
+
+  // Where the browser has a share sheet, the text goes there instead.
+  await page.evaluate(() => {
+    navigator.share = (data) => {
+      window.sharedWithSheet = data;
+      return Promise.resolve();
+    };
+  });
+  await sleep(600);
+  await touchObject(page, 'Share');
+  await waitForState(page, (s) => shares(s) === 2, 'the second share');
+  const sheet = await page.evaluate(() => window.sharedWithSheet);
+  const request = (await dump(page)).requests.filter((r) => r.kind === 'share')[1];
+  assert.equal(sheet.text, request.text);
 });
 
 test('the back key on the main menu leaves the page for the one before it', async () => {
