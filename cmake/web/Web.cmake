@@ -1,4 +1,4 @@
-# The browser build (emscripten): the same game and runtime sources as the desktop, the web
+# The browser build (emscripten): the game's folder libraries as the desktop has them, the web
 # backend in place of the desktop window, linked with the libraries of Libraries.cmake, and the
 # static site that serves it. scripts/web configures this with emcmake; the top-level
 # CMakeLists.txt includes this file instead of its desktop part when the compiler is emscripten.
@@ -15,38 +15,29 @@ foreach(var PIVORA_FONT_LIST PIVORA_ICON_DIR PIVORA_WEB_SITE)
   endif()
 endforeach()
 
-configure_file(${CMAKE_SOURCE_DIR}/src/content/BuildSettings.h.in
-  ${CMAKE_BINARY_DIR}/generated/content/BuildSettings.h @ONLY)
-
-function(web_sources out)
-  set(all)
-  foreach(dir IN LISTS ARGN)
-    file(GLOB found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
-    list(APPEND all ${found})
-  endforeach()
-  set(${out} ${all} PARENT_SCOPE)
-endfunction()
-
-web_sources(WEB_ENGINE src/engine)
-web_sources(WEB_BACKEND src/engine/backend src/engine/backend/sdl src/engine/backend/headless
-  src/engine/backend/web)
-# The desktop's window, its font lookup, its opener and its PNG writer stay on the desktop; the
-# web folder has their browser counterparts.
-list(FILTER WEB_BACKEND EXCLUDE REGEX
-  "/backend/sdl/(SdlApp|FontCatalog|DesktopPlatform|ShotWriter)\\.cpp$")
-web_sources(WEB_GAME src/puzzle src/screens src/presentation src/animation src/storage src/content)
-
-add_library(pivora_web_engine STATIC ${WEB_ENGINE})
-add_library(pivora_web_backend STATIC ${WEB_BACKEND})
-add_library(pivora_web_game STATIC ${WEB_GAME})
-foreach(t pivora_web_engine pivora_web_backend pivora_web_game)
-  target_include_directories(${t} PUBLIC ${CMAKE_SOURCE_DIR}/src ${CMAKE_BINARY_DIR}/generated)
-  # libc++ 13 has only the Coroutines TS header, which clang 14 marks as deprecated.
-  target_compile_options(${t} PRIVATE -Wall -Wextra -Werror -Wno-deprecated-experimental-coroutine
-    -fexceptions)
+# The game's folders are the desktop's own libraries (cmake/GameFolders.cmake, included before
+# this file). libc++ 13 has only the Coroutines TS header, which clang 14 marks as deprecated:
+# that one warning is let through for them; every other stays an error.
+set(WEB_CXX_FLAGS -Wno-deprecated-experimental-coroutine -fexceptions)
+get_property(game_folders GLOBAL PROPERTY PIVORA_FOLDERS)
+foreach(t IN LISTS game_folders)
+  get_target_property(type ${t} TYPE)
+  if(NOT type STREQUAL "INTERFACE_LIBRARY")
+    target_compile_options(${t} PRIVATE ${WEB_CXX_FLAGS})
+  endif()
 endforeach()
-target_link_libraries(pivora_web_backend PUBLIC pivora_web_engine web_libraries)
-target_link_libraries(pivora_web_game PUBLIC pivora_web_engine)
+
+# The browser's backend: the desktop backend's drawing, text and sound files with the web
+# folder's window, outward services and font catalog in place of the desktop's window, opener,
+# fontconfig look-up and PNG writer.
+file(GLOB WEB_SDL CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/engine/backend/sdl/*.cpp)
+list(FILTER WEB_SDL EXCLUDE REGEX
+  "/backend/sdl/(SdlApp|FontCatalog|DesktopPlatform|ShotWriter)\\.cpp$")
+file(GLOB WEB_OWN CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/engine/backend/web/*.cpp)
+add_library(pivora_web_backend STATIC ${WEB_SDL} ${WEB_OWN})
+target_include_directories(pivora_web_backend PRIVATE ${CMAKE_SOURCE_DIR}/src)
+target_link_libraries(pivora_web_backend PUBLIC pivora_engine pivora_headless web_libraries)
+target_compile_options(pivora_web_backend PRIVATE ${WEB_CXX_FLAGS})
 
 # The fonts: the faces of the list, under /fonts in the page's file system with the list. A
 # face the game's texts take only a few characters from (a last resort for a comma, say) is
@@ -93,9 +84,9 @@ configure_file(${PIVORA_FONT_LIST} ${WEB_FONT_DIR}/fonts.txt COPYONLY)
 
 file(WRITE ${CMAKE_BINARY_DIR}/web-library-funcs.json "[\"$autoResumeAudioContext\", \"$dynCall\"]\n")
 add_executable(pivora_web ${CMAKE_SOURCE_DIR}/src/app/WebMain.cpp)
-target_link_libraries(pivora_web PRIVATE pivora_web_game pivora_web_backend)
-target_compile_options(pivora_web PRIVATE -Wall -Wextra -Werror -Wno-deprecated-experimental-coroutine
-  -fexceptions)
+target_link_libraries(pivora_web PRIVATE pivora_game pivora_web_backend)
+target_include_directories(pivora_web PRIVATE ${CMAKE_SOURCE_DIR}/src)
+target_compile_options(pivora_web PRIVATE ${WEB_CXX_FLAGS})
 set_target_properties(pivora_web PROPERTIES OUTPUT_NAME pivora SUFFIX ".js")
 target_link_options(pivora_web PRIVATE
   -fexceptions

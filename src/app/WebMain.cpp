@@ -7,6 +7,7 @@
 #include <random>
 
 #include "content/Game.h"
+#include "content/assets/ArtAndSound.h"
 #include "engine/Log.h"
 #include "engine/Platform.h"
 #include "engine/Random.h"
@@ -22,6 +23,8 @@ EM_JS(void, pivora_store_saved, (), { Module.pivoraPage.storeSaved(); });
 }  // namespace
 
 int main() {
+  // Before anything is drawn or heard.
+  pivora::content::installArtAndSound();
   static pivora::Store store("/data/settings.txt");
   store.setSavedHook([] { pivora_store_saved(); });
   pivora::Store::setCurrent(&store);

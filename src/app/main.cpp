@@ -11,8 +11,9 @@
 #include <random>
 #include <string>
 
-#include "content/BuildSettings.h"
 #include "content/Game.h"
+#include "content/assets/ArtAndSound.h"
+#include "content/assets/BuildSettings.h"
 #include "engine/Audio.h"
 #include "engine/Log.h"
 #include "engine/Platform.h"
@@ -23,6 +24,7 @@
 #include "engine/backend/headless/ScriptReader.h"
 #include "engine/backend/sdl/SceneRenderer.h"
 #include "engine/backend/sdl/SdlApp.h"
+#include "engine/backend/sdl/ShotWriter.h"
 
 namespace {
 
@@ -118,6 +120,8 @@ int main(int argc, char** argv) {
   // hand large freed blocks back at once instead of keeping the peak for the rest of the run.
   mallopt(M_MMAP_THRESHOLD, 64 * 1024);
   mallopt(M_TRIM_THRESHOLD, 256 * 1024);
+  // Before anything is drawn or heard: the window makes its sounds on another thread at once.
+  pivora::content::installArtAndSound();
   Options opt;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
@@ -264,8 +268,9 @@ int main(int argc, char** argv) {
   pivora::content::registerGame(world);
   world.loadScene("Splash");
   pivora::HeadlessDriver driver(world, opt.width, opt.height);
-  driver.setShot([&world, &opt](const std::string& file, std::string* error) {
-    return pivora::sdl::writeWorldPng(world, opt.width, opt.height, file, error);
+  pivora::sdl::ShotWriter shots;
+  driver.setShot([&world, &opt, &shots](const std::string& file, std::string* error) {
+    return shots.write(world, opt.width, opt.height, file, error);
   });
   // The fonts are looked up at the first dump, not for runs that never dump.
   std::unique_ptr<pivora::sdl::TextRenderer> measureText;

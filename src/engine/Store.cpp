@@ -10,32 +10,11 @@
 #include <sstream>
 
 #include "engine/Log.h"
+#include "engine/Quoted.h"
 
 namespace pivora {
 namespace {
 Store* g_store = nullptr;
-
-void appendQuoted(std::string& out, const std::string& s) {
-  out += '"';
-  for (unsigned char c : s) {
-    switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
-      default:
-        if (c < 0x20 || c == 0x7F) {
-          char buf[8];
-          std::snprintf(buf, sizeof buf, "\\x%02X", c);
-          out += buf;
-        } else {
-          out += static_cast<char>(c);
-        }
-    }
-  }
-  out += '"';
-}
 
 // Reads a quoted string at s[i]; advances i past it.
 bool readQuoted(const std::string& s, size_t& i, std::string& out) {
@@ -200,19 +179,19 @@ std::string Store::serialize(const std::map<std::string, Value>& values) {
   for (const auto& [key, value] : values) {
     if (std::holds_alternative<int>(value)) {
       out += "int ";
-      appendQuoted(out, key);
+      appendQuoted(out, key, QuoteStyle::Settings);
       out += ' ' + std::to_string(std::get<int>(value));
     } else if (std::holds_alternative<float>(value)) {
       out += "float ";
-      appendQuoted(out, key);
+      appendQuoted(out, key, QuoteStyle::Settings);
       char buf[48];
       std::snprintf(buf, sizeof buf, " %.9g", static_cast<double>(std::get<float>(value)));
       out += buf;
     } else {
       out += "string ";
-      appendQuoted(out, key);
+      appendQuoted(out, key, QuoteStyle::Settings);
       out += ' ';
-      appendQuoted(out, std::get<std::string>(value));
+      appendQuoted(out, std::get<std::string>(value), QuoteStyle::Settings);
     }
     out += '\n';
   }

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "engine/FirstUse.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/Store.h"
@@ -30,16 +31,12 @@ void ColorConfig::awake() {
 }
 
 ColorConfig* ColorConfig::getInstance() {
-  if (!instance) {
-    Object* storage = World::hasCurrent() ? world().find("Storage") : nullptr;
-    ColorConfig* found = storage ? storage->getComponent<ColorConfig>() : nullptr;
-    if (!found) {
-      Log::error("The scene needs one active ColorConfig on the object \"Storage\"");
-      return nullptr;
-    }
-    instance = found->ref<ColorConfig>();
-  }
-  return instance.get();
+  return findOnFirstUse(instance,
+                        "The scene needs one active ColorConfig on the object \"Storage\"",
+                        [](World& w) -> ColorConfig* {
+                          Object* storage = w.find("Storage");
+                          return storage ? storage->getComponent<ColorConfig>() : nullptr;
+                        });
 }
 
 Color ColorConfig::getColor(ColorType colorType, bool pOverrideTheme, int32_t pOverrideThemeIndex) {

@@ -11,22 +11,25 @@
 #include "puzzle/GridCreator.h"
 #include "puzzle/LevelSelectConfig.h"
 #include "puzzle/MoveCounterManager.h"
-#include "screens/PopupManager.h"
-#include "screens/Provider.h"
-#include "screens/Scene.h"
+#include "puzzle/PuzzleHooks.h"
 #include "storage/StoredSettings.h"
 
 namespace pivora {
 
 namespace {
 
-// A missing popup template is an error line; the screen around it goes on working.
 void openPopup(const std::string& templateName) {
-  try {
-    world().instantiate(Provider::getPrefab(templateName), Vec3{0, 0, -5});
-  } catch (const TemplateNotFound& e) {
-    Log::error(e.what());
-  }
+  if (const PuzzleHooks& hooks = PuzzleHooks::instance(); hooks.openPopup)
+    hooks.openPopup(templateName);
+}
+
+void loadScene(const std::string& scene) {
+  if (const PuzzleHooks& hooks = PuzzleHooks::instance(); hooks.loadScene) hooks.loadScene(scene);
+}
+
+bool rateDialogShown() {
+  const PuzzleHooks& hooks = PuzzleHooks::instance();
+  return hooks.rateDialogShown && hooks.rateDialogShown();
 }
 
 }  // namespace
@@ -47,13 +50,12 @@ void GameplayManager::start() {
   const bool reviewed = store.getInt(StoredSettings::GOOGLE_PLAY_REVIEW, 0) != 0;
 
   const std::string totalKey = StoredSettings::rateKeyForTotal(total);
-  if (total % 50 == 0 && store.getInt(totalKey, 0) == 0 && !reviewed &&
-      !PopupManager::rateDialogShown) {
+  if (total % 50 == 0 && store.getInt(totalKey, 0) == 0 && !reviewed && !rateDialogShown()) {
     store.setInt(totalKey, 1);
     openPopup("RatePopup");
   }
   if (worldIndex == 0 && levelIndex == 10 && store.getInt(StoredSettings::LEVEL_10_RATE, 0) == 0 &&
-      !reviewed && !PopupManager::rateDialogShown) {
+      !reviewed && !rateDialogShown()) {
     store.setInt(StoredSettings::LEVEL_10_RATE, 1);
     openPopup("RatePopup");
   }
@@ -84,12 +86,12 @@ void GameplayManager::LevelCompleted() {
   if (carrier->incremetLevel()) {
     openPopup("LevelCompletedPopup");
   } else {
-    Scene::loadLevel("WorldSelect");
+    loadScene("WorldSelect");
   }
 }
 
-void GameplayManager::restartLevel() { Scene::loadLevel("GameplayLoad"); }
+void GameplayManager::restartLevel() { loadScene("GameplayLoad"); }
 
-void GameplayManager::LoadNextLevel() { Scene::loadLevel("GameplayLoad"); }
+void GameplayManager::LoadNextLevel() { loadScene("GameplayLoad"); }
 
 }  // namespace pivora

@@ -14,7 +14,7 @@
 #include <thread>
 #include <vector>
 
-#include "content/Themes.h"
+#include "content/assets/Themes.h"
 #include "engine/Audio.h"
 #include "engine/Random.h"
 #include "engine/backend/sdl/SceneRenderer.h"

@@ -7,12 +7,13 @@
 #include <cstdio>
 #include <string>
 
-#include "content/Themes.h"
+#include "content/assets/ArtAndSound.h"
+#include "content/assets/Themes.h"
 #include "engine/Camera.h"
 #include "engine/Drawing.h"
 #include "engine/Log.h"
 #include "engine/World.h"
-#include "engine/backend/sdl/SceneRenderer.h"
+#include "engine/backend/sdl/ShotWriter.h"
 
 namespace {
 using namespace pivora;
@@ -74,6 +75,7 @@ int writeWebIcons(const std::string& out) {
 }
 
 int main(int argc, char** argv) {
+  content::installArtAndSound();
   if (argc == 3 && std::string(argv[1]) == "--web") return writeWebIcons(argv[2]);
   if (argc != 2) {
     std::fprintf(stderr, "usage: pivora-icon [--web] OUTPUT_DIR\n");

@@ -151,7 +151,7 @@ int HeadlessDriver::runLine(const std::string& line, long lineNo) {
       break;
     }
     case K::Dump: {
-      std::vector<sdl::Drawn> drawn;
+      std::vector<Drawn> drawn;
       if (drawn_) drawn = drawn_();
       std::string json = StateDump::write(world_, drawn_ ? &drawn : nullptr);
       if (c.text == "-") {

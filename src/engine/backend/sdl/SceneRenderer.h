@@ -1,4 +1,5 @@
-// Draws a world's sprites and texts through an SDL renderer, GPU or software.
+// Draws a world's sprites and texts through an SDL renderer, GPU or software, keeping the
+// textures it made while they are drawn.
 #pragma once
 
 #include <SDL.h>
@@ -9,12 +10,15 @@
 #include <set>
 #include <string>
 #include <tuple>
-#include <unordered_map>
+#include <utility>
 
 #include "engine/Drawing.h"
 #include "engine/backend/sdl/ArtKit.h"
+#include "engine/backend/sdl/NineSlice.h"
+#include "engine/backend/sdl/Notice.h"
 #include "engine/backend/sdl/Placement.h"
 #include "engine/backend/sdl/TextRenderer.h"
+#include "engine/backend/sdl/TextureCache.h"
 
 namespace pivora {
 class World;
@@ -36,8 +40,8 @@ class SceneRenderer : public TextMeasurer {
   // A fingerprint of everything the next draw would show; equal fingerprints draw equal pictures,
   // so the window can skip drawing and presenting a frame that would not change.
   uint64_t signature(const World& world, int outputWidth, int outputHeight) const;
-  bool noticeShowing(double now) const { return !notice_.empty() && now < noticeUntil_; }
-  double noticeEnds() const { return noticeUntil_; }
+  bool noticeShowing(double now) const { return notice_.showing(now); }
+  double noticeEnds() const { return notice_.ends(); }
   // A short notice over the game (the share target's "copied" note).
   void showNotice(const std::string& text, double seconds, double now);
 
@@ -45,13 +49,15 @@ class SceneRenderer : public TextMeasurer {
 
   ArtKit& art() { return art_; }
   TextRenderer& text() { return *text_; }
-  size_t textureCount() const { return spriteTextures_.size() + textTextures_.size(); }
+  size_t textureCount() const { return sprites_.size() + texts_.size(); }
 
  private:
-  struct TextureDeleter {
-    void operator()(SDL_Texture* t) const noexcept { SDL_DestroyTexture(t); }
+  // A sprite's picture: shape name, pixel size, quarter turns and tint.
+  using SpriteKey = std::tuple<std::string, int, int, int, Uint32>;
+  struct SpriteTexture {
+    TexturePtr texture;
+    long lastUsed = 0;
   };
-  using TexturePtr = std::unique_ptr<SDL_Texture, TextureDeleter>;
   struct TextKey {
     std::string text;
     TextStyle style;
@@ -66,50 +72,34 @@ class SceneRenderer : public TextMeasurer {
     long lastUsed = 0;
   };
 
-  struct SpriteTexture {
-    TexturePtr texture;
-    long lastUsed = 0;
-  };
   SDL_Texture* spriteTexture(const std::string& name, int w, int h, int quarter, Uint32 tint);
-  // A picture kept as its four corners, the four edge profiles and a plain middle.
-  struct Sliced {
-    TexturePtr texture;  // (2 cx + 1) x (2 cy + 1): corners, one middle column and row
-    int cx = 0, cy = 0;
-    Uint8 centreAlpha = 0;
-    long lastUsed = 0;
-  };
-  Sliced* slicedTexture(const std::string& name, int w, int h, Uint32 tint);
-  void drawSliced(const Sliced& sliced, Uint32 tint, int left, int top, int w, int h);
-  std::map<std::tuple<std::string, int, int, int, Uint32>, Sliced> sliced_;
+  NineSlice* slicedTexture(const std::string& name, int w, int h, Uint32 tint);
   TextTexture* textTexture(const std::string& text, const TextStyle& style);
   void drawSprite(const SpriteRenderer& s, const View& view);
   void drawText(const TextMesh& t, const View& view);
+  void evictUnused();
 
-  // Whether what `key` draws changed size since the last frame (it is being zoomed).
-  bool sizeChanged(const void* key, float size);
+  // Whether what an object's sprite or text draws changed size since the last frame (it is being
+  // zoomed). Keyed by the object's serial, never reused, rather than by an address a new object
+  // may be given once the old one is gone.
+  using SizeKey = std::pair<long, bool>;  // serial, text
+  bool sizeChanged(const SizeKey& key, float size);
   struct SizeSeen {
     float size;
     long frame;
   };
-  std::unordered_map<const void*, SizeSeen> lastSize_;
+  std::map<SizeKey, SizeSeen> lastSize_;
   SDL_Renderer* renderer_;
   LogSink errors_;
   ArtKit art_;
   std::unique_ptr<TextRenderer> text_;
-  std::map<std::tuple<std::string, int, int, int, Uint32>, SpriteTexture> spriteTextures_;
+  FrameCache<SpriteKey, SpriteTexture> sprites_;
+  FrameCache<SpriteKey, NineSlice> sliced_;
+  FrameCache<TextKey, TextTexture> texts_;
   std::set<std::string> reportedSprites_;
-  std::map<TextKey, TextTexture> textTextures_;
   long frame_ = 0;
-  std::string notice_;
-  double noticeUntil_ = 0;
+  Notice notice_;
   double now_ = 0;
 };
-
-// Writes a surface as a PNG file.
-bool savePng(SDL_Surface* surface, const std::string& file, std::string* error);
-
-// Renders the world once with the software renderer and writes a PNG of `width` x `height`.
-bool writeWorldPng(const World& world, int width, int height, const std::string& file,
-                   std::string* error);
 
 }  // namespace pivora::sdl

@@ -1,27 +1,14 @@
-// PNG shots of a world: one software renderer off screen, written with libpng.
+// The off-screen software target of the shots and the PNG encoding.
+#include "engine/backend/sdl/ShotWriter.h"
+
 #include <png.h>
 
-#include <memory>
-#include <string>
 #include <vector>
 
 #include "engine/Log.h"
 #include "engine/backend/sdl/SceneRenderer.h"
-#include "engine/backend/sdl/Surface.h"
 
 namespace pivora::sdl {
-
-namespace {
-struct ShotTarget {
-  SurfacePtr surface;
-  SDL_Renderer* renderer = nullptr;
-  std::unique_ptr<SceneRenderer> scene;
-  ~ShotTarget() {
-    scene.reset();
-    if (renderer) SDL_DestroyRenderer(renderer);
-  }
-};
-}  // namespace
 
 bool savePng(SDL_Surface* surface, const std::string& file, std::string* error) {
   // Shots are for looking at and comparing, not for shipping: fast compression makes a full
@@ -46,31 +33,51 @@ bool savePng(SDL_Surface* surface, const std::string& file, std::string* error) 
   return true;
 }
 
+ShotWriter::ShotWriter() = default;
+
+ShotWriter::~ShotWriter() { dropTarget(); }
+
+void ShotWriter::dropTarget() {
+  // The scene renderer's textures belong to the renderer, so they go first.
+  scene_.reset();
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  renderer_ = nullptr;
+  surface_.reset();
+}
+
+bool ShotWriter::makeTarget(int width, int height, std::string* error) {
+  surface_ =
+      SurfacePtr(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+  if (!surface_) {
+    if (error) *error = std::string("cannot make a surface: ") + SDL_GetError();
+    return false;
+  }
+  renderer_ = SDL_CreateSoftwareRenderer(surface_.get());
+  if (!renderer_) {
+    if (error) *error = std::string("cannot make a software renderer: ") + SDL_GetError();
+    surface_.reset();
+    return false;
+  }
+  scene_ =
+      std::make_unique<SceneRenderer>(renderer_, [](const std::string& line) { Log::error(line); });
+  return true;
+}
+
+bool ShotWriter::write(const World& world, int width, int height, const std::string& file,
+                       std::string* error) {
+  if (!scene_ || surface_->w != width || surface_->h != height) {
+    dropTarget();
+    if (!makeTarget(width, height, error)) return false;
+  }
+  scene_->draw(world, width, height);
+  SDL_RenderPresent(renderer_);
+  return savePng(surface_.get(), file, error);
+}
+
 bool writeWorldPng(const World& world, int width, int height, const std::string& file,
                    std::string* error) {
-  // One software target for the whole run, so repeated shots reuse every cached texture.
-  static std::unique_ptr<ShotTarget> target;
-  if (!target || target->surface->w != width || target->surface->h != height) {
-    target.reset();
-    auto t = std::make_unique<ShotTarget>();
-    t->surface =
-        SurfacePtr(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
-    if (!t->surface) {
-      if (error) *error = std::string("cannot make a surface: ") + SDL_GetError();
-      return false;
-    }
-    t->renderer = SDL_CreateSoftwareRenderer(t->surface.get());
-    if (!t->renderer) {
-      if (error) *error = std::string("cannot make a software renderer: ") + SDL_GetError();
-      return false;
-    }
-    t->scene = std::make_unique<SceneRenderer>(t->renderer,
-                                               [](const std::string& line) { Log::error(line); });
-    target = std::move(t);
-  }
-  target->scene->draw(world, width, height);
-  SDL_RenderPresent(target->renderer);
-  return savePng(target->surface.get(), file, error);
+  ShotWriter shot;
+  return shot.write(world, width, height, file, error);
 }
 
 }  // namespace pivora::sdl

@@ -1,5 +1,5 @@
-// The synthesis: damped modes for the effects; wavetable voices, a wrapped note timeline and
-// pre-rolled effects for a music loop that is periodic over its length.
+// The synthesis of the installed clips: damped modes for a strike; wavetable voices, a wrapped
+// note timeline and pre-rolled effects for a score, so that its loop is periodic over its length.
 #include "engine/backend/sdl/Synth.h"
 
 #include <algorithm>
@@ -45,21 +45,14 @@ PcmClip toClip(const std::vector<float>& left, const std::vector<float>& right, 
   return clip;
 }
 
-struct Mode {
-  double hz;
-  double amplitude;
-  double decaySeconds;  // time constant of the exponential decay
-};
-
-// A struck object: damped sine modes with a brief upward pitch bend at the strike, a short
-// noise transient, a raised-cosine attack and a cosine fade to exact silence at the end.
-PcmClip struck(double seconds, const std::vector<Mode>& modes, double attack, double fade,
-               double bend, double noise, uint64_t seed, float peak) {
+PcmClip struck(const sound::Strike& strike) {
+  const double seconds = strike.seconds, attack = strike.attackSeconds, fade = strike.fadeSeconds;
+  const double bend = strike.bend, noise = strike.noise;
   const auto n = static_cast<size_t>(seconds * kRate);
   std::vector<float> mono(n, 0.0f);
-  Lcg rng{seed};
+  Lcg rng{strike.seed};
   float lowpassed = 0.0f;
-  for (const Mode& m : modes) {
+  for (const sound::Mode& m : strike.modes) {
     double phase = 0.0;
     for (size_t i = 0; i < n; ++i) {
       const double t = static_cast<double>(i) / kRate;
@@ -78,20 +71,7 @@ PcmClip struck(double seconds, const std::vector<Mode>& modes, double attack, do
       env *= 0.5 - 0.5 * std::cos(kTwoPi * 0.5 * std::max(0.0, untilEnd - 1.0 / kRate) / fade);
     mono[i] *= static_cast<float>(env);
   }
-  return toClip(mono, mono, peak);
-}
-
-PcmClip makeDisc() {
-  // A small wooden block: low body mode and three stiffer, faster-dying upper modes.
-  return struck(
-      0.110,
-      {{520.0, 1.0, 0.030}, {1330.0, 0.45, 0.018}, {2450.0, 0.22, 0.010}, {3900.0, 0.10, 0.006}},
-      0.0015, 0.015, 0.06, 0.25, 0x5eed0001, 0.70f);
-}
-
-PcmClip makeButton() {
-  return struck(0.050, {{1650.0, 1.0, 0.008}, {3300.0, 0.30, 0.004}, {820.0, 0.35, 0.012}}, 0.0007,
-                0.010, 0.03, 0.15, 0x5eed0002, 0.50f);
+  return toClip(mono, mono, strike.peak);
 }
 
 // ---- Music ----
@@ -110,7 +90,7 @@ constexpr int kTableSize = 1 << kTableBits;
 // distortion near -56 dB, far below the soft pads and the reverb.
 struct Wavetable {
   std::array<float, kTableSize> v{};
-  explicit Wavetable(std::initializer_list<float> harmonics) {
+  explicit Wavetable(const std::vector<float>& harmonics) {
     for (int i = 0; i < kTableSize; ++i) {
       double s = 0.0;
       int h = 1;
@@ -142,39 +122,6 @@ Envelope envelope(double attack, double hold, double release) {
           static_cast<float>(release * kInnerRate)};
 }
 
-// The music's score, in seconds: 60 beats a minute, 4 beats a bar, 2 bars a chord.
-constexpr double kBeat = 1.0;
-constexpr double kChordSeconds = 8.0 * kBeat;
-constexpr int kChordCount = 4;
-
-struct Chord {
-  int bass;
-  std::array<int, 4> pad;     // MIDI notes, voiced close for smooth motion between chords
-  std::array<int, 4> strong;  // melody notes that sit well on a strong beat
-};
-// C add9, A minor 7, F major 7, G 6 (all inside C major, so the C pentatonic melody fits all).
-constexpr std::array<Chord, kChordCount> kChords = {{
-    {48, {55, 60, 62, 64}, {72, 76, 79, 84}},
-    {45, {57, 60, 64, 67}, {69, 72, 76, 81}},
-    {41, {57, 60, 64, 65}, {69, 72, 81, 84}},
-    {43, {55, 59, 62, 64}, {67, 74, 79, 76}},
-}};
-constexpr std::array<int, 8> kPentatonic = {67, 69, 72, 74,
-                                            76, 79, 81, 84};  // G4..C6 of C major pentatonic
-
-struct NoteOn {
-  double start;
-  double length;
-};
-// Rhythms of the eight bars (beat offsets and lengths); bars 4 and 8 close a phrase on a long note.
-const std::array<std::vector<NoteOn>, 4> kRhythms = {{
-    {{0.0, 1.5}, {1.5, 0.5}, {2.0, 2.0}},
-    {{0.0, 1.0}, {1.0, 1.0}, {2.0, 1.5}, {3.5, 0.5}},
-    {{0.0, 2.0}, {2.5, 0.5}, {3.0, 1.0}},
-    {{0.0, 3.0}},
-}};
-constexpr std::array<int, 8> kBarRhythm = {0, 1, 0, 3, 2, 1, 2, 3};
-
 // Sound is added at (start + i) modulo the loop's length: a tail that runs past the end comes
 // in again at the start, which makes the whole loop periodic.
 struct Loop {
@@ -185,9 +132,10 @@ struct Loop {
 
   // One chord: four pad notes, alternately leaning left and right, and the low root. Each pad
   // note is two oscillators 8 cents apart, whose slow beating gives the pad its motion.
-  void addChord(const Wavetable& pad, const Wavetable& bass, const Chord& chord, double start) {
-    const Envelope padEnv = envelope(2.2, kChordSeconds, 3.0),
-                   bassEnv = envelope(0.25, kChordSeconds - 0.5, 1.8);
+  void addChord(const Wavetable& pad, const Wavetable& bass, const sound::Chord& chord,
+                double start, double chordSeconds) {
+    const Envelope padEnv = envelope(2.2, chordSeconds, 3.0),
+                   bassEnv = envelope(0.25, chordSeconds - 0.5, 1.8);
     constexpr float kPadAmp = 0.055f, kBassAmp = 0.16f;
     std::array<uint32_t, 8> phase{}, step{};
     for (size_t v = 0; v < 4; ++v) {
@@ -281,8 +229,10 @@ struct Allpass {
 // The melody's ping-pong delay (three quarters of a beat) and a small reverb on everything:
 // two combs and an allpass a side, Freeverb's delay times (its 44.1 kHz lengths halved).
 struct Effects {
-  DelayLine pingL{static_cast<size_t>(0.75 * kBeat * kInnerRate)},
-      pingR{static_cast<size_t>(0.75 * kBeat * kInnerRate)};
+  explicit Effects(double beat)
+      : pingL(static_cast<size_t>(0.75 * beat * kInnerRate)),
+        pingR(static_cast<size_t>(0.75 * beat * kInnerRate)) {}
+  DelayLine pingL, pingR;
   float pingDamp = 0.0f;
   Comb combL1{558, 0.80f, 0.35f}, combL2{638, 0.80f, 0.35f}, combR1{594, 0.80f, 0.35f},
       combR2{678, 0.80f, 0.35f};
@@ -325,71 +275,78 @@ PcmClip doubledClip(const std::vector<float>& left, const std::vector<float>& ri
   return clip;
 }
 
-PcmClip makeMusic() {
-  const auto n = static_cast<size_t>(Synth::kMusicSeconds * kInnerRate);
+PcmClip music(const sound::Score& score) {
+  const auto n = static_cast<size_t>(score.seconds() * kInnerRate);
   Loop loop(n);
-  const Wavetable pad{1.0f, 0.42f, 0.20f, 0.10f, 0.05f, 0.02f};
-  const Wavetable bass{1.0f, 0.30f, 0.08f};
-  const Wavetable bell{1.0f, 0.12f, 0.06f, 0.18f, 0.0f, 0.04f};
+  const Wavetable pad{score.pad};
+  const Wavetable bass{score.bass};
+  const Wavetable bell{score.bell};
+  const double beat = score.beatSeconds;
+  const double chordSeconds = score.barsPerChord * score.beatsPerBar * beat;
 
-  for (int c = 0; c < kChordCount; ++c)
-    loop.addChord(pad, bass, kChords[static_cast<size_t>(c)], c * kChordSeconds);
+  const int chordCount = static_cast<int>(score.chords.size());
+  for (int c = 0; c < chordCount; ++c)
+    loop.addChord(pad, bass, score.chords[static_cast<size_t>(c)], c * chordSeconds, chordSeconds);
 
-  // The melody walks the pentatonic scale by small steps; the first note of every bar lands
-  // on the nearest note that suits the chord.
-  Lcg rng{0x5eed0003};
-  int index = 4;  // E5
-  for (int bar = 0; bar < 8; ++bar) {
-    const Chord& chord = kChords[static_cast<size_t>(bar / 2)];
-    for (const NoteOn& note : kRhythms[static_cast<size_t>(kBarRhythm[static_cast<size_t>(bar)])]) {
+  // The melody walks the scale by small steps; the first note of every bar lands on the nearest
+  // note that suits the chord.
+  const std::vector<int>& scale = score.scale;
+  Lcg rng{score.seed};
+  int index = score.firstNote;
+  const int bars = chordCount * score.barsPerChord;
+  for (int bar = 0; bar < bars; ++bar) {
+    const sound::Chord& chord = score.chords[static_cast<size_t>(bar / score.barsPerChord)];
+    const auto& rhythm = score.rhythms[static_cast<size_t>(
+        score.barRhythms[static_cast<size_t>(bar) % score.barRhythms.size()])];
+    for (const sound::NoteOn& note : rhythm) {
       if (note.start == 0.0) {
         int best = index, bestDistance = 99;
-        for (int i = 0; i < static_cast<int>(kPentatonic.size()); ++i)
+        for (int i = 0; i < static_cast<int>(scale.size()); ++i)
           for (int tone : chord.strong)
-            if (kPentatonic[static_cast<size_t>(i)] == tone && std::abs(i - index) < bestDistance) {
+            if (scale[static_cast<size_t>(i)] == tone && std::abs(i - index) < bestDistance) {
               bestDistance = std::abs(i - index);
               best = i;
             }
         index = best;
       } else {
-        static constexpr int kSteps[] = {-2, -1, -1, 1, 1, 2};
-        index =
-            std::clamp(index + kSteps[rng.below(6)], 0, static_cast<int>(kPentatonic.size()) - 1);
+        const int step =
+            score.steps[static_cast<size_t>(rng.below(static_cast<int>(score.steps.size())))];
+        index = std::clamp(index + step, 0, static_cast<int>(scale.size()) - 1);
       }
-      const double start = bar * 4.0 * kBeat + note.start * kBeat;
-      const double ring = std::min(note.length * kBeat + 1.4, 3.2);
+      const double start = bar * static_cast<double>(score.beatsPerBar) * beat + note.start * beat;
+      const double ring = std::min(note.length * beat + 1.4, 3.2);
       const float velocity = 0.13f + 0.03f * rng.uniform();
-      loop.addBell(bell, midiHz(kPentatonic[static_cast<size_t>(index)]), start, ring, velocity);
+      loop.addBell(bell, midiHz(scale[static_cast<size_t>(index)]), start, ring, velocity);
     }
   }
 
   // Pre-roll the effects over the loop's last seconds so that their state at the start equals
   // their state at the end (the echo and the reverb have faded below -70 dB in that time).
-  Effects fx;
+  Effects fx(beat);
   const auto preroll = static_cast<size_t>(7.0 * kInnerRate);
   float l, r;
   for (size_t i = n - preroll; i < n; ++i)
     fx.process(loop.left[i], loop.right[i], loop.melody[i], l, r);
   for (size_t i = 0; i < n; ++i)
     fx.process(loop.left[i], loop.right[i], loop.melody[i], loop.left[i], loop.right[i]);
-  return doubledClip(loop.left, loop.right, 0.45f);
+  return doubledClip(loop.left, loop.right, score.peak);
 }
-
-constexpr std::string_view kNames[] = {"disc", "button", "music"};
 
 }  // namespace
 
 PcmClip Synth::make(std::string_view name) {
-  if (name == "disc") return makeDisc();
-  if (name == "button") return makeButton();
-  if (name == "music") return makeMusic();
-  return {};
+  const sound::Clip* clip = sound::Clips::find(name);
+  if (!clip) return {};
+  if (const auto* strike = std::get_if<sound::Strike>(&clip->sound)) return struck(*strike);
+  return music(std::get<sound::Score>(clip->sound));
 }
 
-bool Synth::has(std::string_view name) {
-  return std::find(std::begin(kNames), std::end(kNames), name) != std::end(kNames);
-}
+bool Synth::has(std::string_view name) { return sound::Clips::find(name) != nullptr; }
 
-std::vector<std::string> Synth::names() { return {std::begin(kNames), std::end(kNames)}; }
+std::vector<std::string> Synth::names() {
+  std::vector<std::string> all;
+  for (const sound::Clip& clip : sound::Clips::all()) all.emplace_back(clip.name);
+  return all;
+}
 
 }  // namespace pivora::sdl

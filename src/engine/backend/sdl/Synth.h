@@ -1,5 +1,5 @@
-// Sounds made in code at start-up: the disc turn, the button click and the looping music,
-// as 16-bit stereo PCM ready for SDL2_mixer (Mix_QuickLoad_RAW) or any other player.
+// Sounds made in code at start-up from the installed clips, as 16-bit stereo PCM ready for
+// SDL2_mixer (Mix_QuickLoad_RAW) or any other player.
 #pragma once
 
 #include <cstddef>
@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/Sounds.h"
 
 namespace pivora::sdl {
 
@@ -23,23 +25,19 @@ struct PcmClip {
   }
 };
 
-// The clips, every call the same samples (deterministic):
-//   "disc"    a soft wooden knock of 110 ms: 1.5 ms attack, damped modes, faded to silence
-//   "button"  a soft click of 50 ms
-//   "music"   a calm 32 s loop (60 beats a minute, C - Am - F - G, two bars each): warm pads,
-//             a low root, a pentatonic bell melody, a ping-pong delay and a small reverb; the
-//             loop is periodic, so its last sample runs on into its first without a click
-// Rendering the music costs about 30 ms of one core in a Release build (bench/bench_synth.cpp).
+// The installed clips (engine/Sounds.h) as PCM, every call the same samples (deterministic).
+// A score's loop is periodic: its last sample runs on into its first without a click.
+// Rendering the game's music costs about 30 ms of one core in a Release build
+// (bench/bench_synth.cpp).
 class Synth {
  public:
   static constexpr int kSampleRate = 44100;
   static constexpr int kChannels = 2;
-  static constexpr double kMusicSeconds = 32.0;
 
   // An empty clip (no samples, rate and channels 0) for an unknown name.
   static PcmClip make(std::string_view name);
   static bool has(std::string_view name);
-  static std::vector<std::string> names();
+  static std::vector<std::string> names();  // every installed clip, in table order
 };
 
 }  // namespace pivora::sdl
