@@ -45,6 +45,7 @@ try {
     const page = await openPage(browser, server.url);
     await run(page, 'store-int IsPrefaceShown 1');
     await run(page, 'store-int google_play_review 1');
+    await page.evaluate(() => window.pivora.stored());
     await page.waitForFunction('navigator.serviceWorker.controller', {timeout: 30000});
     await page.close();
   }

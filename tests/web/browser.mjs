@@ -81,6 +81,18 @@ export async function run(page, line) {
   return page.evaluate((l) => window.pivora.run(l), line);
 }
 
+// Script lines (store-int, say), then a reload once what they stored is kept: a reload before
+// that keeps the old values, as the store promises.
+export async function runAndReload(page, lines) {
+  for (const line of lines) {
+    const out = await run(page, line);
+    if (out) throw new Error(`${line}: ${out}`);
+  }
+  await page.evaluate(() => window.pivora.stored());
+  await page.reload({waitUntil: 'load'});
+  await page.waitForFunction('window.pivora && window.pivora.started === true', {timeout: 60000});
+}
+
 export async function dump(page) {
   return JSON.parse(await run(page, 'dump -'));
 }

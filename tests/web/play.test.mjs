@@ -3,7 +3,7 @@
 // keeps the progress, and a clean console all the way.
 import assert from 'node:assert/strict';
 import {after, before, test} from 'node:test';
-import {aim, dump, launch, openPage, run, sleep, startServer, touchObject, waitForScene, waitForState} from './browser.mjs';
+import {aim, dump, launch, openPage, runAndReload, sleep, startServer, touchObject, waitForScene, waitForState} from './browser.mjs';
 
 let server;
 let browser;
@@ -105,9 +105,7 @@ test('Escape and the back button are the back key', async () => {
 });
 
 test('world select, level select by a swipe, level 1 solved by touches, and a reload keeps it', async () => {
-  await run(page, 'store-int IsPrefaceShown 1');
-  await page.reload({waitUntil: 'load'});
-  await page.waitForFunction('window.pivora && window.pivora.started === true');
+  await runAndReload(page, ['store-int IsPrefaceShown 1']);
   await waitForScene(page, 'MainMenu');
   await sleep(800);
   await touchObject(page, 'OpenWorldSelect');
@@ -153,8 +151,8 @@ test('world select, level select by a swipe, level 1 solved by touches, and a re
   await solveByTouches();
   const solved = (await waitForState(page, completed, 'level 1 to count as completed')).store;
 
-  await page.reload({waitUntil: 'load'});
-  await page.waitForFunction('window.pivora && window.pivora.started === true');
+  // Once the browser has the copy, a reload finds it.
+  await runAndReload(page, []);
   const reloaded = (await dump(page)).store;
   for (const [key, value] of Object.entries(solved)) {
     if (key === 'session_count') continue;  // each start counts

@@ -3,7 +3,7 @@
 // game's frames and its sound until it is shown again.
 import assert from 'node:assert/strict';
 import {after, before, test} from 'node:test';
-import {dump, launch, openPage, run, sleep, startServer, touchObject, waitForScene, waitForState} from './browser.mjs';
+import {dump, launch, openPage, runAndReload, sleep, startServer, touchObject, waitForScene, waitForState} from './browser.mjs';
 
 let server;
 let browser;
@@ -13,9 +13,7 @@ before(async () => {
   server = await startServer();
   browser = await launch();
   page = await openPage(browser, server.url);
-  await run(page, 'store-int IsPrefaceShown 1');
-  await page.reload({waitUntil: 'load'});
-  await page.waitForFunction('window.pivora && window.pivora.started === true');
+  await runAndReload(page, ['store-int IsPrefaceShown 1']);
   await waitForScene(page, 'MainMenu');
   await sleep(800);
 });

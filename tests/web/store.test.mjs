@@ -126,7 +126,7 @@ test('a second tab waits for the first, and plays once it is closed', async () =
     const note = await second.evaluate(() => document.getElementById('message').textContent);
     assert.match(note, /already open in another tab/);
     await run(first, 'store-int from_first_tab 7');
-    await sleep(300);
+    await first.evaluate(() => window.pivora.stored());
     await first.close();
     await second.waitForFunction('window.pivora.started === true', {timeout: 20000});
     assert.equal((await dump(second)).store.from_first_tab, 7, 'the second tab reads what the first wrote');

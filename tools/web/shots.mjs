@@ -3,7 +3,7 @@
 // Usage: node tools/web/shots.mjs   (after scripts/web)
 import {dirname, join} from 'node:path';
 import {fileURLToPath} from 'node:url';
-import {launch, openPage, run, sleep, startServer, waitForScene} from '../../tests/web/browser.mjs';
+import {launch, openPage, run, runAndReload, sleep, startServer, waitForScene} from '../../tests/web/browser.mjs';
 
 const out = join(dirname(fileURLToPath(import.meta.url)), '../../docs/screenshots');
 const server = await startServer();
@@ -11,10 +11,7 @@ const browser = await launch();
 try {
   for (const [lang, suffix] of [[0, ''], [3, '-arabic']]) {
     let page = await openPage(browser, server.url);
-    for (const line of ['store-int IsPrefaceShown 1', 'store-int google_play_review 1', `store-int selectedLang ${lang}`])
-      await run(page, line);
-    await page.reload({waitUntil: 'load'});
-    await page.waitForFunction('window.pivora && window.pivora.started === true');
+    await runAndReload(page, ['store-int IsPrefaceShown 1', 'store-int google_play_review 1', `store-int selectedLang ${lang}`]);
     await waitForScene(page, 'MainMenu');
     await sleep(2500);
     await page.screenshot({path: join(out, `web-main-menu${suffix}.png`)});

@@ -76,6 +76,16 @@
   // Only plain file names: a stored record can never write outside the settings folder.
   const SAFE_NAME = /^[A-Za-z0-9._-]{1,200}$/;
 
+  // Copies under way, and who waits for them all to be kept (window.pivora.stored()).
+  let pendingCopies = 0;
+  let storedWaiters = [];
+  function copyDone() {
+    if (--pendingCopies > 0) return;
+    const waiters = storedWaiters;
+    storedWaiters = [];
+    for (const resolve of waiters) resolve();
+  }
+
   function storeSaved() {
     if (!db) return;
     const files = [];
@@ -90,7 +100,12 @@
       const store = tx.objectStore(DB_STORE);
       store.clear();
       for (const [name, data] of files) store.put(data, name);
-      tx.onabort = () => console.error('[error] The browser refused to keep the settings: ' + tx.error);
+      ++pendingCopies;
+      tx.oncomplete = copyDone;
+      tx.onabort = () => {
+        copyDone();
+        console.error('[error] The browser refused to keep the settings: ' + tx.error);
+      };
     } catch (e) {
       console.error('[error] The browser refused to keep the settings: ' + e);
     }
@@ -320,6 +335,10 @@
                                [String(line), performance.now()]);
       wake();
       return out;
+    },
+    // Resolves once every settings write so far is kept in the browser's storage.
+    stored() {
+      return pendingCopies === 0 ? Promise.resolve() : new Promise((resolve) => storedWaiters.push(resolve));
     },
   };
 
