@@ -3,13 +3,13 @@
 
 #include <SDL.h>
 
-#include <deque>
 #include <future>
 #include <memory>
 #include <string>
 
 #include "engine/Input.h"
 #include "engine/backend/sdl/DesktopPlatform.h"
+#include "engine/backend/sdl/PointerInput.h"
 #include "engine/backend/sdl/SceneRenderer.h"
 #include "engine/backend/sdl/SdlAudio.h"
 
@@ -81,12 +81,7 @@ class SdlApp {
   std::unique_ptr<SdlAudio> audio_;
   std::future<std::unique_ptr<SdlAudio>> audioReady_;
   std::unique_ptr<DesktopPlatform> platform_;
-  std::deque<PointerEvent> pointer_;
-  std::vector<Key> keys_;
-  bool held_ = false;
-  Vec2 pointerPos_;
-  SDL_FingerID primaryFinger_ = -1;
-  bool primaryIsFinger_ = false;
+  PointerInput input_;
   bool closed_ = false;
   bool videoInit_ = false;
   long presented_ = 0;
