@@ -59,6 +59,7 @@ void ensureConfigObjects(World& world) {
   auto* sound = volume->addComponent<VolumeConfig>();
   sound->discRotateAudio = "disc";
   sound->buttonClickAudio = "button";
+  sound->levelSolvedAudio = "chime";
   sound->backgroundMusic = "music";
   world.createObject("UI", volume)->addComponent<AudioSource>();
   world.createObject("Background", volume)->addComponent<AudioSource>();

@@ -16,6 +16,7 @@
 #include "puzzle/GridCreator.h"
 #include "puzzle/LevelConfig.h"
 #include "puzzle/MoveCounterManager.h"
+#include "puzzle/SolvedLight.h"
 #include "screens/LiveForever.h"
 #include "screens/OpenGameplay.h"
 #include "screens/SetLevelNumber.h"
@@ -55,6 +56,7 @@ void discTemplate(World& w, Object& root) {
 void brainTemplate(World&, Object& root) {
   root.setTag("Brain");
   root.addComponent<Brain>();
+  root.addComponent<SolvedLight>();
 }
 
 // The catalogue is filled once per run: its object persists, and a later build finds it.

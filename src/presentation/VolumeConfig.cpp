@@ -61,6 +61,10 @@ void VolumeConfig::playAudio(AudioType audioType) {
 
 void VolumeConfig::playDiscAudio(int32_t) { playAudio(AudioType::DISC); }
 
+void VolumeConfig::playSolvedChime() {
+  if (AudioSource* ui = uiAudioSource.get()) ui->playOneShot(levelSolvedAudio);
+}
+
 void VolumeConfig::toggleUiVolumeStatus(Object*) {
   toggle(StoredSettings::UI_VOLUME_STATUS, uiAudioSource);
 }

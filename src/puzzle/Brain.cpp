@@ -9,6 +9,7 @@
 #include "puzzle/DiscManager.h"
 #include "puzzle/GameplayManager.h"
 #include "puzzle/PuzzleHooks.h"
+#include "puzzle/SolvedLight.h"
 
 namespace pivora {
 
@@ -44,6 +45,8 @@ void Brain::CheckWin() {
   winOptionGenerated = true;
   Object* creator = world().findWithTag("Creator");
   if (GameplayManager* gm = creator ? creator->getComponent<GameplayManager>() : nullptr) {
+    // The board lights up while the level-complete popup slides in over it.
+    if (SolvedLight* light = gameObject().getComponent<SolvedLight>()) light->play(discFeteched);
     gm->LevelCompleted();
   } else if (const PuzzleHooks& hooks = PuzzleHooks::instance(); hooks.gridSolvedOutsidePlay) {
     // The tutorial's 2 x 2 screen counts the player's own taps; the solver's turns reach it

@@ -34,11 +34,12 @@ int largestStep(const PcmClip& c, int channel) {
 }
 
 TEST(Synth, NamesAndFormat) {
-  EXPECT_EQ(Synth::names(), (std::vector<std::string>{"disc", "button", "music"}));
+  EXPECT_EQ(Synth::names(), (std::vector<std::string>{"disc", "button", "music", "chime"}));
   EXPECT_TRUE(Synth::has("music"));
   EXPECT_FALSE(Synth::has("nope"));
   EXPECT_TRUE(Synth::make("nope").samples.empty());
-  for (const std::string& name : {std::string("disc"), std::string("button")}) {
+  for (const std::string& name :
+       {std::string("disc"), std::string("button"), std::string("chime")}) {
     const PcmClip c = Synth::make(name);
     EXPECT_EQ(c.sampleRate, 44100);
     EXPECT_EQ(c.channels, 2);
@@ -47,12 +48,17 @@ TEST(Synth, NamesAndFormat) {
 }
 
 TEST(Synth, EffectsHaveTheirLengthsAndCleanEdges) {
-  const PcmClip disc = Synth::make("disc"), button = Synth::make("button");
+  const PcmClip disc = Synth::make("disc"), button = Synth::make("button"),
+                chime = Synth::make("chime");
   EXPECT_GE(disc.seconds(), 0.060);
   EXPECT_LE(disc.seconds(), 0.150);
   EXPECT_GE(button.seconds(), 0.030);
   EXPECT_LE(button.seconds(), 0.080);
-  for (const PcmClip* c : {&disc, &button}) {
+  // The solved level's chime rings on, but is over before the level-complete popup has settled
+  // its stars.
+  EXPECT_GE(chime.seconds(), 0.5);
+  EXPECT_LE(chime.seconds(), 1.0);
+  for (const PcmClip* c : {&disc, &button, &chime}) {
     EXPECT_GT(peak(*c), 8000);   // audible
     EXPECT_LT(peak(*c), 32767);  // not clipped
     // Starts from silence and ends in silence: no click at either edge.

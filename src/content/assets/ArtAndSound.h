@@ -15,7 +15,10 @@ namespace pivora::content {
 //                             the renderer turns it about the square's centre; its straight edges
 //                             reach one pixel past the diagonals so that four of them, turned by
 //                             0/90/180/270 degrees, cover the disc without a seam
+//   wedge_half, wedge_three   two and three neighbouring quarters, clockwise from the one facing
+//                             up, as one piece (a run of quarters of one colour, seamless)
 //   wedge_gap                 the same quarter with a thin gap along the diagonals
+//   ring                      a thin circle of light, the solved board's
 //   button (3:1), button_square (1:1), panel (4:5), backdrop    rounded faces / plain square
 //   shadow (= button_shadow), button_shadow, button_square_shadow, panel_shadow, disc_shadow
 //                             the same outlines with a soft edge
@@ -28,6 +31,7 @@ std::span<const art::Shape> shapes();
 // Clips:
 //   "disc"    a soft wooden knock of 110 ms: 1.5 ms attack, damped modes, faded to silence
 //   "button"  a soft click of 50 ms
+//   "chime"   a bright bell on a major chord, 0.75 s: a level solved
 //   "music"   a calm 32 s loop (60 beats a minute, C - Am - F - G, two bars each): warm pads,
 //             a low root, a pentatonic bell melody, a ping-pong delay and a small reverb
 std::span<const sound::Clip> sounds();

@@ -78,6 +78,9 @@ float wedgeGap(Pt p, Pt, float pixel) {
   return std::max(upCone(p) + halfGap, circle(p, kCentre, 0.5f));
 }
 
+// A ring a twelfth of the diameter thick, its outer edge at the disc's.
+float lightRing(Pt p, Pt, float) { return std::fabs(circle(p, kCentre, 0.5f - 0.04f)) - 0.04f; }
+
 float button(Pt p, Pt frame, float) { return faceDistance(p, frame, kButtonRadius); }
 float buttonSquare(Pt p, Pt frame, float) { return faceDistance(p, frame, kSquareButtonRadius); }
 float panel(Pt p, Pt frame, float) { return faceDistance(p, frame, kPanelRadius); }
@@ -310,6 +313,7 @@ constexpr art::Shape kShapes[] = {
     {"wedge_half", kSquare, Fit::Natural, Edge::Crisp, wedgeHalf},
     {"wedge_three", kSquare, Fit::Natural, Edge::Crisp, wedgeThree},
     {"wedge_gap", kSquare, Fit::Natural, Edge::Crisp, wedgeGap},
+    {"ring", kSquare, Fit::Natural, Edge::Crisp, lightRing},
     {"button", kButtonAspect, Fit::Fill, Edge::Crisp, button},
     {"button_square", kSquare, Fit::Fill, Edge::Crisp, buttonSquare},
     {"shadow", kButtonAspect, Fit::Fill, Edge::Soft, button},

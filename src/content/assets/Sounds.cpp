@@ -1,4 +1,5 @@
-// The game's sounds: the disc's knock, the button's click and the music's score.
+// The game's sounds: the disc's knock, the button's click, the solved level's chime and the
+// music's score.
 #include <array>
 
 #include "content/assets/ArtAndSound.h"
@@ -29,6 +30,23 @@ const Strike kButton{
     0.03,       0.15,
     0x5eed0002, 0.50f};
 
+// A small glass bell struck on a major chord (C6, E6, G6 and the octave), each note with the
+// faint clang of a bell's inharmonic partial, ringing out over most of a second: the solved
+// level's chime.
+const Strike kChime{0.75,
+                    {{1046.5, 1.0, 0.34},
+                     {1318.5, 0.62, 0.30},
+                     {1568.0, 0.52, 0.26},
+                     {2093.0, 0.30, 0.20},
+                     {2888.3, 0.10, 0.06},
+                     {3639.1, 0.06, 0.05}},
+                    0.002,
+                    0.12,
+                    0.01,
+                    0.05,
+                    0x5eed0004,
+                    0.55f};
+
 // 60 beats a minute, 4 beats a bar, 2 bars a chord: C add9, A minor 7, F major 7, G 6 (all inside
 // C major, so the C pentatonic melody fits all), pads voiced close for smooth motion between
 // chords. Bars 4 and 8 close a phrase on a long note.
@@ -53,7 +71,8 @@ const Score kMusic{1.0,
                    {1.0f, 0.12f, 0.06f, 0.18f, 0.0f, 0.04f},
                    0.45f};
 
-const std::array<Clip, 3> kClips{{{"disc", kDisc}, {"button", kButton}, {"music", kMusic}}};
+const std::array<Clip, 4> kClips{
+    {{"disc", kDisc}, {"button", kButton}, {"music", kMusic}, {"chime", kChime}}};
 
 }  // namespace
 

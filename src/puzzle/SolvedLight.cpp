@@ -1,0 +1,120 @@
+// Copies of the discs' faces in front of the popup's backdrop, pulsing and fading in a wave,
+// each with a widening ring.
+#include "puzzle/SolvedLight.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "content/assets/Celebration.h"
+#include "engine/Drawing.h"
+#include "engine/Object.h"
+#include "engine/World.h"
+#include "presentation/VolumeConfig.h"
+
+namespace pivora {
+
+namespace {
+
+struct Light {
+  ObjectHandle root, ringRoot;
+  std::vector<SpriteRenderer*> faces;
+  SpriteRenderer* ring = nullptr;
+  double delay = 0;
+  float scale = 1;
+};
+
+float easeOut(float t) { return 1 - (1 - t) * (1 - t); }
+
+float flatDistance(Vec3 a, Vec3 b) {
+  return std::sqrt(Vec3{a.x - b.x, a.y - b.y, 0}.sqrMagnitude());
+}
+
+}  // namespace
+
+void SolvedLight::play(const std::vector<ObjectHandle>& discs) { startRoutine(_play(discs)); }
+
+Routine SolvedLight::_play(std::vector<ObjectHandle> discs) {
+  const content::Celebration& spec = content::celebration();
+  if (VolumeConfig* volume = VolumeConfig::instance.get()) volume->playSolvedChime();
+  World& w = world();
+  // The wave starts at the middle of the grid and reaches its farthest disc last.
+  Vec3 middle{0, 0, 0};
+  int count = 0;
+  for (const ObjectHandle& h : discs) {
+    if (Object* d = h.get()) {
+      middle = middle + d->position();
+      ++count;
+    }
+  }
+  if (count == 0) co_return;
+  middle = middle * (1.0f / static_cast<float>(count));
+  float farthest = 1e-3f;
+  for (const ObjectHandle& h : discs)
+    if (Object* d = h.get()) farthest = std::max(farthest, flatDistance(d->position(), middle));
+
+  std::vector<Light> lights;
+  for (const ObjectHandle& h : discs) {
+    Object* d = h.get();
+    if (!d) continue;
+    Light light;
+    Object* root = w.createObject("SolvedLight");
+    const Vec3 at = d->position();
+    root->setPosition({at.x, at.y, spec.depth});
+    root->setLocalRotation(d->rotation());
+    light.scale = std::fabs(d->lossyScale().x);
+    root->setLocalScale({light.scale, light.scale, 1});
+    Vec2 size{1, 1};
+    Color colour{1, 1, 1, 1};
+    for (Object* pie : d->children()) {
+      const auto* from = pie->getComponent<SpriteRenderer>();
+      if (!from || !from->enabled || pie->name().rfind("Pie:", 0) != 0) continue;
+      Object* face = w.createObject(pie->name(), root);
+      face->setLocalRotation(pie->localRotation());
+      light.faces.push_back(
+          face->addComponent<SpriteRenderer>(from->sprite, from->size, from->color));
+      size = from->size;
+      if (light.faces.size() == 1) colour = from->color;
+    }
+    Object* ring = w.createObject("SolvedRing");
+    ring->setPosition({at.x, at.y, spec.ringDepth});
+    ring->setLocalScale({0, 0, 1});
+    light.ring =
+        ring->addComponent<SpriteRenderer>("ring", size, Color{colour.r, colour.g, colour.b, 0});
+    light.ringRoot = ring->handle();
+    light.delay = spec.wave * flatDistance(at, middle) / farthest;
+    light.root = root->handle();
+    lights.push_back(std::move(light));
+  }
+
+  const double start = w.timePrecise();
+  while (true) {
+    const double now = w.timePrecise() - start;
+    bool going = false;
+    for (Light& light : lights) {
+      Object* root = light.root.get();
+      if (!root) continue;
+      const float t = static_cast<float>(std::clamp((now - light.delay) / spec.seconds, 0.0, 1.0));
+      going = going || t < 1;
+      // Bright at once, and fading as it grows and shrinks back.
+      const float grow = 1 + spec.pulse * std::sin(3.14159265f * t);
+      root->setLocalScale({light.scale * grow, light.scale * grow, 1});
+      const float fade = now < light.delay ? 0.0f : (1 - t) * (1 - t);
+      for (SpriteRenderer* face : light.faces) face->color.a = fade;
+      if (Object* ring = light.ringRoot.get()) {
+        const float size =
+            light.scale * (spec.ringStart + (spec.ringEnd - spec.ringStart) * easeOut(t));
+        ring->setLocalScale({size, size, 1});
+        light.ring->color.a = now < light.delay ? 0.0f : spec.ringAlpha * (1 - t) * (1 - t);
+      }
+    }
+    if (!going) break;
+    co_await endOfFrame();
+  }
+  for (Light& light : lights) {
+    if (Object* root = light.root.get()) root->destroy();
+    if (Object* ring = light.ringRoot.get()) ring->destroy();
+  }
+}
+
+}  // namespace pivora
