@@ -4,11 +4,16 @@
 #include "engine/backend/sdl/TextRenderer.h"
 
 #include "backend/SheetTools.h"
+#include "presentation/ArabicStrings.h"
+#include "presentation/EnglishStrings.h"
+#include "presentation/FrenchStrings.h"
+#include "presentation/RussianStrings.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <vector>
 
 namespace pivora::sdl {
@@ -106,6 +111,51 @@ TEST(TextRenderer, FindsTheWantedFontsWithoutErrors) {
   EXPECT_NE(
       fonts.face(fonts.chain(bidi::Script::Latin, FontWeight::Bold).front()).style.find("Bold"),
       std::string::npos);
+}
+
+// One family for every text of the game: Comfortaa for Latin and Cyrillic (so that "Pivora" in
+// a Russian line keeps the line's look), Noto Kufi Arabic for Arabic, in both weights; the
+// punctuation between them (an Arabic comma after a Latin word) too, never the last resort.
+TEST(TextRenderer, EveryTextOfTheGameIsDrawnInItsOneFamily) {
+  TextRenderer text;
+  const std::unique_ptr<BaseStrings> tables[] = {
+      std::make_unique<EnglishStrings>(), std::make_unique<FrenchStrings>(),
+      std::make_unique<RussianStrings>(), std::make_unique<ArabicStrings>()};
+  for (size_t t = 0; t < std::size(tables); ++t) {
+    const bool arabic = t == 3;
+    std::vector<std::string> texts;
+    for (int32_t k = 1; k < 40; ++k) {
+      texts.push_back(tables[t]->getString(static_cast<LocalizationKeys::Button>(k)));
+      texts.push_back(tables[t]->getString(static_cast<LocalizationKeys::Tutorial>(k)));
+      texts.push_back(tables[t]->getString(static_cast<LocalizationKeys::Popup>(k)));
+      texts.push_back(tables[t]->getString(static_cast<LocalizationKeys::WorldSelect>(k)));
+      texts.push_back(tables[t]->getString(static_cast<LocalizationKeys::Splash>(k)));
+    }
+    for (const std::string& s : texts) {
+      if (s.empty()) continue;
+      for (FontWeight w : {FontWeight::Regular, FontWeight::Bold}) {
+        const TextStyle style{w, 32, Align::Center,
+                              arabic ? ParagraphDirection::RightToLeft : ParagraphDirection::Auto};
+        for (const TextLine& line : text.layout(s, style).lines)
+          for (const TextRun& run : line.runs) {
+            // Letters take their script's face; marks and digits between them either one.
+            bool letters = false, arabicLetters = false;
+            for (char32_t c : bidi::decodeUtf8(run.utf8)) {
+              letters = letters || bidi::scriptOf(c) != bidi::Script::Common;
+              arabicLetters = arabicLetters || bidi::scriptOf(c) == bidi::Script::Arabic;
+            }
+            const std::string where =
+                "table " + std::to_string(t) + ": \"" + run.utf8 + "\" of \"" + s + "\"";
+            if (letters) {
+              EXPECT_EQ(run.family, arabicLetters ? "Noto Kufi Arabic" : "Comfortaa") << where;
+            } else {
+              EXPECT_TRUE(run.family == "Comfortaa" || (arabic && run.family == "Noto Kufi Arabic"))
+                  << where << " in " << run.family;
+            }
+          }
+      }
+    }
+  }
 }
 
 TEST(TextRenderer, TextsAreInkedAndStableAcrossRenders) {
@@ -273,6 +323,49 @@ TEST(TextRenderer, LineBreaksStackCentredLines) {
       text.layout("a\n\nb", {FontWeight::Regular, 40, Align::Left, ParagraphDirection::Auto});
   EXPECT_EQ(left.lines.size(), 3u);
   EXPECT_EQ(left.lines[1].width, 0);
+}
+
+// With a wrap width, a line too wide breaks at its spaces into as few lines as fit and of them
+// the most even; an authored break still starts a line; a mark standing apart ("?") stays with
+// the word before it; a line pitch spaces the lines out.
+TEST(TextRenderer, LongLinesWrapEvenlyAtTheirSpaces) {
+  TextRenderer text;
+  TextStyle style{FontWeight::Regular, 40, Align::Center, ParagraphDirection::Auto};
+  const std::string sentence = "Peux-tu recommencer ? Fais tourner les disques pour voir";
+  const int whole = text.measure(sentence, style).width;
+  style.wrapWidth = whole * 2 / 3;
+  const TextLayout& two = text.layout(sentence, style);
+  ASSERT_EQ(two.lines.size(), 2u);
+  for (const TextLine& line : two.lines) {
+    EXPECT_LE(line.width, style.wrapWidth);
+    // Even: neither line holds much more than half, where filling the first would leave the
+    // second a third.
+    EXPECT_GT(line.width, whole * 2 / 5);
+    EXPECT_NE(line.runs.front().utf8.front(), '?');
+  }
+  style.wrapWidth = whole / 4;
+  for (const TextLine& line : text.layout(sentence, style).lines) {
+    std::string all;
+    for (const TextRun& run : line.runs) all += run.utf8;
+    EXPECT_NE(all.front(), '?');
+    // Only a single word (with its mark) may be wider than the width.
+    if (all.find(' ') != std::string::npos && all.find(" ?") == std::string::npos) {
+      EXPECT_LE(line.width, style.wrapWidth) << all;
+    }
+  }
+  // A word wider than the width is a line of its own, whole.
+  style.wrapWidth = 10;
+  EXPECT_EQ(text.layout("Peux-tu recommencer", style).lines.size(), 2u);
+  style.wrapWidth = whole * 2;
+  EXPECT_EQ(text.layout("Peux-tu\nrecommencer", style).lines.size(), 2u);
+
+  const int natural = text.layout(sentence, style).lineHeight;
+  style.linePitch = 200;  // two ems
+  const TextLayout& spaced = text.layout("a\nb", style);
+  EXPECT_EQ(spaced.lineHeight, 80);
+  EXPECT_GT(spaced.ascent, text.layout("a\nb", TextStyle{}).ascent * 40 / 32);
+  style.linePitch = 50;  // less than the fonts' own: theirs
+  EXPECT_EQ(text.layout(sentence, style).lineHeight, natural);
 }
 
 TEST(TextRenderer, EmptyAndOddInputNeverFail) {

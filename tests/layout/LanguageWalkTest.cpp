@@ -3,6 +3,8 @@
 // it is not part of, and no text is drawn smaller than the game's least legible size.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -24,6 +26,27 @@ struct Case {
 
 const char* const kLanguages[] = {"english", "russian", "french", "arabic"};
 
+void PrintTo(const Case& c, std::ostream* out) {
+  *out << c.shape.name << " " << kLanguages[c.language] << (c.night ? " night" : " day");
+}
+
+// Titles of one kind are of one size, whatever their length in the language: the five worlds'
+// names on world select.
+void sameSizeTitles(const World& world, const LayoutCheck& check, std::vector<std::string>& out) {
+  if (world.sceneName() != "WorldSelect") return;
+  float least = 1e9f, most = 0;
+  for (int w = 1; w <= 5; ++w) {
+    const Object* tile = world.find("World " + std::to_string(w));
+    const Object* name = tile ? tile->findChild("Forward/Text") : nullptr;
+    const float em = name ? check.drawnEm(*name) : 0;
+    least = std::min(least, em);
+    most = std::max(most, em);
+  }
+  if (least <= 0 || most - least > 0.5f)
+    out.push_back("the worlds' names are drawn at " + std::to_string(least) + " to " +
+                  std::to_string(most) + " px");
+}
+
 class LanguageWalk : public ::testing::TestWithParam<Case> {};
 
 TEST_P(LanguageWalk, EveryTextFitsAndReads) {
@@ -42,6 +65,7 @@ TEST_P(LanguageWalk, EveryTextFitsAndReads) {
         std::vector<std::string> faults = check.faults();
         for (std::string& f : check.readability(content::kit::kMinTextSize))
           faults.push_back(std::move(f));
+        sameSizeTitles(world, check, faults);
         return faults;
       },
       name);

@@ -4,6 +4,7 @@
 // drawn land on it.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,10 @@ struct Case {
   WalkShape shape;
   int language;  // 0 English, 3 Arabic
 };
+
+void PrintTo(const Case& c, std::ostream* out) {
+  *out << c.shape.name << (c.language == 3 ? " arabic" : " english");
+}
 
 class ShapeWalk : public ::testing::TestWithParam<Case> {};
 

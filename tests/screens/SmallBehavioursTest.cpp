@@ -5,7 +5,9 @@
 #include <string>
 
 #include "ScreensFixture.h"
+#include "engine/Collider.h"
 #include "engine/Drawing.h"
+#include "presentation/Chameleon.h"
 #include "puzzle/Brain.h"
 #include "puzzle/LevelSelectConfig.h"
 #include "screens/DelayedEnabler.h"
@@ -14,6 +16,7 @@
 #include "screens/LevelCompletedSummary.h"
 #include "screens/RTLManager.h"
 #include "screens/SetLevelNumber.h"
+#include "screens/StackLayout.h"
 
 namespace screenstest {
 namespace {
@@ -135,6 +138,88 @@ TEST_F(SmallTest, StarsFollowTheJudgesTargets) {
        {Case{0, 3}, Case{10, 3}, Case{11, 2}, Case{15, 2}, Case{16, 1}, Case{20, 1}, Case{21, 0}}) {
     EXPECT_EQ(LevelCompletedSummary::starsFor(c.moves), c.stars) << c.moves;
   }
+}
+
+// A panel stacks its parts from the top down, each text as tall as it lays out, and grows round
+// them (its rim and shadow with it), its close button at the corner; past the room it has, the
+// texts shrink to share what the fixed parts leave.
+TEST_F(SmallTest, StackLayoutGrowsThePanelRoundItsParts) {
+  Object* root = world.createObject("Popup");
+  Object* panel = world.createObject("Background", root);
+  panel->addComponent<SpriteRenderer>("panel", Vec2{4, 2});
+  panel->addComponent<BoxCollider>(Vec2{4, 2});
+  Object* rim = world.createObject("Rim", panel);
+  rim->addComponent<SpriteRenderer>("panel", Vec2{4.1f, 2.1f});
+  Object* close = world.createObject("KillParent", root);
+  close->setLocalPosition({1.5f, 0, -0.1f});
+  auto text = [&](const char* name, const std::string& words) {
+    Object* o = world.createObject(name, root);
+    o->setLocalPosition({0, 0, -0.1f});
+    auto* mesh = o->addComponent<TextMesh>();
+    mesh->text = words;
+    mesh->characterSize = 0.25f;
+    mesh->maxWidth = 3.5f;
+    return o;
+  };
+  Object* head = text("Header", "Title");
+  Object* body = text("Body", "One line\nand another\nand a third");
+  Object* button = world.createObject("Button", root);
+  Object* beside = world.createObject("Beside", root);
+  beside->setLocalPosition({1.2f, 0, 0});
+  auto* stack = root->addComponent<StackLayout>();
+  stack->parts = {{head->handle(), 0, 0.1f, {}},
+                  {body->handle(), 0, 0.2f, {}},
+                  {button->handle(), 0.9f, 0, {beside->handle()}}};
+  stack->panel = panel->handle();
+  stack->corner = close->handle();
+  stack->padding = 0.3f;
+  stack->anchorY = 1;
+  step();
+
+  const float headH = head->getComponent<TextMesh>()->block().size.y;
+  const float bodyH = body->getComponent<TextMesh>()->block().size.y;
+  EXPECT_GT(bodyH, 2.5f * headH);  // three lines
+  const float total = 0.3f + headH + 0.1f + bodyH + 0.2f + 0.9f + 0.3f;
+  EXPECT_NEAR(stack->height(), total, 1e-4f);
+  const float top = 1 + total / 2;
+  EXPECT_NEAR(head->localPosition().y, top - 0.3f - headH / 2, 1e-4f);
+  EXPECT_NEAR(body->localPosition().y, top - 0.3f - headH - 0.1f - bodyH / 2, 1e-4f);
+  EXPECT_NEAR(button->localPosition().y, top - total + 0.3f + 0.45f, 1e-4f);
+  EXPECT_NEAR(beside->localPosition().y, button->localPosition().y, 1e-6f);
+  EXPECT_NEAR(beside->localPosition().x, 1.2f, 1e-6f);
+  EXPECT_NEAR(panel->getComponent<SpriteRenderer>()->size.y, total, 1e-4f);
+  EXPECT_NEAR(panel->getComponent<BoxCollider>()->size.y, total, 1e-4f);
+  EXPECT_NEAR(rim->getComponent<SpriteRenderer>()->size.y, total + 0.1f, 1e-4f);
+  EXPECT_NEAR(panel->position().y, 1, 1e-4f);
+  EXPECT_NEAR(close->localPosition().y, top - stack->cornerInset.y, 1e-4f);
+
+  // From the top, and short of room: the texts shrink, the button keeps its height.
+  stack->fromTop = true;
+  stack->maxHeight = total - 0.5f * bodyH;
+  stack->layout();
+  EXPECT_NEAR(stack->height(), stack->maxHeight, 0.05f);
+  EXPECT_LT(body->getComponent<TextMesh>()->block().characterSize, 0.25f);
+  EXPECT_NEAR(panel->position().y, 1 - stack->height() / 2, 1e-4f);
+}
+
+// The night-mode button is filled, its moon light, exactly while night mode is on.
+TEST_F(SmallTest, NightModeButtonShowsTheSwitch) {
+  useGame();
+  store.setInt("IsPrefaceShown", 1);
+  open("MainMenu", 3);
+  Object* fill = find("NightMode")->findChild("Forward/Fill");
+  ASSERT_NE(fill, nullptr);
+  EXPECT_FALSE(fill->activeSelf());
+  press("NightMode");
+  step(2);
+  EXPECT_TRUE(fill->activeSelf());
+  EXPECT_EQ(find("NightMode")->findChild("Forward/Icon")->getComponent<Chameleon>()->colorType,
+            ColorConfig::ColorType::BUTTON_FOREGROUND);
+  tapAt({2, 960});  // the note's backdrop
+  step(40);
+  press("NightMode");
+  step(2);
+  EXPECT_FALSE(fill->activeSelf());
 }
 
 }  // namespace

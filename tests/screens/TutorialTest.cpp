@@ -2,6 +2,7 @@
 // out.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -136,12 +137,60 @@ TEST_F(TutorialTest, TheTwoByTwoScreenEndsWhenItsJudgeSaysSo) {
   EXPECT_NE(note(5), nullptr);
 }
 
-TEST_F(TutorialTest, TheSolveKeyWorksOnTheTwoByTwoScreen) {
+// The note comes however the grid got solved: the solver's turns count as the player's.
+TEST_F(TutorialTest, TheSolveKeyWorksOnTheTwoByTwoScreenAndBringsTheNote) {
   openScreen(5);
   Brain* brain = world.findWithTag("Brain")->getComponent<Brain>();
   key(Key::Space);
-  stepSeconds(2);
+  stepSeconds(3);
   EXPECT_TRUE(brain->didCompleteGrid());
+  EXPECT_NE(note(5), nullptr);
+  EXPECT_EQ(world.findAllWithTag("popup").size(), 1u);
+}
+
+// Every combination of taps on the screens of two and three discs, in the game: the colours
+// line up on screen exactly when the taps are the counted ones, and then the note is there.
+TEST_F(TutorialTest, EveryCombinationOfTapsLooksSolvedOnlyWhenCounted) {
+  const std::vector<std::vector<int>> required = {{2, 2}, {1, 1, 2}, {2, 1}};
+  for (int screen = 2; screen <= 4; ++screen) {
+    const std::vector<int>& need = required[static_cast<size_t>(screen - 2)];
+    const int n = static_cast<int>(need.size());
+    int solvedOnes = 0;
+    for (int code = 0; code < (1 << (2 * n)); ++code) {
+      openScreen(screen);
+      std::vector<int> taps(static_cast<size_t>(n));
+      bool counted = true;
+      for (int d = 0; d < n; ++d) {
+        taps[static_cast<size_t>(d)] = (code >> (2 * d)) & 3;
+        for (int t = 0; t < taps[static_cast<size_t>(d)]; ++t) turn(d);
+        counted = counted && taps[static_cast<size_t>(d)] == need[static_cast<size_t>(d)];
+      }
+      // Hand-placed discs are not linked as a grid's are: neighbours by where they stand.
+      std::vector<DiscManager*> discs;
+      for (int d = 0; d < n; ++d)
+        discs.push_back(find("Disc " + std::to_string(d))->getComponent<DiscManager>());
+      bool looksSolved = true;
+      for (DiscManager* a : discs) {
+        Board::Neighbours beside{};
+        for (DiscManager* b : discs) {
+          const Vec3 p = a->gameObject().localPosition(), q = b->gameObject().localPosition();
+          const float dx = q.x - p.x, dy = q.y - p.y;
+          if (std::fabs(dy) < 1e-3f && std::fabs(std::fabs(dx) - 1.4f) < 1e-3f)
+            beside[dx > 0 ? 1 : 3] = b;
+          if (std::fabs(dx) < 1e-3f && std::fabs(std::fabs(dy) - 1.4f) < 1e-3f)
+            beside[dy > 0 ? 0 : 2] = b;
+        }
+        looksSolved = looksSolved && Board::solved(*a, beside);
+      }
+      SCOPED_TRACE("screen " + std::to_string(screen) + ", taps " + std::to_string(code));
+      EXPECT_EQ(looksSolved, counted);
+      if (looksSolved) {
+        EXPECT_NE(note(screen), nullptr);
+      }
+      solvedOnes += looksSolved;
+    }
+    EXPECT_EQ(solvedOnes, 1) << "screen " << screen;
+  }
 }
 
 TEST_F(TutorialTest, PlayingThroughFromTheWelcomeNoteEndsWhereItWasOpenedFrom) {

@@ -108,6 +108,19 @@ class LayoutCheck {
     return out;
   }
 
+  // The size the letters of a drawn text are drawn at, output pixels; 0 when it draws nothing.
+  float drawnEm(const Object& o) const {
+    const auto* t = o.getComponent<TextMesh>();
+    const std::optional<sdl::View> view =
+        sdl::View::of(world_, world_.screenWidth(), world_.screenHeight());
+    if (!t || !view) return 0;
+    for (const sdl::Drawn& d : drawn_)
+      if (d.renderer == t)
+        return sdl::placeText(*t, *view, sdl::fitText(*t, sdl::TextBox::of(*t, *view), text_))
+            .drawnEm;
+    return 0;
+  }
+
   // What a player can tap: buttons, level and theme tiles, language tiles, page dots, discs.
   static bool isTappable(const Object& o) {
     static const char* const kTags[] = {"Button",   "Level",           "theme",

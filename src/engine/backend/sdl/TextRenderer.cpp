@@ -136,11 +136,22 @@ struct TextRenderer::Impl {
 
   int pickFace(char32_t c, bidi::Script script, FontWeight weight) const {
     int first = -1;
-    for (int id : catalog.chain(script, weight)) {
+    const std::vector<int>& chain = catalog.chain(script, weight);
+    // The run's own faces before the last resort at the chain's end; then another script's
+    // faces (an Arabic comma after a Latin word is Arabic's); the last resort only after them.
+    for (size_t i = 0; i < chain.size(); ++i) {
+      const int id = chain[i];
       if (brokenFaces.count(id)) continue;
       if (first < 0) first = id;
-      if (catalog.covers(id, c)) return id;
+      if (i + 1 < chain.size() && catalog.covers(id, c)) return id;
     }
+    for (bidi::Script other : {bidi::Script::Latin, bidi::Script::Cyrillic, bidi::Script::Arabic}) {
+      const std::vector<int>& theirs = catalog.chain(other, weight);
+      for (size_t i = 0; i + 1 < theirs.size(); ++i)
+        if (!brokenFaces.count(theirs[i]) && catalog.covers(theirs[i], c)) return theirs[i];
+    }
+    if (!chain.empty() && !brokenFaces.count(chain.back()) && catalog.covers(chain.back(), c))
+      return chain.back();
     return first;  // nothing covers it: the preferred face draws its missing-glyph box
   }
 
