@@ -11,6 +11,7 @@
 #include <random>
 #include <string>
 
+#include "content/AppIcon.h"
 #include "content/BuildSettings.h"
 #include "content/Game.h"
 #include "engine/Log.h"
@@ -35,7 +36,7 @@ struct Options {
 };
 
 void usage(std::ostream& out) {
-  out << "Usage: pivora [--data-dir DIR]\n"
+  out << "Usage: pivora [--data-dir DIR] [--verbose]\n"
          "       pivora --headless [--data-dir DIR] [--seed N] [--size WxH] [--script FILE|-]\n"
          "\n"
          "  --headless      run without a window or sound device, at exactly 1/60 s a frame;\n"
@@ -45,6 +46,7 @@ void usage(std::ostream& out) {
          "  --data-dir DIR  keep the settings file in DIR instead of the per-user data folder\n"
          "  --seed N        seed the random generator (repeatable deals)\n"
          "  --size WxH      logical screen size in pixels (default 1080x1920)\n"
+         "  --verbose       write information lines to the terminal too (errors always are)\n"
          "  --help          show this help\n"
          "  --version       show the version\n";
 }
@@ -111,6 +113,8 @@ int main(int argc, char** argv) {
       return 0;
     } else if (a == "--headless") {
       opt.headless = true;
+    } else if (a == "--verbose") {
+      pivora::Log::setVerbose(true);
     } else if (a == "--data-dir") {
       opt.dataDir = value("--data-dir");
     } else if (a == "--seed") {
@@ -154,6 +158,7 @@ int main(int argc, char** argv) {
     pivora::sdl::WindowOptions wo;
     wo.logicalWidth = opt.width;
     wo.logicalHeight = opt.height;
+    wo.icon = pivora::content::buildAppIcon;
     pivora::sdl::SdlApp app(wo);
     if (!app.ok()) {
       std::cerr << "pivora: cannot open a window (" << app.error()

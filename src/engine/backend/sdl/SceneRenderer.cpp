@@ -120,10 +120,19 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, LogSink errors)
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, LogSink errors,
                              std::unique_ptr<TextRenderer> text)
-    : renderer_(renderer),
-      errors_(errors),
-      art_(errors),
-      text_(text ? std::move(text) : std::make_unique<TextRenderer>(errors)) {}
+    : renderer_(renderer), errors_(errors), art_(errors), text_(std::move(text)) {}
+
+void SceneRenderer::dropTextures() {
+  spriteTextures_.clear();
+  sliced_.clear();
+  textTextures_.clear();
+}
+
+TextRenderer& SceneRenderer::text() {
+  // Looked up on first use: a picture without text (the window's icon) needs no fonts.
+  if (!text_) text_ = std::make_unique<TextRenderer>(errors_);
+  return *text_;
+}
 
 SceneRenderer::~SceneRenderer() {
   if (TextMeasurer::installed() == this) TextMeasurer::install(nullptr);
@@ -173,7 +182,7 @@ SceneRenderer::TextTexture* SceneRenderer::textTexture(const std::string& text,
     it->second.lastUsed = frame_;
     return &it->second;
   }
-  SDL_Surface* s = text_->render(text, style);
+  SDL_Surface* s = this->text().render(text, style);
   if (!s) return nullptr;
   TextTexture tt;
   tt.texture = TexturePtr(SDL_CreateTextureFromSurface(renderer_, s));
@@ -195,7 +204,7 @@ Vec2 SceneRenderer::measure(const std::string& text, const std::string& font, fl
   st.weight = font == "regular" ? FontWeight::Regular : FontWeight::Bold;
   st.pixelSize = kMeasureSize;
   st.direction = rtl ? ParagraphDirection::RightToLeft : ParagraphDirection::Auto;
-  TextSize ts = text_->measure(text, st);
+  TextSize ts = this->text().measure(text, st);
   float k = size / static_cast<float>(kMeasureSize);
   return {static_cast<float>(ts.width) * k, static_cast<float>(ts.height) * k};
 }
@@ -589,6 +598,23 @@ bool savePng(SDL_Surface* surface, const std::string& file, std::string* error) 
     return false;
   }
   return true;
+}
+
+SurfacePtr drawWorldSurface(const World& world, int width, int height, std::string* error) {
+  SurfacePtr surface(
+      SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+  SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface.get()) : nullptr;
+  if (!renderer) {
+    if (error) *error = std::string("cannot make a software renderer: ") + SDL_GetError();
+    return nullptr;
+  }
+  {
+    SceneRenderer scene(renderer, [](const std::string& line) { Log::error(line); });
+    scene.draw(world, width, height);
+    SDL_RenderPresent(renderer);
+  }
+  SDL_DestroyRenderer(renderer);
+  return surface;
 }
 
 bool writeWorldPng(const World& world, int width, int height, const std::string& file,

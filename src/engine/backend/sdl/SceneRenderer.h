@@ -30,7 +30,8 @@ struct Viewport {
 class SceneRenderer : public TextMeasurer {
  public:
   SceneRenderer(SDL_Renderer* renderer, LogSink errors);
-  // With a text renderer made elsewhere (its fonts looked up on another thread, say).
+  // With a text renderer made elsewhere (its fonts looked up on another thread, say); without
+  // one, the fonts are looked up when the first text is drawn or measured.
   SceneRenderer(SDL_Renderer* renderer, LogSink errors, std::unique_ptr<TextRenderer> text);
   ~SceneRenderer() override;
   SceneRenderer(const SceneRenderer&) = delete;
@@ -49,8 +50,10 @@ class SceneRenderer : public TextMeasurer {
   Vec2 measure(const std::string& text, const std::string& font, float size, bool rtl) override;
 
   ArtKit& art() { return art_; }
-  TextRenderer& text() { return *text_; }
+  TextRenderer& text();
   size_t textureCount() const { return spriteTextures_.size() + textTextures_.size(); }
+  // Lets every cached texture go (the renderer lost them with its device).
+  void dropTextures();
 
  private:
   struct TextureDeleter {
@@ -113,6 +116,9 @@ class SceneRenderer : public TextMeasurer {
 
 // Writes a surface as a PNG file.
 bool savePng(SDL_Surface* surface, const std::string& file, std::string* error);
+
+// Renders the world once with the software renderer into a new surface of its own.
+SurfacePtr drawWorldSurface(const World& world, int width, int height, std::string* error);
 
 // Renders the world once with the software renderer and writes a PNG of `width` x `height`.
 bool writeWorldPng(const World& world, int width, int height, const std::string& file,

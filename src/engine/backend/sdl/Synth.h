@@ -1,5 +1,5 @@
 // Sounds made in code at start-up: the disc turn, the button click and the looping music,
-// as 16-bit stereo PCM ready for SDL2_mixer (Mix_QuickLoad_RAW) or any other player.
+// as 16-bit stereo PCM ready for the Mixer or any other player.
 #pragma once
 
 #include <cstddef>
