@@ -16,9 +16,8 @@ namespace pivora::sdl {
 namespace {
 constexpr int kMeasureSize = 64;
 // A texture nobody drew for this many frames is let go.
-constexpr long kTextEvictFrames = 45;
+constexpr long kEvictFrames = 45;
 constexpr size_t kMaxTextTextures = 512;
-constexpr long kSpriteEvictFrames = 45;
 // Pictures larger than this many pixels are drawn sliced when their middle is plain.
 constexpr float kSliceArea = 160.0f * 160.0f;
 constexpr size_t kMaxSpriteTextures = 1024;
@@ -159,7 +158,7 @@ SDL_Texture* SceneRenderer::spriteTexture(const std::string& name, int w, int h,
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
   }
-  spriteTextures_[key] = SpriteTexture{TexturePtr(t), frame_};
+  spriteTextures_[key] = SpriteTexture{TexturePtr(t), frame_, t ? size_t{4} * w * h : 0};
   return t;
 }
 
@@ -192,6 +191,7 @@ SceneRenderer::TextTexture* SceneRenderer::textTexture(const std::string& text,
   tt.w = s->w;
   tt.h = s->h;
   tt.lastUsed = frame_;
+  tt.bytes = size_t{4} * s->w * s->h;
   // The texture is what is kept; the rasterized surface would only pile up in the text cache.
   text_->clearCache();
   auto [pos, _] = textTextures_.emplace(std::move(key), std::move(tt));
@@ -332,6 +332,7 @@ SceneRenderer::Sliced* SceneRenderer::slicedTexture(const std::string& name, int
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
   out.texture = TexturePtr(t);
+  out.bytes = size_t{4} * sw * sh;
   out.cx = cx;
   out.cy = cy;
   out.centreAlpha =
@@ -437,12 +438,13 @@ void SceneRenderer::drawText(const TextMesh& t, const Viewport& vp, float ppu, V
   Vec3 sc = o.lossyScale();
   float em = t.characterSize * std::fabs(sc.y) * ppu;
   if (em < 1.0f) return;
-  // A text being zoomed is drawn stretched from one texture at its natural size (its own
-  // scale taken as 1): rasterizing each size it passes through would pile up big textures.
+  // A text being zoomed is drawn stretched from a few textures: at its natural size (its own
+  // scale taken as 1) in steps of about 8 %, so that a zoom of its own scale uses one texture
+  // and a zoom of a parent's a handful, not one for every size it passes through.
   int want = static_cast<int>(std::lround(em));
   if (sizeChanged(&t, em)) {
     float own = std::fabs(o.localScale().y);
-    want = own > 1e-4f ? static_cast<int>(std::lround(em / own)) : sizeStep(em);
+    want = sizeStep(own > 1e-4f ? em / own : em);
   }
   int px = std::clamp(want, TextRenderer::kMinPixelSize, TextRenderer::kMaxPixelSize);
   TextTexture* tt = textTexture(t.text, styleFor(t, px));
@@ -544,25 +546,45 @@ void SceneRenderer::draw(const World& world, int outW, int outH) {
     }
   }
 
-  if (textTextures_.size() > kMaxTextTextures || frame_ % 30 == 0) {
-    std::erase_if(textTextures_, [this](const auto& kv) {
-      return frame_ - kv.second.lastUsed > kTextEvictFrames;
-    });
-  }
+  trimTextures();
+  SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+size_t SceneRenderer::textureBytes() const {
+  size_t n = 0;
+  for (const auto& kv : spriteTextures_) n += kv.second.bytes;
+  for (const auto& kv : sliced_) n += kv.second.bytes;
+  for (const auto& kv : textTextures_) n += kv.second.bytes;
+  return n;
+}
+
+size_t SceneRenderer::spareTextureBytes() const {
+  size_t n = 0;
+  for (const auto& kv : spriteTextures_) n += kv.second.lastUsed == frame_ ? 0 : kv.second.bytes;
+  for (const auto& kv : sliced_) n += kv.second.lastUsed == frame_ ? 0 : kv.second.bytes;
+  for (const auto& kv : textTextures_) n += kv.second.lastUsed == frame_ ? 0 : kv.second.bytes;
+  return n;
+}
+
+void SceneRenderer::trimTextures() {
+  auto dropOlder = [this](long frames) {
+    auto old = [this, frames](const auto& kv) { return frame_ - kv.second.lastUsed > frames; };
+    std::erase_if(textTextures_, old);
+    std::erase_if(sliced_, old);
+    std::erase_if(spriteTextures_, old);
+  };
+  // Sizes an animation passed through are let go once it has settled.
+  if (frame_ % 30 == 0 || textTextures_.size() > kMaxTextTextures ||
+      spriteTextures_.size() > kMaxSpriteTextures)
+    dropOlder(kEvictFrames);
   if (frame_ % 30 == 0)
     std::erase_if(lastSize_, [this](const auto& kv) { return frame_ - kv.second.frame > 2; });
-  // Sizes an animation passed through are let go once it has settled.
-  if (frame_ % 30 == 0) {
-    std::erase_if(sliced_, [this](const auto& kv) {
-      return frame_ - kv.second.lastUsed > kSpriteEvictFrames;
-    });
+  // A zoom or a change of screen leaves many textures undrawn at once; the longest unused go
+  // first, and never one drawn in this frame.
+  for (long frames : {30L, 15L, 8L, 4L, 2L, 1L, 0L}) {
+    if (spareTextureBytes() <= kSpareTextureBytes) break;
+    dropOlder(frames);
   }
-  if (spriteTextures_.size() > kMaxSpriteTextures || frame_ % 30 == 0) {
-    std::erase_if(spriteTextures_, [this](const auto& kv) {
-      return frame_ - kv.second.lastUsed > kSpriteEvictFrames;
-    });
-  }
-  SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
 namespace {

@@ -52,6 +52,10 @@ class SceneRenderer : public TextMeasurer {
   ArtKit& art() { return art_; }
   TextRenderer& text();
   size_t textureCount() const { return spriteTextures_.size() + textTextures_.size(); }
+  size_t textureBytes() const;
+  // What the textures not drawn in the latest frame may take together (they are kept in case
+  // they come back, as a popup or a zooming tile does).
+  static constexpr size_t kSpareTextureBytes = 1024 * 1024;
   // Lets every cached texture go (the renderer lost them with its device).
   void dropTextures();
 
@@ -72,11 +76,13 @@ class SceneRenderer : public TextMeasurer {
     TexturePtr texture;
     int w = 0, h = 0;
     long lastUsed = 0;
+    size_t bytes = 0;
   };
 
   struct SpriteTexture {
     TexturePtr texture;
     long lastUsed = 0;
+    size_t bytes = 0;
   };
   SDL_Texture* spriteTexture(const std::string& name, int w, int h, int quarter, Uint32 tint);
   // A picture kept as its four corners, the four edge profiles and a plain middle.
@@ -85,9 +91,14 @@ class SceneRenderer : public TextMeasurer {
     int cx = 0, cy = 0;
     Uint8 centreAlpha = 0;
     long lastUsed = 0;
+    size_t bytes = 0;
   };
   Sliced* slicedTexture(const std::string& name, int w, int h, Uint32 tint);
   void drawSliced(const Sliced& sliced, Uint32 tint, int left, int top, int w, int h);
+  // Lets go of textures not drawn for a while, and of the oldest undrawn ones at once when
+  // together they pass kSpareTextureBytes.
+  void trimTextures();
+  size_t spareTextureBytes() const;
   std::map<std::tuple<std::string, int, int, int, Uint32>, Sliced> sliced_;
   TextTexture* textTexture(const std::string& text, const TextStyle& style);
   void drawSprite(const SpriteRenderer& s, const Viewport& vp, float ppu, Vec3 cam);
