@@ -41,10 +41,39 @@ std::string displaysTried() {
   return tried;
 }
 
+// The window's input method would read the locale's table of compose sequences (over half a
+// megabyte, several milliseconds) to build text from key sequences; the game takes keys, never
+// typed text. The variable points the reading at an empty file while the display opens. The
+// environment is only changed while no other thread runs, and put back as it was.
+class NoComposeTable {
+ public:
+  NoComposeTable() {
+    if (const char* v = std::getenv(kName)) saved_ = v, hadOne_ = true;
+    setenv(kName, "/dev/null", 1);
+  }
+  ~NoComposeTable() { restore(); }
+  NoComposeTable(const NoComposeTable&) = delete;
+  NoComposeTable& operator=(const NoComposeTable&) = delete;
+  void restore() {
+    if (restored_) return;
+    restored_ = true;
+    if (hadOne_)
+      setenv(kName, saved_.c_str(), 1);
+    else
+      unsetenv(kName);
+  }
+
+ private:
+  static constexpr const char* kName = "XCOMPOSEFILE";
+  std::string saved_;
+  bool hadOne_ = false, restored_ = false;
+};
+
 }  // namespace
 
 SdlApp::SdlApp(const WindowOptions& options) : options_(options) {
   if (const char* r = std::getenv("PIVORA_RENDERER"); r && *r) options_.renderer = r;
+  NoComposeTable noComposeTable;  // before the font thread starts: it reads the environment
   // Looking the fonts up takes as long as opening the window: do both at once. The font
   // thread's error lines wait for the game's thread.
   struct FontLines {
@@ -140,6 +169,8 @@ SdlApp::SdlApp(const WindowOptions& options) : options_(options) {
   rendererName_ = info.name ? info.name : "?";
   software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   std::unique_ptr<TextRenderer> text = fonts.get();
+  noComposeTable
+      .restore();  // the display is open and the font thread done; the sound thread is next
   {
     std::lock_guard<std::mutex> lock(fontLines->mutex);
     fontLines->direct = true;
