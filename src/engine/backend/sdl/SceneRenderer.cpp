@@ -480,6 +480,39 @@ void SceneRenderer::drawText(const TextMesh& t, const Viewport& vp, float ppu, V
   }
 }
 
+void SceneRenderer::drawNotice(const Viewport& vp) {
+  // A box near the bottom with a margin of a twentieth of the width on either side: a notice
+  // too wide for it (a long link) is set in smaller type until it fits.
+  const float margin = vp.w * 0.05f;
+  const float room = vp.w - 2 * margin;
+  TextStyle st;
+  st.pixelSize = std::clamp(static_cast<int>(vp.h * 0.022f), TextRenderer::kMinPixelSize,
+                            TextRenderer::kMaxPixelSize);
+  for (;;) {
+    const float width = static_cast<float>(text().measure(notice_, st).width) + 1.2f * st.pixelSize;
+    if (width <= room || st.pixelSize <= TextRenderer::kMinPixelSize) break;
+    st.pixelSize =
+        std::max(TextRenderer::kMinPixelSize,
+                 std::min(st.pixelSize - 1, static_cast<int>(st.pixelSize * room / width)));
+  }
+  TextTexture* tt = textTexture(notice_, st);
+  if (!tt) return;
+  const float pad = st.pixelSize * 0.6f;
+  // Still too wide at the smallest type: squeezed into the room.
+  const float k = std::min(1.0f, (room - 2 * pad) / static_cast<float>(tt->w));
+  const float w = tt->w * k, h = tt->h * k;
+  float top = vp.y + vp.h * 0.86f - pad;
+  top = std::min(top, vp.y + vp.h - margin - (h + 2 * pad));
+  SDL_FRect box{vp.x + (vp.w - w) * 0.5f - pad, top, w + 2 * pad, h + 2 * pad};
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(renderer_, 20, 24, 32, 220);
+  SDL_RenderFillRectF(renderer_, &box);
+  SDL_FRect dst{box.x + pad, box.y + pad, w, h};
+  SDL_SetTextureColorMod(tt->texture.get(), 255, 255, 255);
+  SDL_SetTextureAlphaMod(tt->texture.get(), 255);
+  SDL_RenderCopyF(renderer_, tt->texture.get(), nullptr, &dst);
+}
+
 void SceneRenderer::draw(const World& world, int outW, int outH) {
   ++frame_;
   now_ = world.timePrecise();
@@ -528,23 +561,7 @@ void SceneRenderer::draw(const World& world, int outW, int outH) {
     }
   }
 
-  if (!notice_.empty() && now_ < noticeUntil_) {
-    TextStyle st;
-    st.pixelSize = std::clamp(static_cast<int>(vp.h * 0.022f), TextRenderer::kMinPixelSize,
-                              TextRenderer::kMaxPixelSize);
-    if (TextTexture* tt = textTexture(notice_, st)) {
-      float pad = st.pixelSize * 0.6f;
-      SDL_FRect box{vp.x + (vp.w - tt->w) * 0.5f - pad, vp.y + vp.h * 0.86f - pad, tt->w + 2 * pad,
-                    tt->h + 2 * pad};
-      SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-      SDL_SetRenderDrawColor(renderer_, 20, 24, 32, 220);
-      SDL_RenderFillRectF(renderer_, &box);
-      SDL_FRect dst{box.x + pad, box.y + pad, static_cast<float>(tt->w), static_cast<float>(tt->h)};
-      SDL_SetTextureColorMod(tt->texture.get(), 255, 255, 255);
-      SDL_SetTextureAlphaMod(tt->texture.get(), 255);
-      SDL_RenderCopyF(renderer_, tt->texture.get(), nullptr, &dst);
-    }
-  }
+  if (!notice_.empty() && now_ < noticeUntil_) drawNotice(vp);
 
   trimTextures();
   SDL_RenderSetClipRect(renderer_, nullptr);

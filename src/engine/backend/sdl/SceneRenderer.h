@@ -103,6 +103,7 @@ class SceneRenderer : public TextMeasurer {
   TextTexture* textTexture(const std::string& text, const TextStyle& style);
   void drawSprite(const SpriteRenderer& s, const Viewport& vp, float ppu, Vec3 cam);
   void drawText(const TextMesh& t, const Viewport& vp, float ppu, Vec3 cam);
+  void drawNotice(const Viewport& vp);
   static TextStyle styleFor(const TextMesh& t, int pixelSize);
 
   // Whether what `key` draws changed size since the last frame (it is being zoomed).
