@@ -13,6 +13,7 @@ Usage: winmeasure.py [options] -- COMMAND [ARG...]
   --hold S        seconds the peak-RSS runs stay open (default 3); --rss-runs N of them (3)
   --idle S        idle CPU window (default 10), --settle S before it (default 1)
   --close-runs N  close-latency runs (default 3); --close-by delete|term (default delete)
+  A count or time of 0 leaves that figure out.
   --session       run COMMAND to its end once instead and print its peak RSS
   --screen WxHxD  the private Xvfb's screen (default 1080x1920x24)
 Prints one "name: value" line per figure.
@@ -170,6 +171,13 @@ class Run:
         self.maxrss_kb = None
         self.exit_time = None
 
+    def exited(self):
+        """Whether the command has ended, leaving it to reap() (which keeps its peak RSS)."""
+        if self.exit_time is not None:
+            return True
+        info = os.waitid(os.P_PID, self.proc.pid, os.WEXITED | os.WNOHANG | os.WNOWAIT)
+        return info is not None
+
     def ours(self, win):
         ERRORS[0] = 0
         pids = self.d.prop32(win, b"_NET_WM_PID", XA_CARDINAL)
@@ -186,7 +194,7 @@ class Run:
             if candidate is not None and now >= mapped_at + STABLE_S:
                 self.win, self.map_time = candidate, mapped_at
                 return mapped_at - self.t0
-            if self.proc.poll() is not None or now >= deadline:
+            if self.exited() or now >= deadline:
                 return None
             until = mapped_at + STABLE_S if candidate is not None else deadline
             ev = self.d.next_event(min(until, now + 0.1))
@@ -204,7 +212,7 @@ class Run:
 
     def close(self, by="delete"):
         """Asks the window to close; the seconds to the window going away and to the exit."""
-        if self.proc.poll() is not None:
+        if self.exited():
             self.reap()
             return None, None
         takes_delete = self.win and self.d.atom(b"WM_DELETE_WINDOW") in \
@@ -221,7 +229,7 @@ class Run:
             if ev is not None and ev.type in (UNMAP_NOTIFY, DESTROY_NOTIFY) and \
                     ev.xmap.window == self.win:
                 gone = time.perf_counter() - t
-            elif ev is None and self.proc.poll() is not None:
+            elif ev is None and self.exited():
                 gone = time.perf_counter() - t
         self.reap(t + 10)
         return gone, (self.exit_time - t) if self.exit_time else None
@@ -299,46 +307,50 @@ def main():
             print("session_peak_rss_mb: %s" % fmt(run.maxrss_kb and run.maxrss_kb / 1024))
             print("session_exit: %s" % run.proc.returncode)
             return
-        starts, icon = [], None
-        for i in range(a.runs + 1):
-            run = Run(d, cmd, log)
-            s = run.wait_window()
-            if icon is None:
-                icon = run.has_icon()
-            run.close()
-            if i > 0:  # the first run warms the caches
-                starts.append(s and s * 1000)
-        print("startup_ms_median: %s" % fmt(median(starts)))
-        print("startup_ms_runs: %s" % " ".join(fmt(s) for s in starts))
-        print("window_icon: %s" % ("yes" if icon else "no"))
-        peaks = []
-        for _ in range(a.rss_runs):
-            run = Run(d, cmd, log)
-            if run.wait_window() is not None:
-                time.sleep(max(0.0, a.hold - STABLE_S))
-            run.close()
-            peaks.append(run.maxrss_kb)
-        print("peak_rss_mb: %s" % fmt(median(peaks) and median(peaks) / 1024))
-        print("peak_rss_kb_runs: %s" % " ".join(str(p) for p in peaks))
-        run = Run(d, cmd, log)
-        if run.wait_window() is not None:
-            time.sleep(max(0.0, a.settle - STABLE_S))
-            hz = os.sysconf("SC_CLK_TCK")
-            c0, w0 = cpu_ticks(run.proc.pid), time.perf_counter()
-            time.sleep(a.idle)
-            c1, w1 = cpu_ticks(run.proc.pid), time.perf_counter()
-            print("idle_cpu_pct: %.2f" % (100.0 * (c1 - c0) / hz / (w1 - w0)))
-        run.close()
-        gones, exits = [], []
-        for _ in range(a.close_runs):
+        if a.runs > 0:
+            starts, icon = [], None
+            for i in range(a.runs + 1):
+                run = Run(d, cmd, log)
+                s = run.wait_window()
+                if icon is None:
+                    icon = run.has_icon()
+                run.close()
+                if i > 0:  # the first run warms the caches
+                    starts.append(s and s * 1000)
+            print("startup_ms_median: %s" % fmt(median(starts)))
+            print("startup_ms_runs: %s" % " ".join(fmt(s) for s in starts))
+            print("window_icon: %s" % ("yes" if icon else "no"))
+        if a.rss_runs > 0:
+            peaks = []
+            for _ in range(a.rss_runs):
+                run = Run(d, cmd, log)
+                if run.wait_window() is not None:
+                    time.sleep(max(0.0, a.hold - STABLE_S))
+                run.close()
+                peaks.append(run.maxrss_kb)
+            print("peak_rss_mb: %s" % fmt(median(peaks) and median(peaks) / 1024))
+            print("peak_rss_kb_runs: %s" % " ".join(str(p) for p in peaks))
+        if a.idle > 0:
             run = Run(d, cmd, log)
             if run.wait_window() is not None:
-                time.sleep(1.0)  # idle by now
-            gone, end = run.close(a.close_by)
-            gones.append(gone and gone * 1000)
-            exits.append(end and end * 1000)
-        print("close_to_window_gone_ms_median: %s" % fmt(median(gones)))
-        print("close_to_exit_ms_median: %s" % fmt(median(exits)))
+                time.sleep(max(0.0, a.settle - STABLE_S))
+                hz = os.sysconf("SC_CLK_TCK")
+                c0, w0 = cpu_ticks(run.proc.pid), time.perf_counter()
+                time.sleep(a.idle)
+                c1, w1 = cpu_ticks(run.proc.pid), time.perf_counter()
+                print("idle_cpu_pct: %.2f" % (100.0 * (c1 - c0) / hz / (w1 - w0)))
+            run.close()
+        if a.close_runs > 0:
+            gones, exits = [], []
+            for _ in range(a.close_runs):
+                run = Run(d, cmd, log)
+                if run.wait_window() is not None:
+                    time.sleep(1.0)  # idle by now
+                gone, end = run.close(a.close_by)
+                gones.append(gone and gone * 1000)
+                exits.append(end and end * 1000)
+            print("close_to_window_gone_ms_median: %s" % fmt(median(gones)))
+            print("close_to_exit_ms_median: %s" % fmt(median(exits)))
     finally:
         d.close()
         xvfb.terminate()

@@ -31,13 +31,15 @@ struct Options {
   bool seedSet = false;
   unsigned long long seed = 0;
   int width = 1080, height = 1920;
+  pivora::ScreenInsets safeArea;
   std::string script;
   bool scriptSet = false;
 };
 
 void usage(std::ostream& out) {
-  out << "Usage: pivora [--data-dir DIR] [--verbose]\n"
-         "       pivora --headless [--data-dir DIR] [--seed N] [--size WxH] [--script FILE|-]\n"
+  out << "Usage: pivora [--data-dir DIR] [--size WxH] [--verbose]\n"
+         "       pivora --headless [--data-dir DIR] [--seed N] [--size WxH] [--safe-area T,R,B,L]\n"
+         "                         [--script FILE|-]\n"
          "\n"
          "  --headless      run without a window or sound device, at exactly 1/60 s a frame;\n"
          "                  without --script it runs 600 frames and exits\n"
@@ -45,7 +47,11 @@ void usage(std::ostream& out) {
          "                  without --headless it drives the window, then play goes on\n"
          "  --data-dir DIR  keep the settings file in DIR instead of the per-user data folder\n"
          "  --seed N        seed the random generator (repeatable deals)\n"
-         "  --size WxH      logical screen size in pixels (default 1080x1920)\n"
+         "  --size WxH      screen size in pixels (default 1080x1920); the window opens in\n"
+         "                  its shape and then fills whatever size it is given\n"
+         "  --safe-area T,R,B,L\n"
+         "                  pixels at the top, right, bottom and left edges that a notch or\n"
+         "                  rounded corners hide (default none), as on a phone\n"
          "  --verbose       write information lines to the terminal too (errors always are)\n"
          "  --help          show this help\n"
          "  --version       show the version\n";
@@ -61,6 +67,20 @@ bool parseSize(const std::string& s, int& w, int& h) {
   if (*end != '\0' || a < 16 || b < 16 || a > 8192 || b > 8192) return false;
   w = static_cast<int>(a);
   h = static_cast<int>(b);
+  return true;
+}
+
+bool parseInsets(const std::string& s, pivora::ScreenInsets& out) {
+  float v[4];
+  const char* p = s.c_str();
+  for (int i = 0; i < 4; ++i) {
+    char* end = nullptr;
+    v[i] = std::strtof(p, &end);
+    if (end == p || !(v[i] >= 0 && v[i] <= 4096)) return false;
+    if (*end != (i < 3 ? ',' : '\0')) return false;
+    p = end + 1;
+  }
+  out = {v[0], v[1], v[2], v[3]};
   return true;
 }
 
@@ -131,6 +151,12 @@ int main(int argc, char** argv) {
         std::cerr << "pivora: --size needs WIDTHxHEIGHT, e.g. 1080x1920\n";
         return 2;
       }
+    } else if (a == "--safe-area") {
+      if (!parseInsets(value("--safe-area"), opt.safeArea)) {
+        std::cerr << "pivora: --safe-area needs four pixel counts TOP,RIGHT,BOTTOM,LEFT, e.g. "
+                     "96,0,48,0\n";
+        return 2;
+      }
     } else if (a == "--script") {
       opt.script = value("--script");
       opt.scriptSet = true;
@@ -168,6 +194,7 @@ int main(int argc, char** argv) {
     pivora::Platform::setCurrent(&app.platform());
     pivora::World world;
     world.setScreenSize(opt.width, opt.height);
+    world.setSafeArea(opt.safeArea);
     pivora::content::registerGame(world);
     world.loadScene("Splash");
     if (opt.scriptSet) {
@@ -177,6 +204,10 @@ int main(int argc, char** argv) {
       driver.setStepper(
           [&app, &world](const pivora::InputFrame& in) { app.stepScripted(world, in); },
           [&app] { return app.closed(); });
+      driver.setDrawn([&app, &world] {
+        return pivora::sdl::drawnRects(world, world.screenWidth(), world.screenHeight(),
+                                       app.scene().text());
+      });
       std::ifstream file;
       if (opt.script != "-") file.open(opt.script);
       std::istream& in = opt.script == "-" ? std::cin : file;
@@ -195,11 +226,21 @@ int main(int argc, char** argv) {
 
   pivora::World world;
   world.setScreenSize(opt.width, opt.height);
+  world.setSafeArea(opt.safeArea);
   pivora::content::registerGame(world);
   world.loadScene("Splash");
   pivora::HeadlessDriver driver(world, opt.width, opt.height);
   driver.setShot([&world, &opt](const std::string& file, std::string* error) {
     return pivora::sdl::writeWorldPng(world, opt.width, opt.height, file, error);
+  });
+  // The fonts are looked up at the first dump, not for runs that never dump.
+  std::unique_ptr<pivora::sdl::TextRenderer> measureText;
+  driver.setDrawn([&world, &opt, &measureText] {
+    if (!measureText) {
+      measureText = std::make_unique<pivora::sdl::TextRenderer>(
+          [](const std::string& line) { pivora::Log::error(line); });
+    }
+    return pivora::sdl::drawnRects(world, opt.width, opt.height, *measureText);
   });
   int code = 0;
   if (!opt.scriptSet) {

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "animation/ScreenCover.h"
 #include "engine/Camera.h"
 #include "engine/Collider.h"
 #include "engine/Drawing.h"
@@ -208,11 +209,12 @@ void popupShell(World& w, Object& root, const PopupSpec& spec) {
     // Behind the panel; a tap on it closes the popup.
     Object* blur = w.createObject("Blur", &root);
     blur->setLocalPosition({0, 0, 0.3f});
-    // Three screens tall: the popup slides a screen's height in and out, and the backdrop
+    // Three views tall: the popup slides a screen's height in and out, and the backdrop
     // rides with it, so it must still cover the whole screen at either end of the slide.
     const Vec2 cover{kScreenWidth + 0.2f, kScreenHeight * 3};
     blur->addComponent<SpriteRenderer>("backdrop", cover);
     blur->addComponent<BoxCollider>(cover);
+    blur->addComponent<ScreenCover>()->viewsHigh = 3;
     paint(blur, Colour::BLUR);
   }
   // The panel takes taps too, so that a tap on it does not reach the backdrop.

@@ -17,7 +17,8 @@ class World;
 
 namespace pivora::content::kit {
 
-// The visible world: 5.625 x 10 units around the camera.
+// The design area: 5.625 x 10 units around the camera, the least of the world any screen shows.
+// Content stays inside it; only buttons anchored to an edge and backdrops reach beyond.
 inline constexpr float kScreenWidth = 5.625f;
 inline constexpr float kScreenHeight = 10.0f;
 
@@ -58,6 +59,10 @@ struct ButtonSpec {
 };
 inline constexpr Vec2 kSquare{0.9f, 0.9f};
 inline constexpr Vec2 kWide{2.7f, 0.9f};
+// The lower edge of a square button anchored to the top of a 9:16 screen, its shadow included
+// (the default gap of 0.25 and shadow of 0.06). Panels near the top keep below it, so that none
+// hides the back button.
+inline constexpr float kTopRowBottom = kScreenHeight / 2 - 0.25f - kSquare.y - 0.06f;
 Object* button(World& w, Object* parent, const ButtonSpec& spec);
 
 // The one title style: a pie colour over a dark drop shadow, so that it reads on the day and

@@ -28,9 +28,10 @@ constexpr float kDiscArt = 1.28f;
 constexpr float kPieAngle[4] = {0, -90, 180, 90};
 
 // The HUD keeps to the top 1.6 units; the tallest grid (9 rows) reaches y = 3.22.
-constexpr float kLevelLabelY = 4.5f;
+constexpr float kLevelLabelY = 4.46f;
 constexpr float kMoveCounterY = 3.92f;
-constexpr float kHudTextWidth = 2.9f;
+// Narrow enough for the card to leave the pause and restart buttons beside it free.
+constexpr float kHudTextWidth = 2.7f;
 
 void discTemplate(World& w, Object& root) {
   root.setTag("Disc");
@@ -81,8 +82,11 @@ void buildGameplay(World& w) {
 
   // The level label and the counter sit on a light card, so they read on the night background
   // as well as on the day one.
-  kit::card(w, nullptr, {0, (kLevelLabelY + kMoveCounterY) * 0.5f, 0},
-            {kHudTextWidth + 0.3f, kLevelLabelY - kMoveCounterY + 0.62f});
+  // Tall enough for the lines as laid out, whose height in Arabic is over one and a half times
+  // the text size.
+  constexpr float kCardTop = kLevelLabelY + 0.38f, kCardBottom = kMoveCounterY - 0.31f;
+  kit::card(w, nullptr, {0, (kCardTop + kCardBottom) * 0.5f, 0},
+            {kHudTextWidth + 0.3f, kCardTop - kCardBottom});
 
   kit::LabelSpec counterText;
   counterText.name = "MoveCounter";

@@ -322,7 +322,8 @@ void buildLevelSelect(World& w) {
                                             .size = 0.45f,
                                             .colour = static_cast<Colour>(shown % 4),
                                             .maxWidth = 4.6f});
-  title->setPosition({0, 3.5f, 0});
+  // Clear of the back button's row above it and of the tiles below.
+  title->setPosition({0, 3.35f, 0});
   Object* creator = w.createObject("LevelGrid");
   creator->setTag("Creator");
   auto* grid = creator->addComponent<LevelGridManager>();
@@ -336,6 +337,7 @@ void buildTutorial(World& w) {
   Object* controller = w.createObject("TutorialController");
   controller->setTag("Creator");
   auto* tutorial = controller->addComponent<TutorialConfig>();
+  tutorial->popupSpawnPosition = {0, kNoteSpawnY, -5};
   tutorial->tutorial0Popup = &w.getTemplate("TutorialNote0");
   tutorial->tutorial1Screen = &w.getTemplate("TutorialScreen1");
   tutorial->tutorial2Screen = &w.getTemplate("TutorialScreen2");

@@ -59,15 +59,18 @@ const T kNote[] = {T::TUTORIAL_INTRO,
                    T::FOUR_DISC_TUTORIAL_COMPLETED};
 
 void buildScreen(World& w, Object& root, int screen) {
-  // Up to four lines, on a card so that they read on the night background too; below the back
-  // button's row.
-  kit::card(w, &root, {0, 2.75f, 0}, {5.3f, 1.7f});
-  label(w, &root,
-        LabelSpec{.position = {0, 2.75f, -0.1f},
-                  .key = kInstruction[screen - 1],
-                  .size = 0.3f,
-                  .font = FontType::Regular,
-                  .maxWidth = 4.9f});
+  // Up to four lines (Arabic's are the tallest), on a card so that they read on the night
+  // background too; below the back button's row and above the discs.
+  constexpr float kCardHeight = 1.95f;
+  constexpr float kCardY = kit::kTopRowBottom - 0.14f - kCardHeight / 2;
+  Object* text = label(w, &root,
+                       LabelSpec{.position = {0, kCardY, -0.1f},
+                                 .key = kInstruction[screen - 1],
+                                 .size = 0.3f,
+                                 .font = FontType::Regular,
+                                 .maxWidth = 4.9f});
+  // The card goes with its text when the screen is done.
+  kit::card(w, text, {0, 0, 0.1f}, {5.3f, kCardHeight});
   const std::vector<HandDisc>& discs = screenDiscs(screen);
   const Template& disc = w.getTemplate(kDiscTemplate);
   for (size_t i = 0; i < discs.size(); ++i) {
@@ -87,26 +90,40 @@ void buildScreen(World& w, Object& root, int screen) {
   }
 }
 
-// A note sits over the top of the screen; it has no backdrop, because closing it without
-// its button would leave the player with nowhere to go.
+// The tallest text of each note in any language, in world units: Arabic's six lines of the
+// first one are the most.
+constexpr float kNoteTextHeight[6] = {2.0f, 3.0f, 2.5f, 1.5f, 1.0f, 1.5f};
+
+// A note sits over the top of the screen, just under the back button's row; it has no
+// backdrop, because closing it without its button would leave the player with nowhere to go.
+// Each is as tall as its text needs, so that it leaves the discs, which slide down as it comes
+// in, in sight.
 void buildNote(World& w, Object& root, int screen) {
-  // Reaching down over the empty middle of the screen: six lines of Arabic need the height.
-  const PopupSpec shell{
-      .panelSize = {5.3f, 5.3f}, .panelCenter = {0, -0.4f, 0}, .blur = false, .killParent = false};
+  // Local heights: the note's root is at kNoteSpawnY.
+  const float top = kit::kTopRowBottom - 0.1f - kNoteSpawnY;
+  const float text = kNoteTextHeight[screen];
+  const float dotsY = top - 0.3f;
+  const float textY = dotsY - 0.28f - text / 2;
+  const float buttonY = textY - text / 2 - 0.2f - kit::kWide.y / 2;
+  const float bottom = buttonY - kit::kWide.y / 2 - 0.3f;
+  const PopupSpec shell{.panelSize = {5.3f, top - bottom},
+                        .panelCenter = {0, (top + bottom) / 2, 0},
+                        .blur = false,
+                        .killParent = false};
   kit::popupShell(w, root, shell);
-  kit::pieDots(w, &root, {0, 1.95f, -0.1f});
-  // Up to six lines.
+  kit::pieDots(w, &root, {0, dotsY, -0.1f});
   label(w, &root,
-        LabelSpec{.position = {0, 0.15f, -0.1f},
+        LabelSpec{.position = {0, textY, -0.1f},
                   .key = kNote[screen],
                   .size = 0.31f,
                   .font = FontType::Regular,
                   .maxWidth = 4.7f});
   const B next = screen == 0 ? B::START : screen == 5 ? B::LETS_PLAY : B::CONTINUE;
-  kit::button(
-      w, &root,
-      ButtonSpec{
-          .name = "TutorialNext", .position = {0, -2.2f, -0.1f}, .size = kit::kWide, .text = next});
+  kit::button(w, &root,
+              ButtonSpec{.name = "TutorialNext",
+                         .position = {0, buttonY, -0.1f},
+                         .size = kit::kWide,
+                         .text = next});
 }
 
 }  // namespace

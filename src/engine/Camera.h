@@ -8,12 +8,24 @@ namespace pivora {
 
 class Camera : public Component {
  public:
-  float orthographicSize = 5;  // half the view height in world units
+  // The design area: orthographicSize world units above and below the camera, and
+  // designAspect times as wide as it is high. It is shown as large as it fits in the screen's
+  // safe area, centred there; a taller screen shows more of the world above and below, a wider
+  // one more at the sides.
+  float orthographicSize = 5;
+  float designAspect = 9.0f / 16.0f;
   Color backgroundColor{0.1f, 0.1f, 0.1f, 1};
 
-  // Pixels are logical screen pixels, origin bottom-left, y up; depth is kept as given.
+  // Pixels are screen pixels, origin bottom-left, y up; depth is kept as given.
   Vec3 screenToWorldPoint(Vec3 pixel) const;
   Vec3 worldToScreenPoint(Vec3 world) const;
+  // Screen pixels a world unit, and the pixel where the camera's own position shows: the
+  // middle of the safe area.
+  float pixelsPerUnit() const;
+  Vec2 centrePixel() const;
+  // Half the view's height and width in world units. With uneven insets the view is not
+  // centred on the camera.
+  float halfHeight() const;
   float halfWidth() const;
 
   // The camera on the object tagged "MainCamera", or nullptr.

@@ -13,6 +13,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -22,6 +23,7 @@
 #include "engine/Input.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
+#include "engine/Screen.h"
 
 namespace pivora {
 
@@ -117,13 +119,28 @@ class World {
   void setTargetFrameRate(int fps) { targetFrameRate_ = fps; }
   int targetFrameRate() const { return targetFrameRate_; }
 
-  // The logical screen in pixels (portrait 9:16 by default).
+  // The screen in pixels (portrait 9:16 by default) and its safe area. The backend that owns
+  // the screen (window, canvas, headless size) keeps both up to date as they change.
   void setScreenSize(int width, int height) {
+    if (width == screenW_ && height == screenH_) return;
     screenW_ = width;
     screenH_ = height;
+    ++screenShape_;
   }
   int screenWidth() const { return screenW_; }
   int screenHeight() const { return screenH_; }
+  void setSafeArea(ScreenInsets insets) {
+    // What a platform reports is taken as it comes, but never as a negative or NaN inset.
+    for (float* v : {&insets.top, &insets.right, &insets.bottom, &insets.left})
+      *v = *v > 0 ? *v : 0;
+    if (insets == safeArea_) return;
+    safeArea_ = insets;
+    ++screenShape_;
+  }
+  const ScreenInsets& safeArea() const { return safeArea_; }
+  // Goes up by one whenever the screen's size or safe area changes: a layout made for one shape
+  // compares it to tell that it is out of date.
+  long screenShape() const { return screenShape_; }
 
   // Drawing happens at step 7 through whatever backend is attached.
   void setDrawHook(std::function<void()> hook) { drawHook_ = std::move(hook); }
@@ -214,6 +231,8 @@ class World {
   int targetFrameRate_ = 60;
   int screenW_ = 1080;
   int screenH_ = 1920;
+  ScreenInsets safeArea_;
+  long screenShape_ = 0;
   std::function<void()> drawHook_;
   std::function<void(int)> phaseHook_;
   World* previous_ = nullptr;

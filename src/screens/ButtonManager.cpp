@@ -52,17 +52,36 @@ void ButtonManager::start() {
   placeButton();
 }
 
+void ButtonManager::update() {
+  // A window resized or a phone turned: the edges have moved.
+  if (buttonLocation != ButtonLocation::Current && placedFor_ != World::current().screenShape())
+    placeButton();
+}
+
 void ButtonManager::placeButton() {
   if (buttonLocation == ButtonLocation::Current) return;
   Camera* cam = Camera::main();
   if (!cam) return;
   const World& w = World::current();
-  const float sw = static_cast<float>(w.screenWidth());
-  const float sh = static_cast<float>(w.screenHeight());
-  const Vec3 bl = cam->screenToWorldPoint(Vec3{0, 0, 0});
-  const Vec3 br = cam->screenToWorldPoint(Vec3{sw, 0, 0});
-  const Vec3 tl = cam->screenToWorldPoint(Vec3{0, sh, 0});
-  const Vec3 tr = cam->screenToWorldPoint(Vec3{sw, sh, 0});
+  placedFor_ = w.screenShape();
+  // The corners of the safe area: a notch or a rounded corner must not hide a button.
+  const ScreenInsets& safe = w.safeArea();
+  float left = safe.left, bottom = safe.bottom;
+  float right = static_cast<float>(w.screenWidth()) - safe.right;
+  float top = static_cast<float>(w.screenHeight()) - safe.top;
+  // Insets that leave nothing between them are not believed: the whole screen it is.
+  if (left >= right) {
+    left = 0;
+    right = static_cast<float>(w.screenWidth());
+  }
+  if (bottom >= top) {
+    bottom = 0;
+    top = static_cast<float>(w.screenHeight());
+  }
+  const Vec3 bl = cam->screenToWorldPoint(Vec3{left, bottom, 0});
+  const Vec3 br = cam->screenToWorldPoint(Vec3{right, bottom, 0});
+  const Vec3 tl = cam->screenToWorldPoint(Vec3{left, top, 0});
+  const Vec3 tr = cam->screenToWorldPoint(Vec3{right, top, 0});
   const float hx = distanceFromEdge + size.x / 2;
   const float hy = distanceFromEdge + size.y / 2;
   Vec3 p;

@@ -28,6 +28,7 @@ class ButtonManager : public Component {
   Vec3 SHADOW_OFFSET{0.06f, -0.06f, 0};
 
   void start() override;
+  void update() override;
   void placeButton();
   Routine _animateButtonAndPerformAction();
   void toggleNightMode();
@@ -38,6 +39,9 @@ class ButtonManager : public Component {
   static void openPopup(const std::string& popupName);
   // Slides out the popup of the scene, or removes this button's parent when there is none.
   void closePopup();
+
+ private:
+  long placedFor_ = -1;  // the screen shape the button was last anchored for
 };
 
 }  // namespace pivora

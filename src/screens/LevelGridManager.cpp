@@ -32,13 +32,7 @@ void setChildActive(Object* tile, const char* path, bool active) {
 void LevelGridManager::start() {
   World& w = World::current();
   screenIndex = 0;
-  Camera* cam = Camera::main();
-  if (cam) {
-    const Vec3 hi = cam->screenToWorldPoint(
-        Vec3{static_cast<float>(w.screenWidth()), static_cast<float>(w.screenHeight()), 0});
-    const Vec3 lo = cam->screenToWorldPoint(Vec3{0, 0, 0});
-    screenSize = Vec2{hi.x - lo.x, hi.y - lo.y};
-  }
+  measureScreen();
 
   screenIndicator.clear();
   if (screenIndicatorPrefab) {
@@ -66,17 +60,12 @@ void LevelGridManager::start() {
   levelContainer = container->handle();
   const int n = LevelConfig::getTotalLevelCount(worldIndex);
   levelObjArr.assign(static_cast<size_t>(std::max(n, 0)), ObjectHandle{});
-  const Vec2 tl =
-      UtilityClass::GetTopLeftPosition(rowCount, columnCount, levelSize, gapBetweenLevel, 0);
-  Vec3 origin = Vec3{tl.x, tl.y, 0} - Vec3{0.25f, 0, 0};
   const int open = highest + 1;
   int m = 0;
   while (m < n && levelPrefab) {
     for (int r = 0; r < rowCount && m < n; ++r) {
       for (int c = 0; c < columnCount && m < n; ++c) {
-        const Vec3 at = origin + Vec3{(levelSize + 1.5f * gapBetweenLevel) * c,
-                                      -(levelSize + 1.25f * gapBetweenLevel) * r, 0};
-        Object* tile = w.instantiate(*levelPrefab, at);
+        Object* tile = w.instantiate(*levelPrefab, tilePosition(m));
         tile->setName("Level " + std::to_string(m));
         tile->setParent(container, true);
         if (m > open) {
@@ -98,14 +87,46 @@ void LevelGridManager::start() {
             UtilityClass::ZoomInOut(tile, levelSize, 5, Random::range(0.0f, 0.25f), 0.25f));
       }
     }
-    origin += Vec3{screenSize.x, 0, 0};
     if (rowCount <= 0 || columnCount <= 0) break;
   }
   UpdateStageIndicator();
   invokeRepeating(&LevelGridManager::randomlyAnimateLevel, 5, Random::range(5.0f, 10.0f));
 }
 
+void LevelGridManager::measureScreen() {
+  const World& w = World::current();
+  measuredFor_ = w.screenShape();
+  if (Camera* cam = Camera::main()) {
+    const Vec3 hi = cam->screenToWorldPoint(
+        Vec3{static_cast<float>(w.screenWidth()), static_cast<float>(w.screenHeight()), 0});
+    const Vec3 lo = cam->screenToWorldPoint(Vec3{0, 0, 0});
+    screenSize = Vec2{hi.x - lo.x, hi.y - lo.y};
+  }
+}
+
+Vec3 LevelGridManager::tilePosition(int m) const {
+  const Vec2 tl =
+      UtilityClass::GetTopLeftPosition(rowCount, columnCount, levelSize, gapBetweenLevel, 0);
+  const Vec3 origin = Vec3{tl.x, tl.y, 0} - Vec3{0.25f, 0, 0};
+  const int per = std::max(rowCount * columnCount, 1);
+  const int columns = std::max(columnCount, 1);
+  const int page = m / per, r = (m % per) / columns, c = (m % per) % columns;
+  return origin + Vec3{screenSize.x * static_cast<float>(page) +
+                           (levelSize + 1.5f * gapBetweenLevel) * static_cast<float>(c),
+                       -(levelSize + 1.25f * gapBetweenLevel) * static_cast<float>(r), 0};
+}
+
+void LevelGridManager::relayout() {
+  measureScreen();
+  // Pages sit one view apart, so that only the page shown is in sight on the new shape.
+  for (size_t m = 0; m < levelObjArr.size(); ++m) {
+    if (Object* tile = levelObjArr[m].get()) tile->setPosition(tilePosition(static_cast<int>(m)));
+  }
+  scrollLevelsToScreenIndex(screenIndex, scroll_.running());
+}
+
 void LevelGridManager::update() {
+  if (measuredFor_ != World::current().screenShape()) relayout();
   if (Input::touchCount() == 0) {
     if (Input::getKeyDown(Key::A) || Input::getKeyDown(Key::Left)) {
       if (screenIndex > 0) scrollLevelsToScreenIndex(screenIndex - 1, true);
@@ -139,7 +160,7 @@ void LevelGridManager::scrollLevelsToScreenIndex(int index, bool animate) {
   if (Camera* cam = Camera::main()) {
     const Vec3 target{screenSize.x * static_cast<float>(index), 0, -10};
     if (animate) {
-      startRoutine(UtilityClass::Translate(&cam->gameObject(), target, 3, true, false));
+      scroll_ = startRoutine(UtilityClass::Translate(&cam->gameObject(), target, 3, true, false));
     } else {
       cam->gameObject().setPosition(target);
     }

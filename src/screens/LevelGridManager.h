@@ -40,6 +40,14 @@ class LevelGridManager : public Component {
   void UpdateStageIndicator();
   void randomlyAnimateLevel();
   Routine LevelPressed(Object* level, int levelIndex, float speed);
+
+ private:
+  // The view's size, and the tiles laid out for it; again when the screen changes shape.
+  void measureScreen();
+  Vec3 tilePosition(int levelIndex) const;
+  void relayout();
+  long measuredFor_ = -1;
+  RoutineRef scroll_;
 };
 
 }  // namespace pivora

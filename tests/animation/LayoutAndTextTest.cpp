@@ -104,12 +104,15 @@ TEST_F(Screen, SizeIsRoundedHalfToEven) {
     int width, height;
     Vec2 size;
   };
-  // Height is always 10 world units; width is 10 * width / height before rounding.
+  // At least 10 world units high and 5.625 wide: wider screens keep the height (width is
+  // 10 * width / height before rounding), taller ones the width.
   const std::vector<Case> table = {
       {1080, 1920, {6, 10}},   // 5.625
       {1050, 1000, {10, 10}},  // 10.5 goes down to the even 10
       {1150, 1000, {12, 10}},  // 11.5 goes up to the even 12
       {1000, 1000, {10, 10}},
+      {1080, 2400, {6, 12}},  // 5.625 x 12.5, the half going down to the even 12
+      {1080, 2340, {6, 12}},  // 12.19
   };
   for (const Case& c : table) {
     world.setScreenSize(c.width, c.height);

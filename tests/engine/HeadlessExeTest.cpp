@@ -67,6 +67,52 @@ TEST_F(HeadlessExeTest, UnreadableLineStopsWithItsNumberAndExitCode2) {
   }
 }
 
+TEST_F(HeadlessExeTest, OnAnyShapeDumpsGiveDrawnRectsAndTapObjectHitsWhatIsShown) {
+  struct Shape {
+    const char* size;
+    const char* safeArea;
+    int width, height, top;
+  };
+  const std::vector<Shape> shapes = {
+      {"1080x2400", "96,0,48,0", 1080, 2400, 96},
+      {"1200x1600", "0,0,0,0", 1200, 1600, 0},
+      {"1920x1080", "0,0,0,0", 1920, 1080, 0},
+  };
+  for (const Shape& s : shapes) {
+    SCOPED_TRACE(s.size);
+    std::string file = tmp / "script.txt";
+    writeFile(file,
+              "store-int IsPrefaceShown 1\nframes 5\nseconds 1\ndump -\n"
+              "tap-object OpenWorldSelect\nseconds 1\nexpect-scene WorldSelect\n"
+              "tap-object World 2\nseconds 1\nexpect-scene LevelSelect\n"
+              "tap-object Up\nseconds 1\nexpect-scene WorldSelect\n");
+    RunResult r = runChild(args({"--size", s.size, "--safe-area", s.safeArea, "--script", file}));
+    ASSERT_EQ(r.code, 0) << r.err;
+    Json dump = parseDump(r.out.substr(0, r.out.find('\n')));
+    const Json* objects = dump.get("objects");
+    ASSERT_NE(objects, nullptr);
+    int texts = 0;
+    for (const Json& o : objects->items) {
+      const Json* rect = o.get("rect");
+      if (o.get("text") && !o.get("text")->text.empty() && o.get("active")->boolean) {
+        ++texts;
+        ASSERT_NE(rect, nullptr) << o.get("path")->text;
+      }
+      if (!rect) continue;
+      ASSERT_EQ(rect->items.size(), 4u);
+      // The exit button at the top left keeps inside the safe area.
+      if (o.get("path")->text == "Exit/Forward/Back") {
+        EXPECT_GE(rect->items[1].number, s.top);
+        EXPECT_LE(rect->items[0].number + rect->items[2].number, s.width);
+      }
+    }
+    EXPECT_GE(texts, 5);
+  }
+  RunResult bad = runChild(args({"--safe-area", "1,2,3", "--script", "-"}), "frames 1\n");
+  EXPECT_EQ(bad.code, 2);
+  EXPECT_NE(bad.err.find("--safe-area"), std::string::npos) << bad.err;
+}
+
 TEST_F(HeadlessExeTest, ExpectSceneFailsWithExitCode1) {
   RunResult first = runScript("frames 2\ndump -\n");
   ASSERT_EQ(first.code, 0) << first.err;

@@ -130,6 +130,87 @@ TEST_F(CameraTest, PixelsMapToTheWorldAndBack) {
   EXPECT_FLOAT_EQ(cam->halfWidth(), 5.625f);
 }
 
+TEST_F(CameraTest, TheViewHoldsTheWholeDesignAreaOnAnyScreen) {
+  Camera* cam = camera();
+  struct Shape {
+    int width, height;
+    float halfWidth, halfHeight;
+  };
+  // The design area is 5.625 x 10: a taller screen adds world above and below, a wider one at
+  // the sides.
+  const std::vector<Shape> shapes = {
+      {1080, 1920, 2.8125f, 5},     {720, 1280, 2.8125f, 5},
+      {1080, 2400, 2.8125f, 6.25f}, {1080, 2160, 2.8125f, 5.625f},
+      {1200, 1600, 3.75f, 5},       {1920, 1080, 8.8888889f, 5},
+      {2000, 2000, 5, 5},
+  };
+  for (const Shape& s : shapes) {
+    world.setScreenSize(s.width, s.height);
+    SCOPED_TRACE(std::to_string(s.width) + "x" + std::to_string(s.height));
+    EXPECT_NEAR(cam->halfWidth(), s.halfWidth, 1e-4f);
+    EXPECT_NEAR(cam->halfHeight(), s.halfHeight, 1e-4f);
+    const float w = static_cast<float>(s.width), h = static_cast<float>(s.height);
+    const Vec3 top = cam->screenToWorldPoint({w, h, 0});
+    EXPECT_NEAR(top.x, s.halfWidth, 1e-4f);
+    EXPECT_NEAR(top.y, s.halfHeight, 1e-4f);
+    const Vec3 back = cam->worldToScreenPoint({1, -2, 0});
+    const Vec3 there = cam->screenToWorldPoint({back.x, back.y, 0});
+    EXPECT_NEAR(there.x, 1, 1e-4f);
+    EXPECT_NEAR(there.y, -2, 1e-4f);
+  }
+}
+
+TEST_F(CameraTest, TheDesignAreaFitsInTheSafeAreaCentredThere) {
+  Camera* cam = camera();
+  struct Case {
+    const char* what;
+    int width, height;
+    ScreenInsets safe;
+    float ppu;
+    Vec2 middle;  // the pixel where the camera's position shows
+  };
+  const std::vector<Case> cases = {
+      {"a 20:9 phone: the width decides", 1080, 2400, {.top = 110, .bottom = 60}, 192, {540, 1175}},
+      {"a 9:16 phone with a notch: the height decides", 1080, 1920, {.top = 100}, 182, {540, 910}},
+      {"a landscape phone, the notch at the left", 2400, 1080, {.left = 120}, 108, {1260, 540}},
+      {"insets that leave nothing are not believed",
+       1080,
+       1920,
+       {.top = 1000, .bottom = 1000},
+       192,
+       {540, 960}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    world.setScreenSize(c.width, c.height);
+    world.setSafeArea(c.safe);
+    EXPECT_NEAR(cam->pixelsPerUnit(), c.ppu, 1e-3f);
+    EXPECT_NEAR(cam->centrePixel().x, c.middle.x, 1e-3f);
+    EXPECT_NEAR(cam->centrePixel().y, c.middle.y, 1e-3f);
+    // The design area's corners lie inside the safe area.
+    const Vec3 lo = cam->worldToScreenPoint({-2.8125f, -5, 0});
+    const Vec3 hi = cam->worldToScreenPoint({2.8125f, 5, 0});
+    const bool believed = c.safe.top + c.safe.bottom < static_cast<float>(c.height);
+    EXPECT_GE(lo.x, (believed ? c.safe.left : 0) - 1e-3f);
+    EXPECT_GE(lo.y, (believed ? c.safe.bottom : 0) - 1e-3f);
+    EXPECT_LE(hi.x, c.width - (believed ? c.safe.right : 0) + 1e-3f);
+    EXPECT_LE(hi.y, c.height - (believed ? c.safe.top : 0) + 1e-3f);
+  }
+}
+
+TEST_F(CameraTest, TheScreenShapeCountsChangesAndKeepsInsetsSane) {
+  const long start = world.screenShape();
+  world.setScreenSize(1080, 1920);  // the size it already has
+  world.setSafeArea({});
+  EXPECT_EQ(world.screenShape(), start);
+  world.setScreenSize(1080, 2400);
+  world.setSafeArea({.top = 110, .right = 0, .bottom = 60, .left = 0});
+  EXPECT_EQ(world.screenShape(), start + 2);
+  world.setSafeArea({.top = -5, .right = std::nanf(""), .bottom = 60, .left = 12});
+  EXPECT_EQ(world.safeArea(), (ScreenInsets{.top = 0, .right = 0, .bottom = 60, .left = 12}));
+  EXPECT_EQ(world.screenShape(), start + 3);
+}
+
 TEST_F(CameraTest, MainIsTheTaggedActiveCamera) {
   EXPECT_EQ(Camera::main(), nullptr);
   Camera* cam = camera();

@@ -6,8 +6,10 @@
 
 #include "EngineFixture.h"
 #include "MiniJson.h"
+#include "engine/Camera.h"
 #include "engine/Drawing.h"
 #include "engine/backend/headless/StateDump.h"
+#include "engine/backend/sdl/Placement.h"
 
 namespace enginetest {
 namespace {
@@ -71,6 +73,48 @@ TEST_F(StateDumpTest, ObjectsComeInCreationOrderWithWorldPlacement) {
   EXPECT_FALSE(o.get("active")->boolean);
   EXPECT_EQ(numbers(o.get("color")), (std::vector<double>{0, 0, 1, 0.5}));
   EXPECT_EQ(j.get("frame")->number, 1);
+}
+
+TEST_F(StateDumpTest, DrawnSpritesAndTextsHaveTheirRectOnTheScreen) {
+  world.setScreenSize(1080, 2400);  // 192 pixels a unit, (540, 1200) at the camera
+  Object* cam = world.createObject("Main Camera");
+  cam->setTag("MainCamera");
+  cam->setLocalPosition({0, 0, -10});
+  cam->addComponent<Camera>();
+  Object* face = world.createObject("Face");
+  face->setLocalPosition({-1, 3, 0});
+  face->addComponent<SpriteRenderer>("button", Vec2{2, 0.5f});
+  Object* label = world.createObject("Label", face);
+  auto* text = label->addComponent<TextMesh>();
+  text->text = "Play";
+  text->characterSize = 0.25f;
+  Object* hidden = world.createObject("Hidden");
+  hidden->addComponent<SpriteRenderer>("button", Vec2{1, 1})->color.a = 0;
+  step();
+  sdl::TextRenderer measure([](const std::string& line) { ADD_FAILURE() << line; });
+  const std::vector<sdl::Drawn> drawn = sdl::drawnRects(world, 1080, 2400, measure);
+  auto j = Json::parse(StateDump::write(world, &drawn));
+  ASSERT_TRUE(j.has_value());
+  const Json* objects = j->get("objects");
+  ASSERT_NE(objects, nullptr);
+  ASSERT_EQ(objects->items.size(), 4u);
+  EXPECT_EQ(objects->items[0].get("rect"), nullptr) << "the camera draws nothing itself";
+  const std::vector<double> faceRect = numbers(objects->items[1].get("rect"));
+  ASSERT_EQ(faceRect.size(), 4u);
+  const std::vector<double> want = {540 - 192 - 192, 1200 - 576 - 48, 384, 96};
+  for (size_t i = 0; i < 4; ++i) EXPECT_NEAR(faceRect[i], want[i], 1e-3) << i;
+  const sdl::TextSize laid = measure.measure("Play", sdl::textStyle(*text, 48));
+  const std::vector<double> textRect = numbers(objects->items[2].get("rect"));
+  ASSERT_EQ(textRect.size(), 4u);
+  EXPECT_NEAR(textRect[0], 348 - laid.width / 2.0, 1e-3);
+  EXPECT_NEAR(textRect[1], 624 - laid.height / 2.0, 1e-3);
+  EXPECT_NEAR(textRect[2], laid.width, 1e-3);
+  EXPECT_NEAR(textRect[3], laid.height, 1e-3);
+  EXPECT_EQ(objects->items[3].get("rect"), nullptr) << "a transparent sprite is not drawn";
+  // Without the drawing backend's rectangles the dump has none.
+  auto bare = Json::parse(StateDump::write(world));
+  ASSERT_TRUE(bare.has_value());
+  EXPECT_EQ(bare->get("objects")->items[1].get("rect"), nullptr);
 }
 
 TEST_F(StateDumpTest, AnyNameMakesValidJson) {

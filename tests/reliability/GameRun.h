@@ -31,11 +31,14 @@ struct RunStatics : GameFixture {
 // store is the caller's, so a second launch sees what the first one wrote.
 class GameRun : public InputSteps<GameRun> {
  public:
-  explicit GameRun(Store& store) {
+  // On a screen of `width` x `height` pixels with that safe area.
+  explicit GameRun(Store& store, int width = 1080, int height = 1920, ScreenInsets safe = {}) {
     Store::setCurrent(&store);
     Platform::setCurrent(&platform_);
     RunStatics::resetRunStatics();
     world_ = std::make_unique<World>();
+    world_->setScreenSize(width, height);
+    world_->setSafeArea(safe);
     content::registerGame(*world_);
     world_->loadScene("Splash");
     step();

@@ -86,6 +86,35 @@ TEST_F(ButtonTest, TopRightMatchesTheCameraCornerExactly) {
   EXPECT_EQ(p.z, -3);
 }
 
+TEST_F(ButtonTest, AnchorsKeepInsideTheSafeAreaAndFollowTheScreenWhenItChangesShape) {
+  // A 20:9 phone with a camera hole above and a gesture bar below: 1080 x 2400 pixels at 192
+  // a unit; the safe area's 2256 pixels are 11.75 units, centred on the camera.
+  world.setScreenSize(1080, 2400);
+  world.setSafeArea({.top = 96, .right = 0, .bottom = 48, .left = 0});
+  ButtonManager* top = bareButton("Top", {0.8f, 0.6f}, Loc::TopLeft);
+  ButtonManager* bottom = bareButton("Bottom", {0.8f, 0.6f}, Loc::BottomRight);
+  ButtonManager* still = bareButton("Still", {0.8f, 0.6f}, Loc::Current, {1, 1, 0});
+  step();
+  EXPECT_NEAR(top->gameObject().position().x, -2.8125f + 0.65f, 1e-4f);
+  EXPECT_NEAR(top->gameObject().position().y, 5.875f - 0.55f, 1e-4f);
+  EXPECT_NEAR(bottom->gameObject().position().x, 2.8125f - 0.65f, 1e-4f);
+  EXPECT_NEAR(bottom->gameObject().position().y, -5.875f + 0.55f, 1e-4f);
+  // The window turned landscape (a desktop window resized): 10 units high, 17.78 wide.
+  world.setScreenSize(1920, 1080);
+  world.setSafeArea({});
+  step();
+  const float half = 5.0f * 1920 / 1080;
+  EXPECT_NEAR(top->gameObject().position().x, -half + 0.65f, 1e-4f);
+  EXPECT_NEAR(top->gameObject().position().y, 5 - 0.55f, 1e-4f);
+  EXPECT_NEAR(bottom->gameObject().position().x, half - 0.65f, 1e-4f);
+  EXPECT_NEAR(bottom->gameObject().position().y, -5 + 0.55f, 1e-4f);
+  EXPECT_EQ(still->gameObject().position(), (Vec3{1, 1, 0}));
+  // Insets that leave no room between them are not believed.
+  world.setSafeArea({.top = 700, .right = 0, .bottom = 700, .left = 0});
+  step();
+  EXPECT_NEAR(top->gameObject().position().y, 5 - 0.55f, 1e-4f);
+}
+
 TEST_F(ButtonTest, CurrentKeepsItsAuthoredPlaceAndTheShadowTakesItsOffset) {
   ButtonManager* bm = bareButton("B", {1, 1}, Loc::Current, {1.2f, -0.7f, 0.4f});
   Object* shadow = world.createObject("Shadow", &bm->gameObject());

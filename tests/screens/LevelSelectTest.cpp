@@ -103,6 +103,22 @@ TEST_F(LevelSelectTest, TilesFillFortyAPageAndTheLastPageHoldsTwentyInFourRows) 
   EXPECT_EQ(find("Level 99")->parent()->name(), "LevelContainer");
 }
 
+TEST_F(LevelSelectTest, PagesStayOneViewApartWhenTheScreenChangesShape) {
+  LevelGridManager* grid = openLevels(45);  // opens on the second page
+  const Vec3 first = find("Level 0")->position();
+  EXPECT_NEAR(grid->screenSize.x, 5.625f, 1e-4f);
+  // A desktop window dragged wide: the view is 17.78 units across.
+  world.setScreenSize(1920, 1080);
+  step();
+  const float page = 10.0f * 1920 / 1080;
+  EXPECT_NEAR(grid->screenSize.x, page, 1e-3f);
+  EXPECT_NEAR(find("Level 40")->position().x - find("Level 0")->position().x, page, 1e-3f);
+  EXPECT_NEAR(find("Level 80")->position().x - find("Level 0")->position().x, 2 * page, 1e-3f);
+  EXPECT_EQ(find("Level 0")->position(), first) << "the first page stays where it was";
+  EXPECT_NEAR(cameraX(), page, 1e-3f) << "the page shown stays in view";
+  EXPECT_EQ(grid->screenIndex, 1);
+}
+
 TEST_F(LevelSelectTest, ASwipeMustTravelMoreThanAHundredPixels) {
   LevelGridManager* grid = openLevels(-100);
   swipe({700, 900}, {600, 900});

@@ -16,13 +16,13 @@
 
 namespace pivora {
 
-HeadlessDriver::HeadlessDriver(World& world, int width, int height)
-    : world_(world), width_(width), height_(height) {
+HeadlessDriver::HeadlessDriver(World& world, int width, int height) : world_(world) {
   world_.setScreenSize(width, height);
 }
 
 Vec2 HeadlessDriver::toScreen(float x, float y) const {
-  return {x, static_cast<float>(height_) - y};
+  // The screen's own height: a window driven by a script may have been resized.
+  return {x, static_cast<float>(world_.screenHeight()) - y};
 }
 
 void HeadlessDriver::frame() {
@@ -113,7 +113,7 @@ int HeadlessDriver::run(std::istream& script) {
         if (!cam) return fail(1, "no main camera to aim a tap");
         Vec3 aim = shape ? shape->worldCenter() : o->position();
         Vec3 px = cam->worldToScreenPoint(aim);
-        tapAt(px.x, static_cast<float>(height_) - px.y);
+        tapAt(px.x, static_cast<float>(world_.screenHeight()) - px.y);
         break;
       }
       case K::Key: {
@@ -134,7 +134,9 @@ int HeadlessDriver::run(std::istream& script) {
         break;
       }
       case K::Dump: {
-        std::string json = StateDump::write(world_);
+        std::vector<sdl::Drawn> drawn;
+        if (drawn_) drawn = drawn_();
+        std::string json = StateDump::write(world_, drawn_ ? &drawn : nullptr);
         if (c.text == "-") {
           std::cout << json << std::endl;
         } else {

@@ -4,8 +4,10 @@
 #include <functional>
 #include <istream>
 #include <string>
+#include <vector>
 
 #include "engine/Input.h"
+#include "engine/backend/sdl/Placement.h"
 
 namespace pivora {
 
@@ -16,8 +18,12 @@ class HeadlessDriver {
   // Writes a PNG of the current frame; returns false with a reason when it cannot.
   using ShotFn = std::function<bool(const std::string& file, std::string* error)>;
 
+  // What the current frame draws, with each rectangle on the screen, for the dump's "rect".
+  using DrawnFn = std::function<std::vector<sdl::Drawn>()>;
+
   HeadlessDriver(World& world, int width, int height);
   void setShot(ShotFn fn) { shot_ = std::move(fn); }
+  void setDrawn(DrawnFn fn) { drawn_ = std::move(fn); }
   // Runs each frame through `stepper` instead of stepping the world directly: the desktop
   // window plays a script this way, drawing and pacing every frame. `stopped` ends a run of
   // frames early (the window was closed).
@@ -42,12 +48,12 @@ class HeadlessDriver {
   Vec2 toScreen(float x, float y) const;  // script pixels (top-left) to screen (bottom-left)
 
   World& world_;
-  int width_, height_;
   bool fingerDown_ = false;
   Vec2 fingerPos_;
   InputFrame next_;
   bool nextSet_ = false;
   ShotFn shot_;
+  DrawnFn drawn_;
   bool quitByScript_ = false;
   std::function<void(const InputFrame&)> stepper_;
   std::function<bool()> stopped_;

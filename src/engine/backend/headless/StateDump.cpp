@@ -1,6 +1,8 @@
 // Builds the state dump from the world, the store, the platform requests, sounds and log.
 #include "engine/backend/headless/StateDump.h"
 
+#include <unordered_map>
+
 #include "engine/Audio.h"
 #include "engine/Drawing.h"
 #include "engine/GameHooks.h"
@@ -23,7 +25,11 @@ void color(JsonWriter& j, Color c) {
 }
 }  // namespace
 
-std::string StateDump::write(const World& world) {
+std::string StateDump::write(const World& world, const std::vector<sdl::Drawn>* drawn) {
+  std::unordered_map<const Renderer*, sdl::ScreenRect> rects;
+  if (drawn) {
+    for (const sdl::Drawn& d : *drawn) rects.emplace(d.renderer, d.rect);
+  }
   JsonWriter j;
   const GameHooks& hooks = GameHooks::instance();
   j.beginObject();
@@ -61,13 +67,20 @@ std::string StateDump::write(const World& world) {
     j.field("rotation", o.rotation());
     j.key("scale");
     vec(j, o.localScale());
+    const Renderer* shown = nullptr;
     if (auto* t = o.getComponent<TextMesh>()) {
       j.field("text", t->text);
       j.key("color");
       color(j, t->color);
+      shown = t;
     } else if (auto* s = o.getComponent<SpriteRenderer>()) {
       j.key("color");
       color(j, s->color);
+      shown = s;
+    }
+    if (auto it = rects.find(shown); shown && it != rects.end()) {
+      const sdl::ScreenRect& r = it->second;
+      j.key("rect").beginArray().value(r.x).value(r.y).value(r.w).value(r.h).endArray();
     }
     for (const auto& c : o.components()) c->describe(j);
     j.endObject();

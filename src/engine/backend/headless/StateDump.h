@@ -2,6 +2,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
+
+#include "engine/backend/sdl/Placement.h"
 
 namespace pivora {
 
@@ -9,7 +12,9 @@ class World;
 
 class StateDump {
  public:
-  static std::string write(const World& world);
+  // With `drawn` (what the frame draws, as sdl::drawnRects gives it), every object whose
+  // sprite or text is drawn gets its "rect" on the screen.
+  static std::string write(const World& world, const std::vector<sdl::Drawn>* drawn = nullptr);
 };
 
 }  // namespace pivora

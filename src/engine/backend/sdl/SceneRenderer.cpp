@@ -61,14 +61,6 @@ SurfacePtr rotateQuarter(SDL_Surface* src, int quarters) {
   return dst;
 }
 
-// Quarter turns when the angle is a multiple of 90 degrees, else -1.
-int quarterOf(float degrees) {
-  float q = degrees / 90.0f;
-  float r = std::round(q);
-  if (std::fabs(q - r) > 1e-4f) return -1;
-  int k = static_cast<int>(r) % 4;
-  return k < 0 ? k + 4 : k;
-}
 // The mask coloured in: straight alpha in the renderer's native 32-bit layout. A texture that
 // needs no colour or alpha modulation takes the software renderer's fast blending path.
 SurfacePtr tintMask(SDL_Surface* mask, Uint32 rgba) {
@@ -103,16 +95,6 @@ Uint32 packColor(Color c) {
          Uint32{byte(c.a)};
 }
 }  // namespace
-
-Viewport Viewport::fit(int outW, int outH, int logicalW, int logicalH) {
-  Viewport v;
-  double s = std::min(static_cast<double>(outW) / logicalW, static_cast<double>(outH) / logicalH);
-  v.w = std::max(1, static_cast<int>(std::lround(logicalW * s)));
-  v.h = std::max(1, static_cast<int>(std::lround(logicalH * s)));
-  v.x = (outW - v.w) / 2;
-  v.y = (outH - v.h) / 2;
-  return v;
-}
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, LogSink errors)
     : SceneRenderer(renderer, errors, nullptr) {}
@@ -160,17 +142,6 @@ SDL_Texture* SceneRenderer::spriteTexture(const std::string& name, int w, int h,
   }
   spriteTextures_[key] = SpriteTexture{TexturePtr(t), frame_, t ? size_t{4} * w * h : 0};
   return t;
-}
-
-TextStyle SceneRenderer::styleFor(const TextMesh& t, int pixelSize) {
-  TextStyle st;
-  st.weight = t.font == "regular" ? FontWeight::Regular : FontWeight::Bold;
-  st.pixelSize = std::clamp(pixelSize, TextRenderer::kMinPixelSize, TextRenderer::kMaxPixelSize);
-  st.align = t.alignment == TextAlign::Left
-                 ? Align::Left
-                 : (t.alignment == TextAlign::Right ? Align::Right : Align::Center);
-  st.direction = t.rightToLeft ? ParagraphDirection::RightToLeft : ParagraphDirection::Auto;
-  return st;
 }
 
 SceneRenderer::TextTexture* SceneRenderer::textTexture(const std::string& text,
@@ -238,6 +209,8 @@ uint64_t SceneRenderer::signature(const World& world, int outW, int outH) const 
   };
   mix(&outW, sizeof outW);
   mix(&outH, sizeof outH);
+  const int screen[2] = {world.screenWidth(), world.screenHeight()};
+  mix(screen, sizeof screen);
   bool notice = noticeShowing(world.timePrecise());
   mix(&notice, sizeof notice);
   for (const auto& o : world.objects()) {
@@ -246,7 +219,7 @@ uint64_t SceneRenderer::signature(const World& world, int outW, int outH) const 
       if (auto* cam = dynamic_cast<const Camera*>(c.get())) {
         mixV(o->position());
         mixC(cam->backgroundColor);
-        mixF(cam->orthographicSize);
+        mixF(cam->halfHeight());
         continue;
       }
       auto* r = dynamic_cast<const Renderer*>(c.get());
@@ -366,29 +339,22 @@ void SceneRenderer::drawSliced(const Sliced& sl, Uint32 tint, int left, int top,
   }
 }
 
-void SceneRenderer::drawSprite(const SpriteRenderer& s, const Viewport& vp, float ppu, Vec3 cam) {
-  const Object& o = s.gameObject();
-  Vec3 p = o.position();
-  Vec3 sc = o.lossyScale();
-  float w = std::fabs(s.size.x * sc.x) * ppu, h = std::fabs(s.size.y * sc.y) * ppu;
-  if (w < 0.5f || h < 0.5f || s.color.a <= 0.0f || s.sprite.empty()) return;
+void SceneRenderer::drawSprite(const SpriteRenderer& s, const View& view) {
+  const SpritePlacement at = placeSprite(s, view);
+  if (!at.visible) return;
   if (!ArtKit::has(s.sprite)) {
     if (reportedSprites_.insert(s.sprite).second)
       errors_("No picture named '" + s.sprite + "' in the art kit");
     return;
   }
-  float cx = static_cast<float>(vp.x) + vp.w * 0.5f + (p.x - cam.x) * ppu;
-  float cy = static_cast<float>(vp.y) + vp.h * 0.5f - (p.y - cam.y) * ppu;
-  float angle = o.rotation();
-  int quarter = quarterOf(angle);
-  int flip = (s.size.x * sc.x < 0 ? SDL_FLIP_HORIZONTAL : 0) |
-             (s.size.y * sc.y < 0 ? SDL_FLIP_VERTICAL : 0);
+  const float cx = at.cx, cy = at.cy, w = at.w, h = at.h, angle = at.angle;
+  const int quarter = at.quarter;
+  int flip = (at.flipX ? SDL_FLIP_HORIZONTAL : 0) | (at.flipY ? SDL_FLIP_VERTICAL : 0);
   if (s.sprite == "backdrop" && quarter >= 0) {
     // A plain rectangle (often the whole screen) needs no texture: a filled rectangle costs
     // no memory and blends as fast.
-    bool swap = quarter % 2 == 1;
-    float dw = swap ? h : w, dh = swap ? w : h;
-    SDL_FRect rect{cx - dw * 0.5f, cy - dh * 0.5f, dw, dh};
+    const ScreenRect r = at.rect();
+    SDL_FRect rect{r.x, r.y, r.w, r.h};
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, byte(s.color.r), byte(s.color.g), byte(s.color.b),
                            byte(s.color.a));
@@ -399,25 +365,20 @@ void SceneRenderer::drawSprite(const SpriteRenderer& s, const Viewport& vp, floa
   if (quarter == 0 && flip == 0 && !changing && w * h > kSliceArea) {
     // A large face or panel is kept as its corners and edges only: a full texture of it
     // would cost megabytes.
-    int dw = std::max(1, static_cast<int>(std::lround(w))),
-        dh = std::max(1, static_cast<int>(std::lround(h)));
+    const int dw = at.snappedW(), dh = at.snappedH();
     Uint32 tint = packColor(s.color);
     if (Sliced* sl = slicedTexture(s.sprite, dw, dh, tint)) {
-      drawSliced(*sl, tint, static_cast<int>(std::lround(cx - dw * 0.5f)),
-                 static_cast<int>(std::lround(cy - dh * 0.5f)), dw, dh);
+      drawSliced(*sl, tint, at.snappedX(), at.snappedY(), dw, dh);
       return;
     }
   }
   if (quarter >= 0 && flip == 0 && !changing) {
     // Right angles draw a pre-turned texture of exactly the drawn size with a plain copy: far
     // cheaper than a rotation or a stretch in the software renderer, and pixel-exact.
-    bool swap = quarter % 2 == 1;
-    int dw = std::max(1, static_cast<int>(std::lround(swap ? h : w)));
-    int dh = std::max(1, static_cast<int>(std::lround(swap ? w : h)));
+    const int dw = at.snappedW(), dh = at.snappedH();
     SDL_Texture* tex = spriteTexture(s.sprite, dw, dh, quarter, packColor(s.color));
     if (!tex) return;
-    SDL_Rect dst{static_cast<int>(std::lround(cx - dw * 0.5f)),
-                 static_cast<int>(std::lround(cy - dh * 0.5f)), dw, dh};
+    SDL_Rect dst{at.snappedX(), at.snappedY(), dw, dh};
     SDL_RenderCopy(renderer_, tex, nullptr, &dst);
     return;
   }
@@ -432,11 +393,10 @@ void SceneRenderer::drawSprite(const SpriteRenderer& s, const Viewport& vp, floa
                     static_cast<SDL_RendererFlip>(flip));
 }
 
-void SceneRenderer::drawText(const TextMesh& t, const Viewport& vp, float ppu, Vec3 cam) {
+void SceneRenderer::drawText(const TextMesh& t, const View& view) {
   if (t.text.empty() || t.color.a <= 0.0f) return;
   const Object& o = t.gameObject();
-  Vec3 sc = o.lossyScale();
-  float em = t.characterSize * std::fabs(sc.y) * ppu;
+  float em = textEm(t, view);
   if (em < 1.0f) return;
   // A text being zoomed is drawn stretched from a few textures: at its natural size (its own
   // scale taken as 1) in steps of about 8 %, so that a zoom of its own scale uses one texture
@@ -447,24 +407,11 @@ void SceneRenderer::drawText(const TextMesh& t, const Viewport& vp, float ppu, V
     want = sizeStep(own > 1e-4f ? em / own : em);
   }
   int px = std::clamp(want, TextRenderer::kMinPixelSize, TextRenderer::kMaxPixelSize);
-  TextTexture* tt = textTexture(t.text, styleFor(t, px));
+  TextTexture* tt = textTexture(t.text, textStyle(t, px));
   if (!tt) return;
-  float k = em / static_cast<float>(px);
-  float dw = tt->w * k * (std::fabs(sc.x) / std::max(1e-6f, std::fabs(sc.y))), dh = tt->h * k;
-  if (t.maxWidth > 0) {
-    float limit = t.maxWidth * std::fabs(sc.x) * ppu;
-    if (dw > limit) {
-      dh *= limit / dw;
-      dw = limit;
-    }
-  }
-  Vec3 p = o.position();
-  float ax = static_cast<float>(vp.x) + vp.w * 0.5f + (p.x - cam.x) * ppu;
-  float ay = static_cast<float>(vp.y) + vp.h * 0.5f - (p.y - cam.y) * ppu;
-  float left = t.alignment == TextAlign::Left
-                   ? ax
-                   : (t.alignment == TextAlign::Right ? ax - dw : ax - dw * 0.5f);
-  SDL_FRect dst{left, ay - dh * 0.5f, dw, dh};
+  const TextPlacement at = placeText(t, view, px, TextSize{tt->w, tt->h});
+  const float dw = at.w, dh = at.h, ax = at.anchorX, left = at.left;
+  SDL_FRect dst{left, at.top, dw, dh};
   SDL_SetTextureColorMod(tt->texture.get(), byte(t.color.r), byte(t.color.g), byte(t.color.b));
   SDL_SetTextureAlphaMod(tt->texture.get(), byte(t.color.a));
   float angle = o.rotation();
@@ -516,11 +463,7 @@ void SceneRenderer::drawNotice(const Viewport& vp) {
 void SceneRenderer::draw(const World& world, int outW, int outH) {
   ++frame_;
   now_ = world.timePrecise();
-  const Camera* cam = nullptr;
-  for (const auto& o : world.objects()) {
-    if (o->isDestroyed() || !o->activeInHierarchy() || o->tag() != "MainCamera") continue;
-    if ((cam = o->getComponent<Camera>())) break;
-  }
+  const Camera* cam = drawingCamera(world);
   Color bg = cam ? cam->backgroundColor : Color{0, 0, 0, 1};
   SDL_RenderSetViewport(renderer_, nullptr);
   SDL_RenderSetClipRect(renderer_, nullptr);
@@ -528,36 +471,15 @@ void SceneRenderer::draw(const World& world, int outW, int outH) {
   SDL_RenderClear(renderer_);
   if (!cam) return;
 
-  Viewport vp = Viewport::fit(outW, outH, world.screenWidth(), world.screenHeight());
+  const View view = *View::of(world, outW, outH);
+  const Viewport& vp = view.screen;
   SDL_Rect clip{vp.x, vp.y, vp.w, vp.h};
   SDL_RenderSetClipRect(renderer_, &clip);
-  float ppu = static_cast<float>(vp.h) / (2.0f * cam->orthographicSize);
-  Vec3 camPos = cam->gameObject().position();
-
-  struct Item {
-    float z;
-    int order;
-    const Renderer* r;
-  };
-  std::vector<Item> items;
-  items.reserve(world.objects().size());
-  for (const auto& o : world.objects()) {
-    if (o->isDestroyed() || !o->activeInHierarchy()) continue;
-    for (const auto& c : o->components()) {
-      auto* r = dynamic_cast<const Renderer*>(c.get());
-      if (r && r->enabled) items.push_back({o->position().z, r->sortingOrder, r});
-    }
-  }
-  // Farther first, then the explicit order; a stable sort keeps creation order for the rest.
-  std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
-    if (a.z != b.z) return a.z > b.z;
-    return a.order < b.order;
-  });
-  for (const Item& it : items) {
-    if (auto* s = dynamic_cast<const SpriteRenderer*>(it.r)) {
-      drawSprite(*s, vp, ppu, camPos);
-    } else if (auto* t = dynamic_cast<const TextMesh*>(it.r)) {
-      drawText(*t, vp, ppu, camPos);
+  for (const Renderer* r : drawOrder(world)) {
+    if (auto* s = dynamic_cast<const SpriteRenderer*>(r)) {
+      drawSprite(*s, view);
+    } else if (auto* t = dynamic_cast<const TextMesh*>(r)) {
+      drawText(*t, view);
     }
   }
 

@@ -13,6 +13,7 @@
 
 #include "engine/Drawing.h"
 #include "engine/backend/sdl/ArtKit.h"
+#include "engine/backend/sdl/Placement.h"
 #include "engine/backend/sdl/TextRenderer.h"
 
 namespace pivora {
@@ -20,12 +21,6 @@ class World;
 }
 
 namespace pivora::sdl {
-
-// The logical 9:16 screen inside an output of another shape: letterboxed, centred.
-struct Viewport {
-  int x = 0, y = 0, w = 0, h = 0;
-  static Viewport fit(int outW, int outH, int logicalW, int logicalH);
-};
 
 class SceneRenderer : public TextMeasurer {
  public:
@@ -101,10 +96,9 @@ class SceneRenderer : public TextMeasurer {
   size_t spareTextureBytes() const;
   std::map<std::tuple<std::string, int, int, int, Uint32>, Sliced> sliced_;
   TextTexture* textTexture(const std::string& text, const TextStyle& style);
-  void drawSprite(const SpriteRenderer& s, const Viewport& vp, float ppu, Vec3 cam);
-  void drawText(const TextMesh& t, const Viewport& vp, float ppu, Vec3 cam);
+  void drawSprite(const SpriteRenderer& s, const View& view);
+  void drawText(const TextMesh& t, const View& view);
   void drawNotice(const Viewport& vp);
-  static TextStyle styleFor(const TextMesh& t, int pixelSize);
 
   // Whether what `key` draws changed size since the last frame (it is being zoomed).
   bool sizeChanged(const void* key, float size);

@@ -169,8 +169,8 @@ SdlApp::SdlApp(const WindowOptions& options) : options_(options) {
   rendererName_ = info.name ? info.name : "?";
   software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   std::unique_ptr<TextRenderer> text = fonts.get();
-  noComposeTable
-      .restore();  // the display is open and the font thread done; the sound thread is next
+  // The display is open and the font thread done; the sound thread comes next.
+  noComposeTable.restore();
   {
     std::lock_guard<std::mutex> lock(fontLines->mutex);
     fontLines->direct = true;
@@ -236,7 +236,7 @@ Vec2 SdlApp::toScreen(const World& world, float wx, float wy) const {
   int winW = 1, winH = 1, outW = 1, outH = 1;
   SDL_GetWindowSize(window_, &winW, &winH);
   SDL_GetRendererOutputSize(renderer_, &outW, &outH);
-  // Window points to output pixels (high-density displays), then into the letterboxed screen.
+  // Window points to output pixels (high-density displays), then into the game's screen.
   float px = wx * static_cast<float>(outW) / static_cast<float>(winW);
   float py = wy * static_cast<float>(outH) / static_cast<float>(winH);
   Viewport vp = Viewport::fit(outW, outH, world.screenWidth(), world.screenHeight());
@@ -245,7 +245,16 @@ Vec2 SdlApp::toScreen(const World& world, float wx, float wy) const {
   return {sx, static_cast<float>(world.screenHeight()) - sy};
 }
 
+void SdlApp::syncScreen(World& world) const {
+  // The game's screen is the window's drawable area, whatever its shape: the camera shows more
+  // of the world on a wider or taller window instead of bars beside the picture.
+  int w = 1, h = 1;
+  if (SDL_GetRendererOutputSize(renderer_, &w, &h) == 0 && w > 0 && h > 0)
+    world.setScreenSize(w, h);
+}
+
 void SdlApp::pollEvents(World& world) {
+  syncScreen(world);
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     switch (e.type) {
@@ -256,8 +265,11 @@ void SdlApp::pollEvents(World& world) {
           case SDL_WINDOWEVENT_SHOWN:
           case SDL_WINDOWEVENT_EXPOSED:
           case SDL_WINDOWEVENT_RESTORED: damage(Damage::Uncovered); break;
-          case SDL_WINDOWEVENT_MAXIMIZED:
           case SDL_WINDOWEVENT_SIZE_CHANGED:
+            syncScreen(world);
+            damage(Damage::Gone);
+            break;
+          case SDL_WINDOWEVENT_MAXIMIZED:
           case SDL_WINDOWEVENT_DISPLAY_CHANGED: damage(Damage::Gone); break;
           default: break;
         }
@@ -390,6 +402,7 @@ void SdlApp::stepScripted(World& world, const InputFrame& input) {
 }
 
 void SdlApp::stepAndDraw(World& world, int steps, const InputFrame* scripted) {
+  syncScreen(world);
   bool presentNow = false;
   for (int i = 0; i < steps; ++i) {
     bool last = i == steps - 1;

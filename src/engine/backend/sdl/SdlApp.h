@@ -22,6 +22,8 @@ class World;
 namespace pivora::sdl {
 
 struct WindowOptions {
+  // The window's shape when it opens; from then on the game's screen is whatever size the
+  // window is.
   int logicalWidth = 1080;
   int logicalHeight = 1920;
   // "auto" (GPU when the machine has one, else software), "gpu" or "software";
@@ -46,6 +48,7 @@ class SdlApp {
   const std::string& rendererName() const { return rendererName_; }
 
   Platform& platform() { return *platform_; }
+  SDL_Window* window() const { return window_; }
   SceneRenderer& scene() { return *scene_; }
 
   // Runs until the window closes or the game quits.
@@ -60,7 +63,6 @@ class SdlApp {
   long skipped() const { return skipped_; }
   // Pictures shown again as they were, without drawing, after the window was uncovered.
   long repainted() const { return repainted_; }
-  SDL_Window* window() const { return window_; }
 
   static constexpr int kIconSize = 64;
 
@@ -69,6 +71,7 @@ class SdlApp {
     TouchPhase phase;
     Vec2 position;
   };
+  void syncScreen(World& world) const;
   void pollEvents(World& world);
   InputFrame nextInput(const World& world, bool takeEvents);
   bool quiet(const World& world) const;

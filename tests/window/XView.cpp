@@ -1,5 +1,5 @@
 // Xlib reads of the window's pixels and properties.
-#include "backend/XView.h"
+#include "window/XView.h"
 
 #include <SDL_syswm.h>
 #include <X11/Xatom.h>

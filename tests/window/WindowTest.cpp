@@ -15,7 +15,8 @@
 #include <string>
 #include <thread>
 
-#include "backend/XView.h"
+#include "window/XView.h"
+#include "engine/Camera.h"
 #include "engine/Drawing.h"
 #include "engine/Input.h"
 #include "engine/Platform.h"
@@ -200,6 +201,46 @@ TEST(Window, OpensPresentsTakesOneClickAsOnePressAndCloses) {
   SDL_PushEvent(&quit);
   app->run(w);  // returns once the close request is seen
   app.reset();
+}
+
+// Where the game saw the pointer go down last.
+class PointerSpot : public Component {
+ public:
+  Vec2 at{-1, -1};
+  void update() override {
+    if (Input::getMouseButtonDown(0)) at = Input::mousePosition();
+  }
+};
+
+TEST(Window, TheGameScreenIsTheWindowWhateverItsShape) {
+  if (!haveDisplay()) GTEST_SKIP() << "no X display";
+  sdl::WindowOptions opt;
+  opt.sound = false;
+  sdl::SdlApp app(opt);
+  ASSERT_TRUE(app.ok()) << app.error();
+  World w;
+  fixture::makeCamera(w);
+  auto* spot = w.createObject("Spot")->addComponent<PointerSpot>();
+  app.runFrames(w, 2);
+  int winW = 0, winH = 0;
+  SDL_GetWindowSizeInPixels(app.window(), &winW, &winH);
+  EXPECT_EQ(w.screenWidth(), winW);
+  EXPECT_EQ(w.screenHeight(), winH);
+  // Dragged to a landscape shape: the game's screen follows, with no bars beside it.
+  SDL_SetWindowSize(app.window(), 800, 450);
+  for (int i = 0; i < 200 && w.screenWidth() != 800; ++i) {
+    SDL_Delay(5);
+    app.runFrames(w, 1);
+  }
+  EXPECT_EQ(w.screenWidth(), 800);
+  EXPECT_EQ(w.screenHeight(), 450);
+  EXPECT_NEAR(Camera::main()->halfWidth(), 5.0f * 800 / 450, 1e-4f);
+  // A click lands on the same pixel of the game's screen (y up from the bottom).
+  pushMouse(SDL_MOUSEBUTTONDOWN, 600, 100);
+  pushMouse(SDL_MOUSEBUTTONUP, 600, 100);
+  app.runFrames(w, 4);
+  EXPECT_NEAR(spot->at.x, 600, 0.5f);
+  EXPECT_NEAR(spot->at.y, 350, 0.5f);
 }
 
 // Sets environment variables for a scope (nullopt unsets one) and puts them back after.

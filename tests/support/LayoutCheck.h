@@ -1,0 +1,199 @@
+// What is wrong with the layout of the frame a world draws, judged from the rectangles that the
+// renderer's own placement gives every sprite and text.
+#pragma once
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "animation/ScreenCover.h"
+#include "engine/Camera.h"
+#include "engine/Collider.h"
+#include "engine/Object.h"
+#include "engine/World.h"
+#include "engine/backend/sdl/Placement.h"
+#include "screens/ButtonManager.h"
+
+namespace pivora::test {
+
+// Rectangles are compared with a pixel of slack: the renderer snaps right-angle copies to
+// whole pixels, which moves an edge by up to half a pixel either way.
+constexpr float kLayoutSlack = 1.0f;
+
+inline bool rectInside(const sdl::ScreenRect& inner, const sdl::ScreenRect& outer) {
+  return inner.x >= outer.x - kLayoutSlack && inner.y >= outer.y - kLayoutSlack &&
+         inner.right() <= outer.right() + kLayoutSlack &&
+         inner.bottom() <= outer.bottom() + kLayoutSlack;
+}
+inline bool rectsOverlap(const sdl::ScreenRect& a, const sdl::ScreenRect& b) {
+  return a.x < b.right() - kLayoutSlack && b.x < a.right() - kLayoutSlack &&
+         a.y < b.bottom() - kLayoutSlack && b.y < a.bottom() - kLayoutSlack;
+}
+inline bool rectHolds(const sdl::ScreenRect& r, float x, float y) {
+  return x >= r.x && x <= r.right() && y >= r.y && y <= r.bottom();
+}
+inline sdl::ScreenRect rectUnion(const sdl::ScreenRect& a, const sdl::ScreenRect& b) {
+  const float x = std::min(a.x, b.x), y = std::min(a.y, b.y);
+  return {x, y, std::max(a.right(), b.right()) - x, std::max(a.bottom(), b.bottom()) - y};
+}
+
+inline bool isWithin(const Object* o, const Object* ancestor) {
+  for (; o; o = o->parent()) {
+    if (o == ancestor) return true;
+  }
+  return false;
+}
+
+inline std::string describe(const Object& o, const sdl::ScreenRect& r) {
+  std::string path = o.name();
+  for (const Object* a = o.parent(); a; a = a->parent()) path = a->name() + "/" + path;
+  char box[96];
+  std::snprintf(box, sizeof box, " [%.0f, %.0f, %.0f, %.0f]", r.x, r.y, r.w, r.h);
+  return path + box;
+}
+
+// One frame's drawn rectangles and the rules they keep. The surface a text sits on is the last
+// sprite drawn before it that holds the centre of its block, leaving out backdrops that cover
+// the whole screen: the face of its button, the panel of its popup, the card behind it. A text
+// with nothing under it sits on the screen itself.
+class LayoutCheck {
+ public:
+  LayoutCheck(const World& world, sdl::TextRenderer& text)
+      : world_(world),
+        screen_{0, 0, static_cast<float>(world.screenWidth()),
+                static_cast<float>(world.screenHeight())},
+        drawn_(sdl::drawnRects(world, world.screenWidth(), world.screenHeight(), text)) {
+    const ScreenInsets& s = world.safeArea();
+    safe_ = {s.left, s.top, screen_.w - s.left - s.right, screen_.h - s.top - s.bottom};
+  }
+
+  const std::vector<sdl::Drawn>& drawn() const { return drawn_; }
+
+  // The box round every drawn part of `o` and its descendants; nothing drawn gives w = 0.
+  sdl::ScreenRect drawnBox(const Object& o, size_t* first = nullptr, size_t* last = nullptr) const {
+    sdl::ScreenRect box{};
+    bool any = false;
+    for (size_t i = 0; i < drawn_.size(); ++i) {
+      if (!isWithin(&drawn_[i].renderer->gameObject(), &o)) continue;
+      box = any ? rectUnion(box, drawn_[i].rect) : drawn_[i].rect;
+      if (first && !any) *first = i;
+      if (last) *last = i;
+      any = true;
+    }
+    return any ? box : sdl::ScreenRect{};
+  }
+
+  std::vector<std::string> faults() const {
+    std::vector<std::string> out;
+    edges(out);
+    backdrops(out);
+    texts(out);
+    anchoredButtons(out);
+    taps(out);
+    return out;
+  }
+
+ private:
+  bool coversScreen(const sdl::ScreenRect& r) const { return rectInside(screen_, r); }
+  bool offScreen(const sdl::ScreenRect& r) const { return !rectsOverlap(r, screen_); }
+  bool isSprite(size_t i) const {
+    return dynamic_cast<const SpriteRenderer*>(drawn_[i].renderer) != nullptr;
+  }
+  const Object& objectOf(size_t i) const { return drawn_[i].renderer->gameObject(); }
+  // A backdrop over the whole screen drawn after `i`: a popup is up in front of it.
+  bool underBackdrop(size_t i) const {
+    for (size_t j = i + 1; j < drawn_.size(); ++j) {
+      if (isSprite(j) && coversScreen(drawn_[j].rect)) return true;
+    }
+    return false;
+  }
+
+  // Wholly on the screen, wholly off it (another page, a popup not yet in), or over all of it.
+  void edges(std::vector<std::string>& out) const {
+    for (size_t i = 0; i < drawn_.size(); ++i) {
+      const sdl::ScreenRect& r = drawn_[i].rect;
+      if (rectInside(r, screen_) || offScreen(r) || coversScreen(r)) continue;
+      out.push_back("straddles the screen's edge: " + describe(objectOf(i), r));
+    }
+  }
+
+  void backdrops(std::vector<std::string>& out) const {
+    for (size_t i = 0; i < drawn_.size(); ++i) {
+      if (objectOf(i).getComponent<ScreenCover>() && !coversScreen(drawn_[i].rect))
+        out.push_back("backdrop leaves part of the screen bare: " +
+                      describe(objectOf(i), drawn_[i].rect));
+    }
+  }
+
+  void texts(std::vector<std::string>& out) const {
+    for (size_t i = 0; i < drawn_.size(); ++i) {
+      if (isSprite(i)) continue;
+      const sdl::ScreenRect& r = drawn_[i].rect;
+      const float cx = r.x + r.w / 2, cy = r.y + r.h / 2;
+      for (size_t j = i; j-- > 0;) {
+        if (!isSprite(j) || coversScreen(drawn_[j].rect)) continue;
+        if (!rectHolds(drawn_[j].rect, cx, cy)) continue;
+        if (!rectInside(r, drawn_[j].rect))
+          out.push_back("text leaves what it sits on: " + describe(objectOf(i), r) + " on " +
+                        describe(objectOf(j), drawn_[j].rect));
+        break;
+      }
+    }
+  }
+
+  // A button anchored to an edge stays inside the safe area, and nothing else is drawn over or
+  // under it unless a popup's backdrop hides it.
+  void anchoredButtons(std::vector<std::string>& out) const {
+    for (ButtonManager* b : world_.findObjectsOfType<ButtonManager>()) {
+      if (b->buttonLocation == ButtonManager::ButtonLocation::Current) continue;
+      const Object& o = b->gameObject();
+      size_t first = 0, last = 0;
+      const sdl::ScreenRect box = drawnBox(o, &first, &last);
+      if (box.w <= 0 || offScreen(box)) continue;
+      if (!rectInside(box, safe_))
+        out.push_back("anchored button outside the safe area: " + describe(o, box));
+      if (underBackdrop(last)) continue;
+      for (size_t i = 0; i < drawn_.size(); ++i) {
+        if (isWithin(&objectOf(i), &o) || coversScreen(drawn_[i].rect)) continue;
+        if (rectsOverlap(drawn_[i].rect, box))
+          out.push_back("overlaps an anchored button: " + describe(objectOf(i), drawn_[i].rect) +
+                        " and " + describe(o, box));
+      }
+    }
+  }
+
+  // Where the player sees a tappable thing (the centre of what it draws, when that is the
+  // topmost thing drawn there), a tap there reaches it.
+  void taps(std::vector<std::string>& out) const {
+    const Camera* cam = sdl::drawingCamera(world_);
+    if (!cam) return;
+    for (const auto& op : world_.objects()) {
+      const Object& o = *op;
+      if (o.isDestroyed() || !o.activeInHierarchy() || !o.getComponent<Collider>()) continue;
+      const sdl::ScreenRect box = drawnBox(o);
+      if (box.w <= 0 || !rectInside(box, screen_)) continue;
+      const float cx = box.x + box.w / 2, cy = box.y + box.h / 2;
+      size_t top = drawn_.size();
+      for (size_t j = drawn_.size(); j-- > 0;) {
+        if (rectHolds(drawn_[j].rect, cx, cy)) {
+          top = j;
+          break;
+        }
+      }
+      if (top == drawn_.size() || !isWithin(&objectOf(top), &o)) continue;
+      const Vec3 at = cam->screenToWorldPoint({cx, screen_.h - cy, 0});
+      const Object* hit = world_.hitTest(at.xy());
+      if (hit != &o)
+        out.push_back("a tap on the middle of " + describe(o, box) + " reaches " +
+                      (hit ? hit->name() : std::string("nothing")));
+    }
+  }
+
+  const World& world_;
+  sdl::ScreenRect screen_, safe_;
+  std::vector<sdl::Drawn> drawn_;
+};
+
+}  // namespace pivora::test
