@@ -1,6 +1,8 @@
 // The mixer: voices that end or loop, stop by owner, volume, the voice limit and clipping.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "engine/backend/sdl/Mixer.h"
@@ -75,6 +77,36 @@ TEST(Mixer, ClipsTheSumAndRefusesWhatItCannotPlay) {
   EXPECT_FALSE(m.play(&slow, false, 1, nullptr));
   EXPECT_FALSE(m.play(&empty, false, 1, nullptr));
   EXPECT_FALSE(m.play(nullptr, false, 1, nullptr));
+}
+
+// A stream of `frames` frames of `value`, then its end.
+class Countdown : public PcmStream {
+ public:
+  Countdown(int16_t value, size_t frames) : value_(value), left_(frames) {}
+  size_t read(int16_t* out, size_t frames) override {
+    const size_t n = std::min(frames, left_);
+    std::fill(out, out + 2 * n, value_);
+    left_ -= n;
+    return n;
+  }
+
+ private:
+  int16_t value_;
+  size_t left_;
+};
+
+TEST(Mixer, StreamsPlayUntilTheyEndOrAreStopped) {
+  Mixer m;
+  int owner = 0;
+  ASSERT_TRUE(m.play(std::make_unique<Countdown>(100, 3), 1.0f, nullptr));
+  ASSERT_TRUE(m.play(std::make_unique<Countdown>(7, 1000), 1.0f, &owner));
+  std::vector<int16_t> a = mix(m, 4);
+  EXPECT_EQ(a[0], 107);
+  EXPECT_EQ(a[6], 7);  // the short one ended after three frames
+  EXPECT_EQ(m.playing(), 1);
+  m.stop(&owner);
+  EXPECT_EQ(m.playing(), 0);
+  EXPECT_FALSE(m.play(std::unique_ptr<PcmStream>{}, 1.0f, nullptr));
 }
 
 }  // namespace

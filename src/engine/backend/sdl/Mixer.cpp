@@ -12,15 +12,26 @@ int scaled(float volume, int full) {
 }
 }  // namespace
 
+Mixer::Voice* Mixer::freeVoice() {
+  for (Voice& v : voices_)
+    if (!busy(v)) return &v;
+  return nullptr;
+}
+
 bool Mixer::play(const PcmClip* clip, bool loop, float volume, const void* owner) {
   if (!clip || clip->channels != 2 || clip->sampleRate != Synth::kSampleRate || clip->frames() == 0)
     return false;
-  for (Voice& v : voices_) {
-    if (v.clip) continue;
-    v = Voice{clip, 0, loop, scaled(volume, kFullVolume), owner};
-    return true;
-  }
-  return false;
+  Voice* v = freeVoice();
+  if (!v) return false;
+  *v = Voice{clip, nullptr, 0, loop, scaled(volume, kFullVolume), owner};
+  return true;
+}
+
+bool Mixer::play(std::unique_ptr<PcmStream> stream, float volume, const void* owner) {
+  Voice* v = stream ? freeVoice() : nullptr;
+  if (!v) return false;
+  *v = Voice{nullptr, std::move(stream), 0, true, scaled(volume, kFullVolume), owner};
+  return true;
 }
 
 void Mixer::stop(const void* owner) {
@@ -35,11 +46,12 @@ void Mixer::setVolume(const void* owner, float volume) {
     if (v.owner == owner) v.volume = scaled(volume, kFullVolume);
 }
 
-void Mixer::stopAll() { voices_.fill(Voice{}); }
+void Mixer::stopAll() {
+  for (Voice& v : voices_) v = Voice{};
+}
 
 int Mixer::playing() const {
-  return static_cast<int>(
-      std::count_if(voices_.begin(), voices_.end(), [](const Voice& v) { return v.clip; }));
+  return static_cast<int>(std::count_if(voices_.begin(), voices_.end(), busy));
 }
 
 void Mixer::mix(int16_t* out, size_t frames) {
@@ -47,6 +59,13 @@ void Mixer::mix(int16_t* out, size_t frames) {
   std::vector<int32_t>& sum = sum_;
   sum.assign(frames * 2, 0);
   for (Voice& v : voices_) {
+    if (v.stream) {
+      streamed_.resize(frames * 2);
+      const size_t got = v.stream->read(streamed_.data(), frames);
+      for (size_t i = 0; i < 2 * got; ++i) sum[i] += streamed_[i] * v.volume;
+      if (got < frames) v = Voice{};
+      continue;
+    }
     if (!v.clip) continue;
     const int16_t* s = v.clip->samples.data();
     const size_t length = v.clip->frames();

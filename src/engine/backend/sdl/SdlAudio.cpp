@@ -80,10 +80,16 @@ void SdlAudio::flushLog() {
 
 void SdlAudio::prepareClips() {
   if (!ok()) return;
-  for (const std::string& name : Synth::names()) clip(name);
+  for (const std::string& name : Synth::names()) {
+    if (Synth::streams(name))
+      Synth::stream(name, true);  // the first stream does the one slow pass
+    else
+      clip(name);
+  }
 }
 
 const PcmClip* SdlAudio::clip(const std::string& name) {
+  if (Synth::streams(name)) return nullptr;
   auto it = clips_.find(name);
   if (it != clips_.end()) return it->second.get();
   auto made = std::make_unique<PcmClip>(Synth::make(name));
@@ -96,19 +102,28 @@ const PcmClip* SdlAudio::clip(const std::string& name) {
 
 void SdlAudio::playOneShot(const AudioSource&, const std::string& name, float volume) {
   if (!ok()) return;
-  const PcmClip* c = clip(name);
-  if (!c) return;
+  std::unique_ptr<PcmStream> stream = Synth::stream(name, false);
+  const PcmClip* c = stream ? nullptr : clip(name);
+  if (!stream && !c) return;
   SDL_LockAudioDevice(device_);
-  mixer_.play(c, false, volume, nullptr);
+  if (stream)
+    mixer_.play(std::move(stream), volume, nullptr);
+  else
+    mixer_.play(c, false, volume, nullptr);
   SDL_UnlockAudioDevice(device_);
 }
 
 void SdlAudio::play(const AudioSource& source) {
   if (!ok()) return;
-  const PcmClip* c = clip(source.clip);
+  // Made before the lock is taken: the device's callback waits while the lock is held.
+  std::unique_ptr<PcmStream> stream = Synth::stream(source.clip, source.loop);
+  const PcmClip* c = stream ? nullptr : clip(source.clip);
   SDL_LockAudioDevice(device_);
   mixer_.stop(&source);
-  if (c) mixer_.play(c, source.loop, source.volume(), &source);
+  if (stream)
+    mixer_.play(std::move(stream), source.volume(), &source);
+  else if (c)
+    mixer_.play(c, source.loop, source.volume(), &source);
   SDL_UnlockAudioDevice(device_);
 }
 

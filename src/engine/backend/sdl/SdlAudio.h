@@ -25,7 +25,8 @@ class SdlAudio : public AudioBackend {
   SdlAudio(const SdlAudio&) = delete;
   SdlAudio& operator=(const SdlAudio&) = delete;
   bool ok() const { return device_ != 0; }
-  // Synthesizes every clip now (the music takes tens of milliseconds), so that playing never waits.
+  // Synthesizes every clip now, and measures the music's loudness (tens of milliseconds), so
+  // that playing never waits. The music then plays as a stream, made as it is heard.
   void prepareClips();
 
   void playOneShot(const AudioSource& source, const std::string& clip, float volume) override;
@@ -35,6 +36,7 @@ class SdlAudio : public AudioBackend {
 
  private:
   static void callback(void* self, Uint8* stream, int bytes);
+  // The clip of a name that is not streamed, made on first use; null for an unknown one.
   const PcmClip* clip(const std::string& name);
   void note(bool error, const std::string& text);
 

@@ -1,5 +1,6 @@
 // The synthesis: damped modes for the effects; wavetable voices, a wrapped note timeline and
-// pre-rolled effects for a music loop that is periodic over its length.
+// pre-rolled effects for a music loop that is periodic over its length, made a block at a time
+// as it plays.
 #include "engine/backend/sdl/Synth.h"
 
 #include <algorithm>
@@ -175,72 +176,145 @@ const std::array<std::vector<NoteOn>, 4> kRhythms = {{
 }};
 constexpr std::array<int, 8> kBarRhythm = {0, 1, 0, 3, 2, 1, 2, 3};
 
-// Sound is added at (start + i) modulo the loop's length: a tail that runs past the end comes
-// in again at the start, which makes the whole loop periodic.
-struct Loop {
-  size_t length;
-  std::vector<float> left, right, melody;
+// Where a note of `total` samples starting at `start` sounds inside the stretch [from, from + n)
+// of the loop, taken modulo the loop's length (a tail that runs past the end comes in again at
+// the start, which makes the whole loop periodic): calls span(offset into the note, index into
+// the stretch, count) for each contiguous piece.
+template <class Span>
+void overlap(size_t length, size_t start, size_t total, size_t from, size_t n, Span span) {
+  const size_t d = (from + length - start % length) % length;  // the note's offset at `from`
+  auto piece = [&](size_t first, size_t last, size_t at) {     // note offsets [first, last)
+    const size_t end = std::min(last, total);
+    if (first < end) span(first, at, end - first);
+  };
+  if (d + n <= length) {
+    piece(d, d + n, 0);
+  } else {
+    piece(d, length, 0);
+    piece(0, d + n - length, length - d);
+  }
+}
 
-  explicit Loop(size_t n) : length(n), left(n, 0.0f), right(n, 0.0f), melody(n, 0.0f) {}
+struct BellNote {
+  double hz, start, seconds;
+  float amp;
+};
+
+// The loop's voices and notes, made once: any stretch of the loop is worked out from them.
+struct Score {
+  size_t length = static_cast<size_t>(Synth::kMusicSeconds * kInnerRate);
+  Wavetable pad{1.0f, 0.42f, 0.20f, 0.10f, 0.05f, 0.02f};
+  Wavetable bass{1.0f, 0.30f, 0.08f};
+  Wavetable bell{1.0f, 0.12f, 0.06f, 0.18f, 0.0f, 0.04f};
+  std::vector<BellNote> bells;
+
+  Score() {
+    // The melody walks the pentatonic scale by small steps; the first note of every bar lands
+    // on the nearest note that suits the chord.
+    Lcg rng{0x5eed0003};
+    int index = 4;  // E5
+    for (int bar = 0; bar < 8; ++bar) {
+      const Chord& chord = kChords[static_cast<size_t>(bar / 2)];
+      for (const NoteOn& note :
+           kRhythms[static_cast<size_t>(kBarRhythm[static_cast<size_t>(bar)])]) {
+        if (note.start == 0.0) {
+          int best = index, bestDistance = 99;
+          for (int i = 0; i < static_cast<int>(kPentatonic.size()); ++i)
+            for (int tone : chord.strong)
+              if (kPentatonic[static_cast<size_t>(i)] == tone &&
+                  std::abs(i - index) < bestDistance) {
+                bestDistance = std::abs(i - index);
+                best = i;
+              }
+          index = best;
+        } else {
+          static constexpr int kSteps[] = {-2, -1, -1, 1, 1, 2};
+          index =
+              std::clamp(index + kSteps[rng.below(6)], 0, static_cast<int>(kPentatonic.size()) - 1);
+        }
+        const double start = bar * 4.0 * kBeat + note.start * kBeat;
+        const double ring = std::min(note.length * kBeat + 1.4, 3.2);
+        const float velocity = 0.13f + 0.03f * rng.uniform();
+        bells.push_back({midiHz(kPentatonic[static_cast<size_t>(index)]), start, ring, velocity});
+      }
+    }
+  }
+
+  // Adds the dry voices of the stretch [from, from + n) into the three buffers.
+  void render(size_t from, size_t n, float* left, float* right, float* melody) const {
+    for (int c = 0; c < kChordCount; ++c)
+      addChord(kChords[static_cast<size_t>(c)], c * kChordSeconds, from, n, left, right);
+    for (const BellNote& b : bells) addBell(b, from, n, melody);
+  }
 
   // One chord: four pad notes, alternately leaning left and right, and the low root. Each pad
   // note is two oscillators 8 cents apart, whose slow beating gives the pad its motion.
-  void addChord(const Wavetable& pad, const Wavetable& bass, const Chord& chord, double start) {
+  void addChord(const Chord& chord, double start, size_t from, size_t n, float* left,
+                float* right) const {
     const Envelope padEnv = envelope(2.2, kChordSeconds, 3.0),
                    bassEnv = envelope(0.25, kChordSeconds - 0.5, 1.8);
     constexpr float kPadAmp = 0.055f, kBassAmp = 0.16f;
-    std::array<uint32_t, 8> phase{}, step{};
+    std::array<uint32_t, 8> phase0{}, step{};
     for (size_t v = 0; v < 4; ++v) {
       const double hz = midiHz(chord.pad[v]);
       step[2 * v] = phaseStep(hz * 1.0025);
       step[2 * v + 1] = phaseStep(hz / 1.0025);
-      phase[2 * v + 1] = 0x40000000u * static_cast<uint32_t>(v + 1);
+      phase0[2 * v + 1] = 0x40000000u * static_cast<uint32_t>(v + 1);
     }
     const uint32_t bassStep = phaseStep(midiHz(chord.bass));
-    uint32_t bassPhase = 0;
     const size_t total = std::max(padEnv.length(), bassEnv.length());
-    size_t at = static_cast<size_t>(start * kInnerRate) % length;
-    for (size_t i = 0; i < total; ++i) {
-      const auto t = static_cast<float>(i);
-      // Within each detuned pair one oscillator leans left and the other right (0.62 : 0.38),
-      // the pairs alternately; the sum stays centred.
-      float lean = 0.0f, centre = 0.0f;
-      for (size_t k = 0; k < 8; k += 2) {
-        const float a = pad.at(phase[k]), b = pad.at(phase[k + 1]);
-        const float pair = a + b, diff = a - b;
-        centre += pair;
-        lean += (k % 4 == 0) ? diff : -diff;
-        phase[k] += step[k];
-        phase[k + 1] += step[k + 1];
-      }
-      const float pe = padEnv.at(t) * kPadAmp;
-      const float low = bass.at(bassPhase) * bassEnv.at(t) * kBassAmp;
-      bassPhase += bassStep;
-      left[at] += pe * (0.5f * centre + 0.12f * lean) + low;
-      right[at] += pe * (0.5f * centre - 0.12f * lean) + low;
-      if (++at == length) at = 0;
-    }
+    overlap(length, static_cast<size_t>(start * kInnerRate), total, from, n,
+            [&](size_t first, size_t at, size_t count) {
+              // A phase accumulator wraps modulo 2^32, so its value after i steps is exact.
+              std::array<uint32_t, 8> phase{};
+              for (size_t k = 0; k < 8; ++k)
+                phase[k] = phase0[k] + step[k] * static_cast<uint32_t>(first);
+              uint32_t bassPhase = bassStep * static_cast<uint32_t>(first);
+              for (size_t j = 0; j < count; ++j) {
+                const auto t = static_cast<float>(first + j);
+                // Within each detuned pair one oscillator leans left and the other right
+                // (0.62 : 0.38), the pairs alternately; the sum stays centred.
+                float lean = 0.0f, centre = 0.0f;
+                for (size_t k = 0; k < 8; k += 2) {
+                  const float a = pad.at(phase[k]), b = pad.at(phase[k + 1]);
+                  const float pair = a + b, diff = a - b;
+                  centre += pair;
+                  lean += (k % 4 == 0) ? diff : -diff;
+                  phase[k] += step[k];
+                  phase[k + 1] += step[k + 1];
+                }
+                const float pe = padEnv.at(t) * kPadAmp;
+                const float low = bass.at(bassPhase) * bassEnv.at(t) * kBassAmp;
+                bassPhase += bassStep;
+                left[at + j] += pe * (0.5f * centre + 0.12f * lean) + low;
+                right[at + j] += pe * (0.5f * centre - 0.12f * lean) + low;
+              }
+            });
   }
 
   // A bell-like melody note: 6 ms attack, exponential decay, faded out over its last 60 ms.
-  void addBell(const Wavetable& table, double hz, double start, double seconds, float amp) {
-    const auto total = static_cast<size_t>(seconds * kInnerRate);
+  void addBell(const BellNote& note, size_t from, size_t n, float* melody) const {
+    const auto total = static_cast<size_t>(note.seconds * kInnerRate);
     const auto attackN = static_cast<size_t>(0.006 * kInnerRate),
                fadeN = static_cast<size_t>(0.060 * kInnerRate);
-    const auto decayPerSample = static_cast<float>(std::exp(-1.0 / (0.75 * kInnerRate)));
-    const uint32_t step = phaseStep(hz);
-    uint32_t phase = 0;
-    float decay = amp;
-    size_t at = static_cast<size_t>(start * kInnerRate) % length;
-    for (size_t i = 0; i < total; ++i) {
-      float env = decay;
-      if (i < attackN) env *= static_cast<float>(i) / static_cast<float>(attackN);
-      if (i + fadeN > total) env *= static_cast<float>(total - i) / static_cast<float>(fadeN);
-      melody[at] += table.at(phase) * env;
-      phase += step;
-      decay *= decayPerSample;
-      if (++at == length) at = 0;
-    }
+    const double decayPerSample = std::exp(-1.0 / (0.75 * kInnerRate));
+    const uint32_t step = phaseStep(note.hz);
+    overlap(length, static_cast<size_t>(note.start * kInnerRate), total, from, n,
+            [&](size_t first, size_t at, size_t count) {
+              uint32_t phase = step * static_cast<uint32_t>(first);
+              float decay = static_cast<float>(note.amp * std::pow(decayPerSample, first));
+              const auto perSample = static_cast<float>(decayPerSample);
+              for (size_t j = 0; j < count; ++j) {
+                const size_t i = first + j;
+                float env = decay;
+                if (i < attackN) env *= static_cast<float>(i) / static_cast<float>(attackN);
+                if (i + fadeN > total)
+                  env *= static_cast<float>(total - i) / static_cast<float>(fadeN);
+                melody[at + j] += bell.at(phase) * env;
+                phase += step;
+                decay *= perSample;
+              }
+            });
   }
 };
 
@@ -303,81 +377,130 @@ struct Effects {
   }
 };
 
-// The clip at the output rate: the inner samples doubled by linear interpolation, the last one
-// interpolating towards the first so that the loop stays periodic. Interpolation never
-// exceeds its end points, so the inner peak is the output's peak.
-PcmClip doubledClip(const std::vector<float>& left, const std::vector<float>& right, float peak) {
-  float maxAbs = 1e-9f;
-  for (size_t i = 0; i < left.size(); ++i)
-    maxAbs = std::max({maxAbs, std::fabs(left[i]), std::fabs(right[i])});
-  const float gain = peak / maxAbs * 32767.0f;
-  PcmClip clip{kRate, Synth::kChannels, {}};
-  const size_t n = left.size();
-  clip.samples.resize(n * 4);
-  int16_t* out = clip.samples.data();
-  for (size_t i = 0; i < n; ++i) {
-    const size_t next = i + 1 < n ? i + 1 : 0;
-    out[4 * i + 0] = toSample(left[i] * gain);
-    out[4 * i + 1] = toSample(right[i] * gain);
-    out[4 * i + 2] = toSample(0.5f * (left[i] + left[next]) * gain);
-    out[4 * i + 3] = toSample(0.5f * (right[i] + right[next]) * gain);
+// The music as it plays: the score's stretches a block at a time through the effects, doubled
+// to the output rate by linear interpolation (interpolation never exceeds its end points, so
+// the inner peak is the output's peak).
+class MusicStream final : public PcmStream {
+ public:
+  static constexpr size_t kBlock = 512;  // inner samples made at a time
+
+  // What every stream starts from: the effects pre-rolled over the loop's last seconds, so
+  // that their state at the start equals their state at the end (the echo and the reverb have
+  // faded below -70 dB in that time), and the gain that brings the loop's peak to 0.45 of
+  // full scale, found by one pass over the loop.
+  struct Start {
+    Score score;
+    Effects effects;
+    float gain = 1.0f;
+    Start() {
+      const auto preroll = static_cast<size_t>(7.0 * kInnerRate);
+      MusicStream warm(*this, false);
+      for (size_t done = 0; done < preroll; done += kBlock)
+        warm.runEffects(score.length - preroll + done, std::min(kBlock, preroll - done), nullptr);
+      effects = warm.effects_;
+      MusicStream pass(*this, false);
+      float maxAbs = 1e-9f;
+      for (size_t at = 0; at < score.length; at += kBlock)
+        maxAbs =
+            std::max(maxAbs, pass.runEffects(at, std::min(kBlock, score.length - at), nullptr));
+      gain = 0.45f / maxAbs * 32767.0f;
+    }
+  };
+  static const Start& start() {
+    static const Start made;  // the first stream makes it, on whichever thread asks first
+    return made;
   }
-  return clip;
-}
+
+  MusicStream(const Start& start, bool loop)
+      : start_(start), effects_(start.effects), loop_(loop) {}
+
+  size_t read(int16_t* out, size_t frames) override {
+    const size_t length = start_.score.length;
+    size_t done = 0;
+    while (done < frames) {
+      if (!loop_ && made_ >= 2 * length) break;
+      if (at_ == filled_) refill();
+      // Each inner sample gives two output frames: itself, then the way to the next one.
+      const float l = left_[at_], r = right_[at_];
+      const float nl = left_[at_ + 1], nr = right_[at_ + 1];
+      const bool second = made_ % 2 == 1;
+      out[2 * done] = toSample((second ? 0.5f * (l + nl) : l) * start_.gain);
+      out[2 * done + 1] = toSample((second ? 0.5f * (r + nr) : r) * start_.gain);
+      if (second) ++at_;
+      ++made_;
+      ++done;
+    }
+    return done;
+  }
+
+ private:
+  // Renders the stretch [from, from + n) through the effects into the buffers (when given)
+  // and returns its largest magnitude.
+  float runEffects(size_t from, size_t n, float* out) {
+    std::array<float, kBlock> l{}, r{}, m{};
+    start_.score.render(from % start_.score.length, n, l.data(), r.data(), m.data());
+    float maxAbs = 0.0f;
+    for (size_t j = 0; j < n; ++j) {
+      float ol, orr;
+      effects_.process(l[j], r[j], m[j], ol, orr);
+      maxAbs = std::max({maxAbs, std::fabs(ol), std::fabs(orr)});
+      if (out) {
+        out[2 * j] = ol;
+        out[2 * j + 1] = orr;
+      }
+    }
+    return maxAbs;
+  }
+
+  // The next block, with the sample after it kept too (the last output frame leans on it).
+  void refill() {
+    std::array<float, 2 * kBlock> wet{};
+    if (filled_ > 0) {
+      left_[0] = left_[filled_];
+      right_[0] = right_[filled_];
+    } else {
+      runEffects(next_, 1, wet.data());
+      left_[0] = wet[0];
+      right_[0] = wet[1];
+      next_ = 1;
+    }
+    runEffects(next_, kBlock, wet.data());
+    for (size_t j = 0; j < kBlock; ++j) {
+      left_[j + 1] = wet[2 * j];
+      right_[j + 1] = wet[2 * j + 1];
+    }
+    next_ = (next_ + kBlock) % start_.score.length;
+    filled_ = kBlock;
+    at_ = 0;
+  }
+
+  const Start& start_;
+  Effects effects_;
+  bool loop_;
+  std::array<float, kBlock + 1> left_{}, right_{};
+  size_t filled_ = 0, at_ = 0;  // samples in the buffers beyond the first, and the one playing
+  size_t next_ = 0;             // the loop's inner sample to render next
+  size_t made_ = 0;             // output frames written so far
+};
 
 PcmClip makeMusic() {
-  const auto n = static_cast<size_t>(Synth::kMusicSeconds * kInnerRate);
-  Loop loop(n);
-  const Wavetable pad{1.0f, 0.42f, 0.20f, 0.10f, 0.05f, 0.02f};
-  const Wavetable bass{1.0f, 0.30f, 0.08f};
-  const Wavetable bell{1.0f, 0.12f, 0.06f, 0.18f, 0.0f, 0.04f};
-
-  for (int c = 0; c < kChordCount; ++c)
-    loop.addChord(pad, bass, kChords[static_cast<size_t>(c)], c * kChordSeconds);
-
-  // The melody walks the pentatonic scale by small steps; the first note of every bar lands
-  // on the nearest note that suits the chord.
-  Lcg rng{0x5eed0003};
-  int index = 4;  // E5
-  for (int bar = 0; bar < 8; ++bar) {
-    const Chord& chord = kChords[static_cast<size_t>(bar / 2)];
-    for (const NoteOn& note : kRhythms[static_cast<size_t>(kBarRhythm[static_cast<size_t>(bar)])]) {
-      if (note.start == 0.0) {
-        int best = index, bestDistance = 99;
-        for (int i = 0; i < static_cast<int>(kPentatonic.size()); ++i)
-          for (int tone : chord.strong)
-            if (kPentatonic[static_cast<size_t>(i)] == tone && std::abs(i - index) < bestDistance) {
-              bestDistance = std::abs(i - index);
-              best = i;
-            }
-        index = best;
-      } else {
-        static constexpr int kSteps[] = {-2, -1, -1, 1, 1, 2};
-        index =
-            std::clamp(index + kSteps[rng.below(6)], 0, static_cast<int>(kPentatonic.size()) - 1);
-      }
-      const double start = bar * 4.0 * kBeat + note.start * kBeat;
-      const double ring = std::min(note.length * kBeat + 1.4, 3.2);
-      const float velocity = 0.13f + 0.03f * rng.uniform();
-      loop.addBell(bell, midiHz(kPentatonic[static_cast<size_t>(index)]), start, ring, velocity);
-    }
-  }
-
-  // Pre-roll the effects over the loop's last seconds so that their state at the start equals
-  // their state at the end (the echo and the reverb have faded below -70 dB in that time).
-  Effects fx;
-  const auto preroll = static_cast<size_t>(7.0 * kInnerRate);
-  float l, r;
-  for (size_t i = n - preroll; i < n; ++i)
-    fx.process(loop.left[i], loop.right[i], loop.melody[i], l, r);
-  for (size_t i = 0; i < n; ++i)
-    fx.process(loop.left[i], loop.right[i], loop.melody[i], loop.left[i], loop.right[i]);
-  return doubledClip(loop.left, loop.right, 0.45f);
+  MusicStream stream(MusicStream::start(), false);
+  PcmClip clip{kRate, Synth::kChannels, {}};
+  clip.samples.resize(2 * 2 * MusicStream::start().score.length);
+  clip.samples.resize(2 * stream.read(clip.samples.data(), clip.samples.size() / 2));
+  return clip;
 }
 
 constexpr std::string_view kNames[] = {"disc", "button", "music"};
 
 }  // namespace
+
+std::unique_ptr<PcmStream> Synth::stream(std::string_view name, bool loop) {
+  if (name == "music") return std::make_unique<MusicStream>(MusicStream::start(), loop);
+  return nullptr;
+}
+
+bool Synth::streams(std::string_view name) { return name == "music"; }
 
 PcmClip Synth::make(std::string_view name) {
   if (name == "disc") return makeDisc();

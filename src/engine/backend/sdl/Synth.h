@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,13 +24,25 @@ struct PcmClip {
   }
 };
 
+// A sound made as it is played, a block at a time, instead of held whole.
+class PcmStream {
+ public:
+  virtual ~PcmStream() = default;
+  // Writes up to `frames` interleaved stereo frames at Synth::kSampleRate and says how many:
+  // fewer only where a sound that does not loop ends.
+  virtual size_t read(int16_t* out, size_t frames) = 0;
+};
+
 // The clips, every call the same samples (deterministic):
 //   "disc"    a soft wooden knock of 110 ms: 1.5 ms attack, damped modes, faded to silence
 //   "button"  a soft click of 50 ms
 //   "music"   a calm 32 s loop (60 beats a minute, C - Am - F - G, two bars each): warm pads,
 //             a low root, a pentatonic bell melody, a ping-pong delay and a small reverb; the
 //             loop is periodic, so its last sample runs on into its first without a click
-// Rendering the music costs about 30 ms of one core in a Release build (bench/bench_synth.cpp).
+// The music is best played as a stream (stream()): the whole loop is 5.6 MB of samples, and
+// making it at once needs half as much again. The first stream costs one pass over the loop
+// (tens of milliseconds of one core, bench/bench_synth.cpp) for its loudness; then each block
+// is made as it is played.
 class Synth {
  public:
   static constexpr int kSampleRate = 44100;
@@ -38,6 +51,10 @@ class Synth {
 
   // An empty clip (no samples, rate and channels 0) for an unknown name.
   static PcmClip make(std::string_view name);
+  // The sound as a stream, playing once or looping without end; null for a name that is not
+  // made as it plays (streams() says which are). Streams of a name give the same samples.
+  static std::unique_ptr<PcmStream> stream(std::string_view name, bool loop);
+  static bool streams(std::string_view name);
   static bool has(std::string_view name);
   static std::vector<std::string> names();
 };
