@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Measures a desktop (X11) program as a player meets it, under a private Xvfb.
 
-  start-up   exec to the first top-level window that maps and stays mapped (median of runs)
+  start-up   exec to the first top-level window that maps and stays mapped (median of runs),
+             and how long the middle of the window stays black after it maps
   peak RSS   of a run that starts, stays open HOLD s and is closed (the child's ru_maxrss)
   idle CPU   utime + stime over IDLE s, SETTLE s after the window maps, with no input
   close      from the window manager's close request (or SIGTERM) to the window going away
@@ -76,6 +77,16 @@ def load_x11():
     x.XFree.argtypes = [C.c_void_p]
     x.XSendEvent.argtypes = [C.c_void_p, C.c_ulong, C.c_int, C.c_long, C.c_void_p]
     x.XSetErrorHandler.argtypes = [C.c_void_p]
+    x.XGetImage.restype = C.c_void_p
+    x.XGetImage.argtypes = [C.c_void_p, C.c_ulong, C.c_int, C.c_int, C.c_uint, C.c_uint,
+                            C.c_ulong, C.c_int]
+    x.XGetPixel.restype = C.c_ulong
+    x.XGetPixel.argtypes = [C.c_void_p, C.c_int, C.c_int]
+    x.XDestroyImage.argtypes = [C.c_void_p]
+    x.XGetGeometry.argtypes = [C.c_void_p, C.c_ulong] + [C.c_void_p] * 7
+    x.XTranslateCoordinates.argtypes = [C.c_void_p, C.c_ulong, C.c_ulong, C.c_int, C.c_int,
+                                        C.POINTER(C.c_int), C.POINTER(C.c_int),
+                                        C.POINTER(C.c_ulong)]
     return x
 
 
@@ -127,6 +138,23 @@ class Display:
         X.XNextEvent(self.dpy, C.byref(ev))
         return ev
 
+    def centre_pixel(self, win):
+        """What the screen shows at the middle of the window (0 for black), or None."""
+        root, x, y = C.c_ulong(), C.c_int(), C.c_int()
+        w, h, border, depth = C.c_uint(), C.c_uint(), C.c_uint(), C.c_uint()
+        ERRORS[0] = 0
+        X.XGetGeometry(self.dpy, win, C.byref(root), C.byref(x), C.byref(y), C.byref(w),
+                       C.byref(h), C.byref(border), C.byref(depth))
+        rx, ry, child = C.c_int(), C.c_int(), C.c_ulong()
+        X.XTranslateCoordinates(self.dpy, win, self.root, w.value // 2, h.value // 2,
+                                C.byref(rx), C.byref(ry), C.byref(child))
+        image = X.XGetImage(self.dpy, self.root, rx.value, ry.value, 1, 1, 0xFFFFFFFF, 2)
+        if ERRORS[0] or not image:
+            return None
+        pixel = X.XGetPixel(image, 0, 0) & 0xFFFFFF
+        X.XDestroyImage(image)
+        return pixel
+
     def send_delete(self, win):
         ev = XEvent()
         ev.xclient.type, ev.xclient.window = CLIENT_MESSAGE, win
@@ -170,6 +198,7 @@ class Run:
         self.map_time = None
         self.maxrss_kb = None
         self.exit_time = None
+        self.picture_after_map = None
 
     def exited(self):
         """Whether the command has ended, leaving it to reap() (which keeps its peak RSS)."""
@@ -206,6 +235,20 @@ class Run:
             elif ev.type == MAP_NOTIFY and not ev.xmap.override_redirect and \
                     self.ours(ev.xmap.window):
                 candidate, mapped_at = ev.xmap.window, t
+                self.picture_after_map = self.first_picture(candidate, t)
+
+    def first_picture(self, win, mapped_at, timeout=1.0):
+        """Seconds from the map until the middle of the window is no longer black: when the
+        look that first found it so was asked for (the answer waits behind whatever the server
+        is busy with, the picture itself among it)."""
+        while time.perf_counter() < mapped_at + timeout:
+            asked = time.perf_counter()
+            pixel = self.d.centre_pixel(win)
+            if pixel is None:
+                return None
+            if pixel != 0:
+                return asked - mapped_at
+        return None
 
     def has_icon(self):
         return bool(self.win and self.d.prop32(self.win, b"_NET_WM_ICON", XA_CARDINAL, 4))
@@ -308,7 +351,7 @@ def main():
             print("session_exit: %s" % run.proc.returncode)
             return
         if a.runs > 0:
-            starts, icon = [], None
+            starts, blacks, icon = [], [], None
             for i in range(a.runs + 1):
                 run = Run(d, cmd, log)
                 s = run.wait_window()
@@ -317,8 +360,11 @@ def main():
                 run.close()
                 if i > 0:  # the first run warms the caches
                     starts.append(s and s * 1000)
+                    blacks.append(run.picture_after_map and run.picture_after_map * 1000)
             print("startup_ms_median: %s" % fmt(median(starts)))
             print("startup_ms_runs: %s" % " ".join(fmt(s) for s in starts))
+            print("black_after_map_ms_median: %s" % fmt(median(blacks)))
+            print("black_after_map_ms_runs: %s" % " ".join(fmt(b) for b in blacks))
             print("window_icon: %s" % ("yes" if icon else "no"))
         if a.rss_runs > 0:
             peaks = []

@@ -14,6 +14,7 @@
 
 #include "engine/Log.h"
 #include "engine/World.h"
+#include "engine/backend/sdl/WindowBackground.h"
 
 namespace pivora::sdl {
 namespace {
@@ -440,7 +441,17 @@ void SdlApp::present() {
   // The window appears with its first picture: it maps once that picture is drawn, and the
   // picture goes to it as soon as it is mapped (one presented to a window not yet mapped
   // would be lost, leaving it black until the next change).
-  if (first) SDL_ShowWindow(window_);
+  if (first) {
+    // Until the picture reaches the mapped window, the system shows its background: the colour
+    // at the picture's middle, rather than black.
+    SDL_Color middle{0, 0, 0, 255};
+    int w = 1, h = 1;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    SDL_Rect at{w / 2, h / 2, 1, 1};
+    if (SDL_RenderReadPixels(renderer_, &at, SDL_PIXELFORMAT_RGBA32, &middle, 4) == 0)
+      setWindowBackground(window_, middle);
+    SDL_ShowWindow(window_);
+  }
   SDL_RenderPresent(renderer_);
   damage_ = Damage::None;
   ++presented_;
