@@ -34,7 +34,8 @@ import sys
 import tempfile
 import time
 
-MAP_NOTIFY, UNMAP_NOTIFY, DESTROY_NOTIFY, CLIENT_MESSAGE = 19, 18, 17, 33
+CREATE_NOTIFY, DESTROY_NOTIFY, UNMAP_NOTIFY, MAP_NOTIFY, CONFIGURE_NOTIFY = 16, 17, 18, 19, 22
+CLIENT_MESSAGE = 33
 SUBSTRUCTURE_NOTIFY_MASK = 1 << 19
 XA_ATOM, XA_CARDINAL = 4, 6
 STABLE_S = 0.5
@@ -52,8 +53,21 @@ class XClientMessageEvent(C.Structure):
                 ("format", C.c_int), ("l", C.c_long * 5)]
 
 
+class XCreateWindowEvent(C.Structure):
+    _fields_ = [("type", C.c_int), ("serial", C.c_ulong), ("send_event", C.c_int),
+                ("display", C.c_void_p), ("parent", C.c_ulong), ("window", C.c_ulong),
+                ("x", C.c_int), ("y", C.c_int), ("width", C.c_int), ("height", C.c_int)]
+
+
+class XConfigureEvent(C.Structure):
+    _fields_ = [("type", C.c_int), ("serial", C.c_ulong), ("send_event", C.c_int),
+                ("display", C.c_void_p), ("event", C.c_ulong), ("window", C.c_ulong),
+                ("x", C.c_int), ("y", C.c_int), ("width", C.c_int), ("height", C.c_int)]
+
+
 class XEvent(C.Union):
     _fields_ = [("type", C.c_int), ("xmap", XMapEvent), ("xclient", XClientMessageEvent),
+                ("xcreate", XCreateWindowEvent), ("xconfigure", XConfigureEvent),
                 ("pad", C.c_long * 24)]
 
 
@@ -83,10 +97,6 @@ def load_x11():
     x.XGetPixel.restype = C.c_ulong
     x.XGetPixel.argtypes = [C.c_void_p, C.c_int, C.c_int]
     x.XDestroyImage.argtypes = [C.c_void_p]
-    x.XGetGeometry.argtypes = [C.c_void_p, C.c_ulong] + [C.c_void_p] * 7
-    x.XTranslateCoordinates.argtypes = [C.c_void_p, C.c_ulong, C.c_ulong, C.c_int, C.c_int,
-                                        C.POINTER(C.c_int), C.POINTER(C.c_int),
-                                        C.POINTER(C.c_ulong)]
     return x
 
 
@@ -138,22 +148,15 @@ class Display:
         X.XNextEvent(self.dpy, C.byref(ev))
         return ev
 
-    def centre_pixel(self, win):
-        """What the screen shows at the middle of the window (0 for black), or None."""
-        root, x, y = C.c_ulong(), C.c_int(), C.c_int()
-        w, h, border, depth = C.c_uint(), C.c_uint(), C.c_uint(), C.c_uint()
+    def pixel(self, x, y):
+        """What the screen shows at a point (0 for black), or None; one request."""
         ERRORS[0] = 0
-        X.XGetGeometry(self.dpy, win, C.byref(root), C.byref(x), C.byref(y), C.byref(w),
-                       C.byref(h), C.byref(border), C.byref(depth))
-        rx, ry, child = C.c_int(), C.c_int(), C.c_ulong()
-        X.XTranslateCoordinates(self.dpy, win, self.root, w.value // 2, h.value // 2,
-                                C.byref(rx), C.byref(ry), C.byref(child))
-        image = X.XGetImage(self.dpy, self.root, rx.value, ry.value, 1, 1, 0xFFFFFFFF, 2)
+        image = X.XGetImage(self.dpy, self.root, x, y, 1, 1, 0xFFFFFFFF, 2)
         if ERRORS[0] or not image:
             return None
-        pixel = X.XGetPixel(image, 0, 0) & 0xFFFFFF
+        value = X.XGetPixel(image, 0, 0) & 0xFFFFFF
         X.XDestroyImage(image)
-        return pixel
+        return value
 
     def send_delete(self, win):
         ev = XEvent()
@@ -218,6 +221,7 @@ class Run:
         """Waits for a top-level window of ours that stays mapped STABLE_S; the map time."""
         deadline = self.t0 + timeout
         candidate, mapped_at = None, None
+        middles = {}  # of every top-level window, on the screen
         while True:
             now = time.perf_counter()
             if candidate is not None and now >= mapped_at + STABLE_S:
@@ -230,23 +234,33 @@ class Run:
             if ev is None:
                 continue
             t = time.perf_counter()
-            if ev.type in (UNMAP_NOTIFY, DESTROY_NOTIFY) and ev.xmap.window == candidate:
+            if ev.type == CREATE_NOTIFY:
+                c = ev.xcreate
+                middles[c.window] = (c.x + c.width // 2, c.y + c.height // 2)
+            elif ev.type == CONFIGURE_NOTIFY:
+                c = ev.xconfigure
+                middles[c.window] = (c.x + c.width // 2, c.y + c.height // 2)
+            elif ev.type in (UNMAP_NOTIFY, DESTROY_NOTIFY) and ev.xmap.window == candidate:
                 candidate = None
-            elif ev.type == MAP_NOTIFY and not ev.xmap.override_redirect and \
-                    self.ours(ev.xmap.window):
-                candidate, mapped_at = ev.xmap.window, t
-                self.picture_after_map = self.first_picture(candidate, t)
+            elif ev.type == MAP_NOTIFY and not ev.xmap.override_redirect:
+                # The first look goes out at once, before anything else is asked of the server.
+                black = self.first_picture(middles.get(ev.xmap.window), t)
+                if self.ours(ev.xmap.window):
+                    candidate, mapped_at = ev.xmap.window, t
+                    self.picture_after_map = black
 
-    def first_picture(self, win, mapped_at, timeout=1.0):
+    def first_picture(self, middle, mapped_at, timeout=1.0):
         """Seconds from the map until the middle of the window is no longer black: when the
         look that first found it so was asked for (the answer waits behind whatever the server
         is busy with, the picture itself among it)."""
+        if not middle:  # a top-level window's place on the root: no window manager moves it
+            return None
         while time.perf_counter() < mapped_at + timeout:
             asked = time.perf_counter()
-            pixel = self.d.centre_pixel(win)
-            if pixel is None:
+            value = self.d.pixel(*middle)
+            if value is None:
                 return None
-            if pixel != 0:
+            if value != 0:
                 return asked - mapped_at
         return None
 
