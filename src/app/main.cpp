@@ -115,6 +115,9 @@ int main(int argc, char** argv) {
   // hand large freed blocks back at once instead of keeping the peak for the rest of the run.
   mallopt(M_MMAP_THRESHOLD, 64 * 1024);
   mallopt(M_TRIM_THRESHOLD, 256 * 1024);
+  // The helper threads (font look-up, sound) would each keep an arena of their own, with what
+  // they freed still resident; one arena serves a game that allocates on one thread.
+  mallopt(M_ARENA_MAX, 1);
   Options opt;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
