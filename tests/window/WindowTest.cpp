@@ -15,13 +15,13 @@
 #include <string>
 #include <thread>
 
-#include "window/XView.h"
 #include "engine/Camera.h"
 #include "engine/Drawing.h"
 #include "engine/Input.h"
 #include "engine/Platform.h"
 #include "engine/backend/sdl/SdlApp.h"
 #include "support/DrawFixture.h"
+#include "window/XView.h"
 
 namespace {
 using namespace pivora;
