@@ -1,4 +1,5 @@
 // Benchmarks of the drawing modules: the whole art kit at 128 px, one text label, cached lookups.
+#include "content/assets/ArtAndSound.h"
 #include "engine/backend/sdl/ArtKit.h"
 #include "engine/backend/sdl/TextRenderer.h"
 
@@ -9,6 +10,7 @@ namespace {
 using namespace pivora::sdl;
 
 void BM_ArtKitWholeKitAt128(benchmark::State& state) {
+  pivora::content::installArtAndSound();
   const auto names = ArtKit::names();
   for (auto _ : state) {
     ArtKit kit;
@@ -19,6 +21,7 @@ void BM_ArtKitWholeKitAt128(benchmark::State& state) {
 BENCHMARK(BM_ArtKitWholeKitAt128)->Unit(benchmark::kMillisecond);
 
 void BM_ArtKitCachedLookup(benchmark::State& state) {
+  pivora::content::installArtAndSound();
   ArtKit kit;
   kit.surface("button_square_shadow", 128);
   for (auto _ : state) benchmark::DoNotOptimize(kit.surface("button_square_shadow", 128));

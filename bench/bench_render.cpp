@@ -12,9 +12,13 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <system_error>
+#include <vector>
 
 #include "../tests/support/DrawFixture.h"
+#include "content/assets/ArtAndSound.h"
 #include "engine/Log.h"
 #include "engine/backend/sdl/SceneRenderer.h"
 
@@ -36,6 +40,7 @@ struct Canvas {
 // 104 discs (416 wedges) and 20 labels, every texture made afresh each time.
 void BM_SoftwareFrameUncached(benchmark::State& state) {
   Log::setEcho(false);
+  content::installArtAndSound();
   World w;
   fixture::buildBusyScene(w);
   Canvas c;
@@ -49,6 +54,7 @@ BENCHMARK(BM_SoftwareFrameUncached)->Unit(benchmark::kMillisecond);
 // The same frame again with every texture cached.
 void BM_SoftwareFrameCached(benchmark::State& state) {
   Log::setEcho(false);
+  content::installArtAndSound();
   World w;
   fixture::buildBusyScene(w);
   Canvas c;
@@ -63,9 +69,17 @@ struct RunResult {
   long maxRssKb;
 };
 
+// A fresh scratch folder under the system's temporary folder (TMPDIR when set).
+std::string makeScratchFolder() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "pivora-bench-XXXXXX").string();
+  std::vector<char> name(pattern.begin(), pattern.end());
+  name.push_back('\0');
+  return mkdtemp(name.data()) ? std::string(name.data()) : std::string();
+}
+
 RunResult runPivora(const std::string& script) {
-  char dir[] = "/tmp/pivora-bench-XXXXXX";
-  if (!mkdtemp(dir)) return {0, 0};
+  const std::string dir = makeScratchFolder();
+  if (dir.empty()) return {0, 0};
   std::string scriptFile = std::string(dir) + "/script.txt";
   if (FILE* f = std::fopen(scriptFile.c_str(), "w")) {
     std::fputs(script.c_str(), f);
@@ -86,8 +100,8 @@ RunResult runPivora(const std::string& script) {
   rusage ru{};
   wait4(pid, &status, 0, &ru);
   auto t1 = std::chrono::steady_clock::now();
-  std::string cleanup = std::string("rm -rf ") + dir;
-  if (std::system(cleanup.c_str()) != 0) {}
+  std::error_code ignored;
+  std::filesystem::remove_all(dir, ignored);
   return {std::chrono::duration<double>(t1 - t0).count(), ru.ru_maxrss};
 }
 

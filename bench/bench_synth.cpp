@@ -1,4 +1,5 @@
 // Benchmarks of the sound synthesis done at start-up.
+#include "content/assets/ArtAndSound.h"
 #include "engine/backend/sdl/Synth.h"
 
 #include <benchmark/benchmark.h>
@@ -6,11 +7,13 @@
 namespace {
 
 void BM_SynthMusic(benchmark::State& state) {
+  pivora::content::installArtAndSound();
   for (auto _ : state) benchmark::DoNotOptimize(pivora::sdl::Synth::make("music"));
 }
 BENCHMARK(BM_SynthMusic)->Unit(benchmark::kMillisecond);
 
 void BM_SynthEffects(benchmark::State& state) {
+  pivora::content::installArtAndSound();
   for (auto _ : state) {
     benchmark::DoNotOptimize(pivora::sdl::Synth::make("disc"));
     benchmark::DoNotOptimize(pivora::sdl::Synth::make("button"));

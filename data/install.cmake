@@ -1,8 +1,6 @@
 # Desktop installation: the menu entry and the icon, rendered from the art kit at build time.
 add_executable(pivora-icon ${CMAKE_SOURCE_DIR}/tools/icon/main.cpp)
-target_link_libraries(pivora-icon PRIVATE pivora_backend)
-target_include_directories(pivora-icon PRIVATE ${CMAKE_SOURCE_DIR}/src)
-target_sources(pivora-icon PRIVATE ${CMAKE_SOURCE_DIR}/src/content/Themes.cpp ${CMAKE_SOURCE_DIR}/src/content/AppIcon.cpp)
+target_link_libraries(pivora-icon PRIVATE pivora_engine pivora_sdl pivora_assets)
 set(PIVORA_ICON_DIR ${CMAKE_BINARY_DIR}/icons)
 add_custom_command(OUTPUT ${PIVORA_ICON_DIR}/512x512/pivora.png
   COMMAND pivora-icon ${PIVORA_ICON_DIR}

@@ -3,69 +3,57 @@
 
 #include "animation/EasingProvider.h"
 #include "animation/ScreenUtils.h"
+#include "animation/Tween.h"
 #include "animation/UtilityClass.h"
 #include "engine/Object.h"
 #include "engine/World.h"
 
 namespace pivora {
 namespace {
-float now() { return World::current().time(); }
 
-ObjectHandle handleOf(const Object* o) { return o ? o->handle() : ObjectHandle{}; }
+// Eased and unclamped from `from` to `to`: an overshooting curve carries the object past `to`
+// for a step or so; `progress` maps the leg's rate to the curve's input and back.
+TweenLeg easedLeg(Vec3 from, Vec3 to, float speed, Ease ease, bool backwards) {
+  return {.speed = speed,
+          .belowOne = true,
+          .begin =
+              [=](Object&) {
+                return TweenStep([=](Object& o, float rate) {
+                  // Played backwards the curve runs from the far end: progress 1 - ease(1 - t).
+                  o.setPosition(backwards ? MotionUtils::VectorLerp(
+                                                to, from, EasingProvider::get(ease, 1.0f - rate))
+                                          : MotionUtils::VectorLerp(
+                                                from, to, EasingProvider::get(ease, rate)));
+                });
+              },
+          .land = [to](Object& o) { o.setPosition(to); }};
+}
 
 Routine easedMove(ObjectHandle h, bool byDirection, MotionUtils::TranslateDirection direction,
-                  Vec3 destination, float speed, Ease ease, bool destroyAfter) {
-  Object* obj = h.get();
-  if (!obj) co_return;
-  Vec3 initialPosition = obj->position();
-  if (byDirection) destination = MotionUtils::calculateDestination(obj, direction);
-  float startTime = now();
-  float lerpFactor = 0;
-  do {
-    lerpFactor = (now() - startTime) * speed;
-    obj->setPosition(MotionUtils::VectorLerp(initialPosition, destination,
-                                             EasingProvider::get(ease, lerpFactor)));
-    co_await endOfFrame();
-    obj = h.get();
-    if (!obj) co_return;
-  } while (lerpFactor < 1);
-  obj->setPosition(destination);
-  if (destroyAfter) obj->destroy();
+                  Vec3 destination, float speed, Ease ease, bool destroyAfter, bool backwards) {
+  return runTween(h, {}, [=](Object& obj) {
+    const Vec3 to = byDirection ? MotionUtils::calculateDestination(&obj, direction) : destination;
+    return TweenPlan{{easedLeg(obj.position(), to, speed, ease, backwards)}, destroyAfter};
+  });
 }
 
-Routine inverseMove(ObjectHandle h, Vec3 destination, float speed, Ease ease, bool destroyAfter) {
-  Object* obj = h.get();
-  if (!obj) co_return;
-  Vec3 initialPosition = obj->position();
-  float startTime = now();
-  float remaining = 1;
-  do {
-    remaining = 1.0f - (now() - startTime) * speed;
-    obj->setPosition(MotionUtils::VectorLerp(destination, initialPosition,
-                                             EasingProvider::get(ease, remaining)));
-    co_await endOfFrame();
-    obj = h.get();
-    if (!obj) co_return;
-  } while (remaining > 0);
-  obj->setPosition(destination);
-  if (destroyAfter) obj->destroy();
-}
 }  // namespace
 
 Routine MotionUtils::_translate(Object* obj, TranslateDirection direction, float speed, Ease ease,
                                 bool destroyAfterTranslate, bool /*disableInput*/) {
-  return easedMove(handleOf(obj), true, direction, {}, speed, ease, destroyAfterTranslate);
+  return easedMove(handleOf(obj), true, direction, {}, speed, ease, destroyAfterTranslate, false);
 }
 
 Routine MotionUtils::_translate(Object* obj, Vec3 destination, float speed, Ease ease,
                                 bool destroyAfterTranslate, bool /*disableInput*/) {
   return easedMove(handleOf(obj), false, TranslateDirection::DO_NOT_TRANSLATE, destination, speed,
-                   ease, destroyAfterTranslate);
+                   ease, destroyAfterTranslate, false);
 }
 
 Routine MotionUtils::_inverseTranslate(Object* obj, Vec3 destination, float speed, Ease ease,
                                        bool destroyAfterTranslate, bool /*disableInput*/) {
-  return inverseMove(handleOf(obj), destination, speed, ease, destroyAfterTranslate);
+  return easedMove(handleOf(obj), false, TranslateDirection::DO_NOT_TRANSLATE, destination, speed,
+                   ease, destroyAfterTranslate, true);
 }
 
 Vec3 MotionUtils::calculateDestination(const Object* obj, TranslateDirection direction) {

@@ -6,16 +6,13 @@
 #include "animation/EasingProvider.h"
 #include "animation/RectLayout.h"
 #include "animation/ScreenUtils.h"
+#include "animation/Tween.h"
 #include "engine/Drawing.h"
 #include "engine/Object.h"
 #include "engine/World.h"
 
 namespace pivora {
 namespace {
-float now() { return World::current().time(); }
-
-ObjectHandle handleOf(const Object* o) { return o ? o->handle() : ObjectHandle{}; }
-
 Vec3 withX(Vec3 v, float x) { return {v.x + x, v.y, v.z}; }
 
 // Shorter way round the circle, the rate clamped to 0..1.
@@ -28,190 +25,43 @@ float lerpAngle(float a, float b, float rate) {
   return a + delta * clamp01(rate);
 }
 
-Routine translateChasing(ObjectHandle h, Vec3 destination, float speed, bool animate,
-                         bool destroyAfter) {
-  Object* go = h.get();
-  if (!go) co_return;
-  if (!animate) {
-    go->setPosition(destination);
-    if (destroyAfter) go->destroy();
-    co_return;
-  }
-  float startTime = now();
-  float lerpFactor = 0;
-  do {
-    lerpFactor = (now() - startTime) * speed;
-    go->setPosition(lerpClamped(go->position(), destination, lerpFactor));
-    co_await endOfFrame();
-    go = h.get();
-    if (!go) co_return;
-  } while (lerpFactor <= 1);
-  if (destroyAfter) go->destroy();
+// Each step moves from where the object is now toward the target with the clamped rate: it
+// slows toward the end and lands on the target at the first step whose rate reaches 1.
+TweenLeg chase(Vec3 target, float speed) {
+  return {.speed = speed, .begin = [target](Object&) {
+            return TweenStep([target](Object& o, float rate) {
+              o.setPosition(lerpClamped(o.position(), target, rate));
+            });
+          }};
 }
 
-Routine translateFromStart(ObjectHandle h, Vec3 destination, float speed, bool destroyAfter) {
-  Object* go = h.get();
-  if (!go) co_return;
-  Vec3 initialPosition = go->position();
-  float startTime = now();
-  float lerpFactor = 0;
-  do {
-    lerpFactor = (now() - startTime) * speed;
-    go->setPosition(lerpClamped(initialPosition, destination, lerpFactor));
-    co_await endOfFrame();
-    go = h.get();
-    if (!go) co_return;
-  } while (lerpFactor <= 1);
-  if (destroyAfter) go->destroy();
+TweenLeg move(Vec3 from, Vec3 to, float speed) {
+  return {.speed = speed, .begin = [from, to](Object&) {
+            return TweenStep(
+                [from, to](Object& o, float rate) { o.setPosition(lerpClamped(from, to, rate)); });
+          }};
 }
 
-Routine translateScreenWidth(ObjectHandle h, bool leftToRight, float speed) {
-  Object* go = h.get();
-  if (!go) co_return;
-  const World& w = World::current();
-  // The exact width here, not the rounded one of getScreenSize.
-  float width = (ScreenUtils::screenToWorld({static_cast<float>(w.screenWidth()),
-                                             static_cast<float>(w.screenHeight()), 0}) -
-                 ScreenUtils::screenToWorld({0, 0, 0}))
-                    .x;
-  Vec3 destination = withX(go->position(), leftToRight ? width : -width);
-  float startTime = now();
-  float lerpFactor = 0;
-  do {
-    lerpFactor = (now() - startTime) * speed;
-    go->setPosition(lerpClamped(go->position(), destination, lerpFactor));
-    co_await endOfFrame();
-    go = h.get();
-    if (!go) co_return;
-  } while (lerpFactor <= 1);
+// The local scale (s, s, 1), s from the x scale the leg begins with to `target`.
+TweenLeg scaleTo(float target, float speed, float factor = 1) {
+  return {.speed = speed, .factor = factor, .begin = [target](Object& o) {
+            const float from = o.localScale().x;
+            return TweenStep([from, target](Object& go, float rate) {
+              const float s = lerpClamped(from, target, rate);
+              go.setLocalScale({s, s, 1});
+            });
+          }};
 }
 
-Routine pingPong(ObjectHandle h, float size, bool leftToRight, float speed) {
-  Object* go = h.get();
-  if (!go) co_return;
-  Vec3 initialPosition = go->position();
-  Vec3 legTarget = withX(initialPosition, leftToRight ? -size * 0.5f : size * 0.5f);
-  const Vec3 targets[2] = {legTarget, initialPosition};
-  for (int leg = 0; leg < 2; ++leg) {
-    Vec3 target = targets[leg];
-    float startTime = now();
-    float lerpFactor = 0;
-    do {
-      lerpFactor = (now() - startTime) * speed;
-      go->setPosition(lerpClamped(go->position(), target, lerpFactor));
-      co_await endOfFrame();
-      go = h.get();
-      if (!go) co_return;
-    } while (lerpFactor <= 1);
-  }
-}
-
-Routine zoomInOut(ObjectHandle h, float destinationScale, float speed, float startingDelay,
-                  float scalePercent) {
-  co_await seconds(startingDelay);
-  Object* go = h.get();
-  if (!go) co_return;
-  float targetForwardScale = destinationScale + destinationScale * scalePercent;
-  float targetBackScale = destinationScale;
-  float initialScale = go->localScale().x;
-  float startTime = now();
-  float lerpFactor = 0;
-  do {
-    lerpFactor = (now() - startTime) * speed;
-    float s = lerpClamped(initialScale, targetForwardScale, lerpFactor);
-    go->setLocalScale({s, s, 1});
-    co_await endOfFrame();
-    go = h.get();
-    if (!go) co_return;
-  } while (lerpFactor <= 1);
-  // The settle back runs at twice the speed.
-  initialScale = go->localScale().x;
-  startTime = now();
-  do {
-    lerpFactor = (now() - startTime) * speed * 2.0f;
-    float s = lerpClamped(initialScale, targetBackScale, lerpFactor);
-    go->setLocalScale({s, s, 1});
-    co_await endOfFrame();
-    go = h.get();
-    if (!go) co_return;
-  } while (lerpFactor <= 1);
-}
-
-Routine zoom(ObjectHandle h, float speed, float targetScale) {
-  Object* go = h.get();
-  if (!go) co_return;
-  float initialScale = go->localScale().x;
-  float startTime = now();
-  float lerpFactor = 0;
-  do {
-    lerpFactor = (now() - startTime) * speed;
-    float s = lerpClamped(initialScale, targetScale, lerpFactor);
-    go->setLocalScale({s, s, 1});
-    co_await endOfFrame();
-    go = h.get();
-    if (!go) co_return;
-  } while (lerpFactor <= 1);
-}
-
-Routine quarterTurns(ObjectHandle h, int numOfRotation, float speed) {
-  for (int turn = 0; turn < numOfRotation; ++turn) {
-    Object* go = h.get();
-    if (!go) co_return;
-    // Each turn starts from the angle reported now, so turns add up even if interrupted.
-    float initialRotation = go->rotation();
-    float targetRotation = initialRotation + 90.0f;
-    float startTime = now();
-    float lerpFactor = 0;
-    do {
-      lerpFactor = (now() - startTime) * speed;
-      go->setRotation(lerpAngle(initialRotation, targetRotation, lerpFactor));
-      co_await endOfFrame();
-      go = h.get();
-      if (!go) co_return;
-    } while (lerpFactor <= 1);
-  }
-}
-
-Routine easedRotate(ObjectHandle h, float startRotation, float endRotation, float rotationDuration,
-                    Ease ease) {
-  Object* transform = h.get();
-  if (!transform) co_return;
-  if (!(rotationDuration > 0)) {
-    transform->setRotation(endRotation);
-    co_return;
-  }
-  float startTime = now();
-  float lerpFactor = 0;
-  do {
-    lerpFactor = (now() - startTime) / rotationDuration;
-    transform->setRotation(
-        lerpClamped(startRotation, endRotation, EasingProvider::get(ease, lerpFactor)));
-    co_await endOfFrame();
-    transform = h.get();
-    if (!transform) co_return;
-  } while (lerpFactor <= 1);
-}
-
-Routine wave(ObjectHandle h, float waveHeight) {
-  // A fixed rate: each leg takes 0.2 s whatever the height.
-  constexpr float kWaveSpeed = 5.0f;
-  Object* go = h.get();
-  if (!go) co_return;
-  Vec3 waveLow = go->position();
-  Vec3 waveHigh = waveLow + Vec3{0, waveHeight, 0};
-  for (int leg = 0; leg < 2; ++leg) {
-    Vec3 from = leg == 0 ? waveLow : waveHigh;
-    Vec3 to = leg == 0 ? waveHigh : waveLow;
-    float startTime = now();
-    float lerpFactor = 0;
-    do {
-      lerpFactor = (now() - startTime) * kWaveSpeed;
-      go->setPosition(lerpClamped(from, to, lerpFactor));
-      co_await endOfFrame();
-      go = h.get();
-      if (!go) co_return;
-    } while (lerpFactor <= 1);
-  }
+// A quarter turn of +90 degrees from the angle the leg begins with, so turns add up even when
+// one is cut short.
+TweenLeg quarterTurn(float speed) {
+  return {.speed = speed, .begin = [](Object& o) {
+            const float from = o.rotation();
+            return TweenStep([from](Object& go, float rate) {
+              go.setRotation(lerpAngle(from, from + 90.0f, rate));
+            });
+          }};
 }
 
 void growByParts(const Object& o, Vec3 origin, Bounds& box) {
@@ -233,42 +83,89 @@ void growByParts(const Object& o, Vec3 origin, Bounds& box) {
 
 Routine UtilityClass::Translate(Object* go, Vec3 destinatinPosition, float speed, bool animate,
                                 bool destroyAfterTranslate) {
-  return translateChasing(handleOf(go), destinatinPosition, speed, animate, destroyAfterTranslate);
+  return runTween(handleOf(go), {}, [=](Object& o) {
+    if (!animate) {
+      o.setPosition(destinatinPosition);
+      return TweenPlan{.destroyAtEnd = destroyAfterTranslate};
+    }
+    return TweenPlan{{chase(destinatinPosition, speed)}, destroyAfterTranslate};
+  });
 }
 
 Routine UtilityClass::Translate(Object* go, Vec3 destinatinPosition, float speed,
                                 bool destroyAfterTranslate) {
-  return translateFromStart(handleOf(go), destinatinPosition, speed, destroyAfterTranslate);
+  return runTween(handleOf(go), {}, [=](Object& o) {
+    return TweenPlan{{move(o.position(), destinatinPosition, speed)}, destroyAfterTranslate};
+  });
 }
 
 Routine UtilityClass::Translate(Object* go, bool leftToRight, float speed) {
-  return translateScreenWidth(handleOf(go), leftToRight, speed);
+  return runTween(handleOf(go), {}, [=](Object& o) {
+    const World& w = World::current();
+    // The exact width here, not the rounded one of getScreenSize.
+    const float width = (ScreenUtils::screenToWorld({static_cast<float>(w.screenWidth()),
+                                                     static_cast<float>(w.screenHeight()), 0}) -
+                         ScreenUtils::screenToWorld({0, 0, 0}))
+                            .x;
+    return TweenPlan{{chase(withX(o.position(), leftToRight ? width : -width), speed)}};
+  });
 }
 
 Routine UtilityClass::TranslatePingPong(Object* go, float size, bool leftToRight, float speed) {
-  return pingPong(handleOf(go), size, leftToRight, speed);
+  return runTween(handleOf(go), {}, [=](Object& o) {
+    const Vec3 start = o.position();
+    return TweenPlan{{chase(withX(start, leftToRight ? -size * 0.5f : size * 0.5f), speed),
+                      chase(start, speed)}};
+  });
 }
 
 Routine UtilityClass::ZoomInOut(Object* go, float destinationScale, float speed,
                                 float startingDelay, float scalePercent) {
-  return zoomInOut(handleOf(go), destinationScale, speed, startingDelay, scalePercent);
+  return runTween(handleOf(go), startingDelay, [=](Object&) {
+    // Past the size by scalePercent, then back at twice the speed.
+    return TweenPlan{{scaleTo(destinationScale + destinationScale * scalePercent, speed),
+                      scaleTo(destinationScale, speed, 2.0f)}};
+  });
 }
 
 Routine UtilityClass::Zoom(Object* go, float speed, float targetScale) {
-  return zoom(handleOf(go), speed, targetScale);
+  return runTween(handleOf(go), {},
+                  [=](Object&) { return TweenPlan{{scaleTo(targetScale, speed)}}; });
 }
 
 Routine UtilityClass::Rotate(Object* go, int numOfRotation, float speed) {
-  return quarterTurns(handleOf(go), numOfRotation, speed);
+  return runTween(handleOf(go), {}, [=](Object&) {
+    TweenPlan plan;
+    for (int turn = 0; turn < numOfRotation; ++turn) plan.legs.push_back(quarterTurn(speed));
+    return plan;
+  });
 }
 
 Routine UtilityClass::_Rotate(Object* transform, float startRotation, float endRotation,
                               float rotationDuration, Ease ease) {
-  return easedRotate(handleOf(transform), startRotation, endRotation, rotationDuration, ease);
+  return runTween(handleOf(transform), {}, [=](Object& o) {
+    if (!(rotationDuration > 0)) {
+      o.setRotation(endRotation);
+      return TweenPlan{};
+    }
+    TweenLeg turn{
+        .speed = rotationDuration, .overSeconds = true, .begin = [=](Object&) {
+          return TweenStep([=](Object& t, float rate) {
+            t.setRotation(lerpClamped(startRotation, endRotation, EasingProvider::get(ease, rate)));
+          });
+        }};
+    return TweenPlan{{turn}};
+  });
 }
 
 Routine UtilityClass::singleWaveAnimation(Object* go, float waveHeight) {
-  return wave(handleOf(go), waveHeight);
+  // A fixed rate: each leg takes 0.2 s whatever the height.
+  constexpr float kWaveSpeed = 5.0f;
+  return runTween(handleOf(go), {}, [=](Object& o) {
+    const Vec3 waveLow = o.position();
+    const Vec3 waveHigh = waveLow + Vec3{0, waveHeight, 0};
+    return TweenPlan{{move(waveLow, waveHigh, kWaveSpeed), move(waveHigh, waveLow, kWaveSpeed)}};
+  });
 }
 
 Vec3 UtilityClass::VectorLerp(Vec3 startVector, Vec3 endVector, float lerpFactor) {

@@ -11,17 +11,21 @@
 #include <random>
 #include <string>
 
-#include "content/AppIcon.h"
-#include "content/BuildSettings.h"
 #include "content/Game.h"
+#include "content/assets/AppIcon.h"
+#include "content/assets/ArtAndSound.h"
+#include "content/assets/BuildSettings.h"
+#include "engine/Audio.h"
 #include "engine/Log.h"
 #include "engine/Platform.h"
 #include "engine/Random.h"
 #include "engine/Store.h"
 #include "engine/World.h"
 #include "engine/backend/headless/HeadlessDriver.h"
+#include "engine/backend/headless/ScriptReader.h"
 #include "engine/backend/sdl/SceneRenderer.h"
 #include "engine/backend/sdl/SdlApp.h"
+#include "engine/backend/sdl/ShotWriter.h"
 
 namespace {
 
@@ -84,15 +88,18 @@ bool parseInsets(const std::string& s, pivora::ScreenInsets& out) {
   return true;
 }
 
+// The per-user data folder, or "" when there is no home to put it in. A relative
+// XDG_DATA_HOME is to be ignored, and a relative home would put the data wherever the game
+// happens to be started.
 std::string defaultDataDir() {
   const char* xdg = std::getenv("XDG_DATA_HOME");
   std::string base;
-  if (xdg && *xdg) {
+  if (xdg && xdg[0] == '/') {
     base = xdg;
-  } else if (const char* home = std::getenv("HOME"); home && *home) {
+  } else if (const char* home = std::getenv("HOME"); home && home[0] == '/') {
     base = std::string(home) + "/.local/share";
   } else {
-    base = ".";
+    return "";
   }
   return base + "/Tenmoor/Pivora";
 }
@@ -118,6 +125,8 @@ int main(int argc, char** argv) {
   // The helper threads (font look-up, sound) would each keep an arena of their own, with what
   // they freed still resident; one arena serves a game that allocates on one thread.
   mallopt(M_ARENA_MAX, 1);
+  // Before anything is drawn or heard: the window makes its sounds on another thread at once.
+  pivora::content::installArtAndSound();
   Options opt;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
@@ -140,11 +149,17 @@ int main(int argc, char** argv) {
       pivora::Log::setVerbose(true);
     } else if (a == "--data-dir") {
       opt.dataDir = value("--data-dir");
+      if (opt.dataDir.empty()) {
+        std::cerr << "pivora: --data-dir needs a folder\n";
+        return 2;
+      }
     } else if (a == "--seed") {
       std::string s = value("--seed");
       char* end = nullptr;
+      errno = 0;
       opt.seed = std::strtoull(s.c_str(), &end, 10);
-      if (s.empty() || *end != '\0') {
+      // strtoull takes "-1" and wraps it round; only digits are a non-negative integer.
+      if (s.empty() || s[0] < '0' || s[0] > '9' || *end != '\0' || errno == ERANGE) {
         std::cerr << "pivora: --seed needs a non-negative integer\n";
         return 2;
       }
@@ -164,16 +179,39 @@ int main(int argc, char** argv) {
       opt.script = value("--script");
       opt.scriptSet = true;
     } else {
-      std::cerr << "pivora: unknown option '" << a << "'\n";
+      std::cerr << "pivora: unknown option '" << pivora::ScriptReader::excerpt(a) << "'\n";
       usage(std::cerr);
       return 2;
     }
   }
 
+  if (opt.scriptSet && opt.script != "-") {
+    struct stat st {};
+    if (stat(opt.script.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
+      std::cerr << "pivora: the script " << pivora::ScriptReader::excerpt(opt.script)
+                << " is a folder\n";
+      return 2;
+    }
+  }
+
   std::string dir = opt.dataDir.empty() ? defaultDataDir() : opt.dataDir;
-  if (!makeDirs(dir))
-    pivora::Log::error("Cannot create the data folder " + dir + ": " + std::strerror(errno));
-  pivora::Store store(dir + "/settings.txt");
+  std::unique_ptr<pivora::Store> storePtr;
+  if (dir.empty()) {
+    pivora::Log::error(
+        "No home folder (HOME is not set to a full path): the settings stay in memory for this "
+        "run; --data-dir DIR keeps them in DIR");
+    storePtr = std::make_unique<pivora::Store>();
+  } else {
+    if (!makeDirs(dir))
+      pivora::Log::error("Cannot create the data folder " + dir + ": " + std::strerror(errno));
+    storePtr = std::make_unique<pivora::Store>(dir + "/settings.txt");
+  }
+  pivora::Store& store = *storePtr;
+  // One game per data folder: a second copy would roll back what the first one stores.
+  if (store.taken()) {
+    std::cerr << "pivora: another copy of the game is using the data folder " << dir << "\n";
+    return 1;
+  }
   pivora::Store::setCurrent(&store);
   pivora::Platform platform;
   pivora::Platform::setCurrent(&platform);
@@ -195,6 +233,11 @@ int main(int argc, char** argv) {
       return 1;
     }
     pivora::Platform::setCurrent(&app.platform());
+    // The record of sounds and requests exists for a script's dumps; a played game keeps none.
+    if (!opt.scriptSet) {
+      pivora::AudioSource::setRecording(false);
+      app.platform().setRecording(false);
+    }
     pivora::World world;
     world.setScreenSize(opt.width, opt.height);
     world.setSafeArea(opt.safeArea);
@@ -233,8 +276,9 @@ int main(int argc, char** argv) {
   pivora::content::registerGame(world);
   world.loadScene("Splash");
   pivora::HeadlessDriver driver(world, opt.width, opt.height);
-  driver.setShot([&world, &opt](const std::string& file, std::string* error) {
-    return pivora::sdl::writeWorldPng(world, opt.width, opt.height, file, error);
+  pivora::sdl::ShotWriter shots;
+  driver.setShot([&world, &opt, &shots](const std::string& file, std::string* error) {
+    return shots.write(world, opt.width, opt.height, file, error);
   });
   // The fonts are looked up at the first dump, not for runs that never dump.
   std::unique_ptr<pivora::sdl::TextRenderer> measureText;

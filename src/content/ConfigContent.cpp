@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "content/Game.h"
-#include "content/Themes.h"
+#include "content/assets/Themes.h"
 #include "engine/Audio.h"
 #include "engine/World.h"
 #include "presentation/ColorConfig.h"

@@ -4,11 +4,18 @@
 #include "engine/GameHooks.h"
 #include "engine/Json.h"
 #include "engine/World.h"
+#include "presentation/ColorConfig.h"
+#include "presentation/FontConfig.h"
 #include "presentation/LocalizationManager.h"
+#include "presentation/VolumeConfig.h"
 #include "puzzle/Brain.h"
 #include "puzzle/InputManager.h"
+#include "puzzle/LevelConfig.h"
+#include "puzzle/LevelSelectConfig.h"
 #include "puzzle/MoveCounterManager.h"
 #include "screens/PopupManager.h"
+#include "screens/Provider.h"
+#include "screens/PuzzleLinks.h"
 #include "screens/Scene.h"
 #include "screens/SplashScreenManager.h"
 #include "screens/TutorialConfig.h"
@@ -19,7 +26,10 @@ void registerGame(World& world) {
   registerConfigContent(world);
   registerPuzzleContent(world);
   registerScreensContent(world);
+  installHooks();
+}
 
+void installHooks() {
   GameHooks& hooks = GameHooks::instance();
   hooks.sceneName = [] { return Scene::CURRENT_SCENE; };
   hooks.statics = [](JsonWriter& j) {
@@ -32,6 +42,35 @@ void registerGame(World& world) {
     j.field("tutorialScreen", static_cast<int>(TutorialConfig::tutorialScreen));
     j.field("fromGameplay", TutorialConfig::fromGameplay);
   };
+  linkPuzzleToScreens();
+}
+
+void resetRunStatics() {
+  // Puzzle.
+  InputManager::inputCounter = 0;
+  MoveCounterManager::numOfDiscRotation = 0;
+  Brain::leastRotaionReqToSolve = 0;
+  LevelConfig::levelInformation.clear();
+  LevelSelectConfig::instance.reset();
+  // Screens.
+  Provider::prefabPool.clear();
+  Scene::CURRENT_SCENE = "Splash";
+  SplashScreenManager::sessionCount = 0;
+  PopupManager::rateDialogShown = false;
+  TutorialConfig::tutorialScreen = TutorialConfig::TutorialScreen::TUTORIAL_SCREEN_WELCOME_MSG;
+  TutorialConfig::fromGameplay = false;
+  TutorialConfig::instance.reset();
+  // Presentation.
+  ColorConfig::instance.reset();
+  FontConfig::instance.reset();
+  VolumeConfig::instance.reset();
+  LocalizationManager::selectedLang = 0;
+  LocalizationManager::currentLangString.reset();
+  LocalizationManager::textAligment = TextAlignment::Left;
+  LocalizationManager::sEnglishFont = "bold";
+  LocalizationManager::sEnglishRegularFont = "regular";
+  LocalizationManager::sArabicFont = "arabic";
+  installHooks();
 }
 
 }  // namespace pivora::content

@@ -7,7 +7,7 @@
 #include "content/ContentKit.h"
 #include "content/Game.h"
 #include "content/ScreensParts.h"
-#include "content/Themes.h"
+#include "content/assets/Themes.h"
 #include "engine/Collider.h"
 #include "engine/Drawing.h"
 #include "engine/Object.h"

@@ -5,9 +5,11 @@
 
 #include "content/ContentKit.h"
 #include "content/ScreensParts.h"
+#include "content/assets/TutorialSteps.h"
 #include "engine/Collider.h"
 #include "engine/Object.h"
 #include "engine/World.h"
+#include "puzzle/Board.h"
 #include "puzzle/DiscManager.h"
 #include "puzzle/GridCreator.h"
 
@@ -20,34 +22,6 @@ using kit::LabelSpec;
 using kit::PopupSpec;
 using B = LocalizationKeys::Button;
 using T = LocalizationKeys::Tutorial;
-
-// A hand-placed disc: the quarter colours of its solved position and the quarter turns it
-// starts with. A tap adds one turn, so a disc that starts r turns round needs (4 - r) mod 4.
-struct HandDisc {
-  Vec3 position;
-  std::array<int32_t, 4> pieColor;
-  int32_t turns;
-};
-
-// Colours are chosen so that the facing quarters match only in the solved position reachable
-// with the required taps, and never at the start.
-const std::vector<HandDisc>& screenDiscs(int screen) {
-  static const std::vector<HandDisc> screens[5] = {
-      // 1: one disc, a full turn of four taps.
-      {{{0, 0, 0}, {0, 1, 2, 3}, 0}},
-      // 2: side by side, 2 and 2 taps.
-      {{{-0.7f, 0, 0}, {0, 1, 2, 3}, 2}, {{0.7f, 0, 0}, {3, 2, 0, 1}, 2}},
-      // 3: a row of three, 1, 1 and 2 taps.
-      {{{-1.4f, 0, 0}, {0, 1, 2, 3}, 3},
-       {{0, 0, 0}, {0, 3, 2, 1}, 3},
-       {{1.4f, 0, 0}, {1, 2, 0, 3}, 2}},
-      // 4: one above the other, 2 and 1 taps.
-      {{{0, 0.7f, 0}, {0, 1, 2, 3}, 2}, {{0, -0.7f, 0}, {2, 0, 3, 1}, 3}},
-      // 5: the grid is built by the controller.
-      {},
-  };
-  return screens[screen - 1];
-}
 
 const T kInstruction[] = {T::SINGLE_DISC_TUTORIAL, T::TWO_DISC_TUTORIAL, T::THREE_DISC_TUTORIAL,
                           T::TWO_DISC_VERTICAL_TUTORIAL, T::FOUR_DISC_TUTORIAL};
@@ -71,7 +45,7 @@ void buildScreen(World& w, Object& root, int screen) {
                                  .maxWidth = 4.9f});
   // The card goes with its text when the screen is done.
   kit::card(w, text, {0, 0, 0.1f}, {5.3f, kCardHeight});
-  const std::vector<HandDisc>& discs = screenDiscs(screen);
+  const std::vector<HandDisc>& discs = tutorialSteps()[static_cast<size_t>(screen)].discs;
   const Template& disc = w.getTemplate(kDiscTemplate);
   for (size_t i = 0; i < discs.size(); ++i) {
     const HandDisc& d = discs[i];
@@ -82,11 +56,8 @@ void buildScreen(World& w, Object& root, int screen) {
     o->setLocalRotation(90.0f * static_cast<float>(d.turns));
     auto* manager = o->getComponent<DiscManager>();
     manager->discFilled = true;
-    for (int q = 0; q < 4; ++q)
-      manager->pieColor[static_cast<size_t>(q)] = d.pieColor[static_cast<size_t>(q)];
-    manager->actualRotaion = d.turns;
-    for (int q = 0; q < 4; ++q) manager->pieIndex[static_cast<size_t>(q)] = (q + d.turns) % 4;
-    manager->initialRotaion = d.turns;
+    manager->pieColor = d.pieColor;
+    Board::deal(*manager, d.turns);
   }
 }
 

@@ -11,6 +11,7 @@ std::vector<PlayedSound>& playedList() {
   return list;
 }
 constexpr size_t kMaxRecorded = 100000;
+bool g_recording = true;
 }  // namespace
 
 void AudioBackend::install(AudioBackend* backend) { g_audio = backend; }
@@ -36,7 +37,7 @@ void AudioSource::stop() {
 }
 
 void AudioSource::playOneShot(const std::string& clipName) {
-  if (playedList().size() < kMaxRecorded) {
+  if (g_recording && playedList().size() < kMaxRecorded) {
     playedList().push_back(
         {clipName, volume_, World::hasCurrent() ? World::current().frameCount() : 0});
   }
@@ -47,5 +48,9 @@ void AudioSource::onDestroy() { stop(); }
 
 const std::vector<PlayedSound>& AudioSource::played() { return playedList(); }
 void AudioSource::clearPlayed() { playedList().clear(); }
+void AudioSource::setRecording(bool on) {
+  g_recording = on;
+  if (!on) playedList() = {};
+}
 
 }  // namespace pivora

@@ -21,7 +21,8 @@ class AudioBackend {
   static AudioBackend* installed();
 };
 
-// Every effect played, with its frame; the headless driver reports these.
+// Every effect played, with its frame; the headless driver reports these. Only runs that report
+// keep the record (a window run turns it off), and it holds at most the first 100,000.
 struct PlayedSound {
   std::string clip;
   float volume;
@@ -44,6 +45,7 @@ class AudioSource : public Component {
 
   static const std::vector<PlayedSound>& played();
   static void clearPlayed();
+  static void setRecording(bool on);
 
  private:
   float volume_ = 1;

@@ -1,31 +1,17 @@
-// JSON writing with escaping of control characters and invalid UTF-8 kept as bytes.
+// JSON writing with escaping of control characters; bytes that are not UTF-8 are replaced.
 #include "engine/Json.h"
 
 #include <cmath>
 #include <cstdio>
 
+#include "engine/Quoted.h"
+
 namespace pivora {
 
 std::string JsonWriter::escape(const std::string& s) {
-  std::string out = "\"";
-  for (unsigned char c : s) {
-    switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
-      default:
-        if (c < 0x20) {
-          char buf[8];
-          std::snprintf(buf, sizeof buf, "\\u%04x", c);
-          out += buf;
-        } else {
-          out += static_cast<char>(c);
-        }
-    }
-  }
-  return out + "\"";
+  std::string out;
+  appendQuoted(out, s, QuoteStyle::Json);
+  return out;
 }
 
 void JsonWriter::separate() {

@@ -1,6 +1,8 @@
 // Records every outward request and passes it to the desktop implementation, if any.
 #include "engine/Platform.h"
 
+#include <utility>
+
 #include "engine/World.h"
 
 namespace pivora {
@@ -15,18 +17,27 @@ Platform& Platform::current() {
 }
 void Platform::setCurrent(Platform* p) { g_platform = p; }
 
+void Platform::setRecording(bool on) {
+  recording_ = on;
+  if (!on) requests_ = {};
+}
+
+void Platform::record(PlatformRequest request) {
+  if (recording_ && requests_.size() < kMaxRecorded) requests_.push_back(std::move(request));
+}
+
 void Platform::openUrl(const std::string& url) {
-  requests_.push_back({"url", url, {}, frameNow()});
+  record({"url", url, {}, frameNow()});
   doOpenUrl(url);
 }
 
 void Platform::share(const ShareRequest& request) {
-  requests_.push_back({"share", "", request, frameNow()});
+  record({"share", "", request, frameNow()});
   doShare(request);
 }
 
 void Platform::quit() {
-  requests_.push_back({"quit", "", {}, frameNow()});
+  record({"quit", "", {}, frameNow()});
   quit_ = true;
 }
 

@@ -31,7 +31,11 @@ class Platform {
   void share(const ShareRequest& request);
   void quit();
   bool quitRequested() const { return quit_; }
+  // The record of requests, for the headless driver's dump: kept unless turned off (a window
+  // run has no use for it), and at most the first kMaxRecorded.
   const std::vector<PlatformRequest>& requests() const { return requests_; }
+  void setRecording(bool on);
+  static constexpr size_t kMaxRecorded = 10000;
 
   static Platform& current();
   static void setCurrent(Platform* p);
@@ -42,7 +46,10 @@ class Platform {
   virtual void doShare(const ShareRequest&) {}
 
  private:
+  void record(PlatformRequest request);
+
   std::vector<PlatformRequest> requests_;
+  bool recording_ = true;
   bool quit_ = false;
 };
 

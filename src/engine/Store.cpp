@@ -1,45 +1,20 @@
-// Settings file reading, atomic replacement and recovery from damaged files.
+// Settings file format, the folder lock's use, and recovery from damaged files.
 #include "engine/Store.h"
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
-#include <fstream>
 #include <sstream>
 
 #include "engine/Log.h"
+#include "engine/Quoted.h"
 
 namespace pivora {
 namespace {
 Store* g_store = nullptr;
-
-void appendQuoted(std::string& out, const std::string& s) {
-  out += '"';
-  for (unsigned char c : s) {
-    switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
-      default:
-        if (c < 0x20 || c == 0x7F) {
-          char buf[8];
-          std::snprintf(buf, sizeof buf, "\\x%02X", c);
-          out += buf;
-        } else {
-          out += static_cast<char>(c);
-        }
-    }
-  }
-  out += '"';
-}
 
 // Reads a quoted string at s[i]; advances i past it.
 bool readQuoted(const std::string& s, size_t& i, std::string& out) {
@@ -85,6 +60,21 @@ void skipBlanks(const std::string& s, size_t& i) {
   while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
 }
 
+// The header line; new files end it with "; N keys", the count of the key lines below it.
+constexpr const char* kHeader = "# Pivora settings: one key per line (type, key, value)";
+
+// The key count a header line promises, or -1 when the line carries none.
+long promisedKeys(const std::string& line) {
+  if (line.rfind(kHeader, 0) != 0) return -1;
+  const std::string rest = line.substr(std::strlen(kHeader));  // "; 3 keys"
+  if (rest.rfind("; ", 0) != 0) return -1;
+  size_t end = 2;
+  while (end < rest.size() && rest[end] >= '0' && rest[end] <= '9') ++end;
+  if (end == 2 || end > 11) return -1;
+  const long n = std::stol(rest.substr(2, end - 2));
+  return rest.substr(end) == (n == 1 ? " key" : " keys") ? n : -1;
+}
+
 std::string timestamp() {
   std::time_t t = std::time(nullptr);
   std::tm tm{};
@@ -101,7 +91,15 @@ Store& Store::current() {
 }
 void Store::setCurrent(Store* store) { g_store = store; }
 
-Store::Store(std::string path) : path_(std::move(path)) { load(); }
+Store::Store(std::string path) : path_(std::move(path)), target_(path_), lock_(path_ + ".lock") {
+  if (lock_.state() == storefile::FolderLock::State::Taken) {
+    taken_ = true;
+    return;
+  }
+  load();
+  if (lock_.state() == storefile::FolderLock::State::Held && !memoryOnly_)
+    storefile::removeTemporaries(target_);
+}
 
 std::optional<std::map<std::string, Store::Value>> Store::parse(const std::string& text,
                                                                 std::string* reason) {
@@ -113,12 +111,15 @@ std::optional<std::map<std::string, Store::Value>> Store::parse(const std::strin
     if (reason) *reason = "line " + std::to_string(lineNo) + ": " + why;
     return std::nullopt;
   };
+  long promised = -1, keyLines = 0;
   while (std::getline(in, line)) {
     ++lineNo;
     if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (lineNo == 1) promised = promisedKeys(line);
     size_t i = 0;
     skipBlanks(line, i);
     if (i == line.size() || line[i] == '#') continue;
+    ++keyLines;
     size_t typeEnd = line.find(' ', i);
     if (typeEnd == std::string::npos) return fail("expected a type, a key and a value");
     std::string type = line.substr(i, typeEnd - i);
@@ -156,27 +157,41 @@ std::optional<std::map<std::string, Store::Value>> Store::parse(const std::strin
   // Every line the game writes ends with a newline: a last line without one was cut short,
   // and a number cut short still reads as a number, only a wrong one.
   if (!text.empty() && text.back() != '\n') return fail("the last line is cut short");
+  // A cut at a line end leaves only whole lines: the header's count tells. Files written before
+  // the count still load, but one without a single key was never written by the game.
+  auto whole = [&](const std::string& why) {
+    if (reason) *reason = why;
+    return std::nullopt;
+  };
+  if (promised >= 0 && keyLines < promised)
+    return whole("cut short: " + std::to_string(keyLines) + " of the " + std::to_string(promised) +
+                 " keys its header counts");
+  if (promised >= 0 && keyLines > promised)
+    return whole(std::to_string(keyLines) + " keys where its header counts " +
+                 std::to_string(promised));
+  if (promised < 0 && keyLines == 0) return whole(text.empty() ? "empty" : "holds no settings");
   return out;
 }
 
 std::string Store::serialize(const std::map<std::string, Value>& values) {
-  std::string out = "# Pivora settings: one key per line (type, key, value)\n";
+  std::string out = std::string(kHeader) + "; " + std::to_string(values.size()) +
+                    (values.size() == 1 ? " key\n" : " keys\n");
   for (const auto& [key, value] : values) {
     if (std::holds_alternative<int>(value)) {
       out += "int ";
-      appendQuoted(out, key);
+      appendQuoted(out, key, QuoteStyle::Settings);
       out += ' ' + std::to_string(std::get<int>(value));
     } else if (std::holds_alternative<float>(value)) {
       out += "float ";
-      appendQuoted(out, key);
+      appendQuoted(out, key, QuoteStyle::Settings);
       char buf[48];
       std::snprintf(buf, sizeof buf, " %.9g", static_cast<double>(std::get<float>(value)));
       out += buf;
     } else {
       out += "string ";
-      appendQuoted(out, key);
+      appendQuoted(out, key, QuoteStyle::Settings);
       out += ' ';
-      appendQuoted(out, std::get<std::string>(value));
+      appendQuoted(out, std::get<std::string>(value), QuoteStyle::Settings);
     }
     out += '\n';
   }
@@ -184,89 +199,69 @@ std::string Store::serialize(const std::map<std::string, Value>& values) {
 }
 
 void Store::setAside(const std::string& reason) {
-  std::string aside = path_ + ".damaged-" + timestamp();
-  for (int n = 1; access(aside.c_str(), F_OK) == 0; ++n)
-    aside = path_ + ".damaged-" + timestamp() + "-" + std::to_string(n);
-  if (std::rename(path_.c_str(), aside.c_str()) == 0) {
+  // Only the entry in the data folder moves: a link there is kept as a link, and the file it
+  // leads to is left as it is.
+  std::string error;
+  const std::string aside = storefile::moveAside(path_, path_ + ".damaged-" + timestamp(), &error);
+  if (!aside.empty()) {
     Log::error("Settings file " + path_ + " is damaged (" + reason + "); kept as " + aside +
                ", starting from defaults");
   } else {
     Log::error("Settings file " + path_ + " is damaged (" + reason +
-               ") and could not be set aside (" + std::strerror(errno) +
-               "); starting from defaults");
+               ") and could not be set aside (" + error + "); starting from defaults");
   }
+  target_ = path_;
 }
 
 void Store::load() {
-  struct stat st {};
-  if (stat(path_.c_str(), &st) != 0) return;  // a fresh installation
-  if (S_ISDIR(st.st_mode)) {
-    setAside("a folder stands in its place");
-    return;
+  storefile::Found found = storefile::read(path_, kMaxFileSize);
+  target_ = found.target;
+  using Kind = storefile::Found::Kind;
+  switch (found.kind) {
+    case Kind::Nothing: return;  // a fresh installation
+    case Kind::BrokenLink:
+      // The link may lead to a disk that is not there today: it stays, and so does nothing else.
+      Log::error("Settings file " + path_ + " is " + found.detail +
+                 "; the settings stay in memory for this run");
+      memoryOnly_ = true;
+      return;
+    case Kind::NotAFile: return setAside(found.detail + " stands in its place");
+    case Kind::TooLarge: return setAside("larger than " + std::to_string(kMaxFileSize) + " bytes");
+    case Kind::Unreadable: return setAside("cannot be read: " + found.detail);
+    case Kind::Text: break;
   }
-  if (static_cast<size_t>(st.st_size) > kMaxFileSize) {
-    setAside("larger than " + std::to_string(kMaxFileSize) + " bytes");
-    return;
-  }
-  std::ifstream in(path_, std::ios::binary);
-  if (!in) {
-    setAside(std::string("cannot be read: ") + std::strerror(errno));
-    return;
-  }
-  std::ostringstream buf;
-  buf << in.rdbuf();
   std::string reason;
-  auto parsed = parse(buf.str(), &reason);
-  if (!parsed) {
-    setAside(reason);
-    return;
-  }
+  auto parsed = parse(found.text, &reason);
+  if (!parsed) return setAside(reason);
   values_ = std::move(*parsed);
 }
 
+void Store::writeFailed(const std::string& why) {
+  if (!writeFailing_) {
+    Log::error("Cannot write settings to " + target_ + " (" + why +
+               "); keeping the file as it was and the new values in memory");
+  }
+  writeFailing_ = true;
+}
+
 void Store::save() {
-  if (path_.empty()) return;
-  std::string text = serialize(values_);
-  std::string tmp = path_ + ".tmp";
-  auto failed = [&](const char* what) {
-    if (!writeFailing_) {
-      Log::error(std::string("Cannot write settings to ") + path_ + " (" + what + ": " +
-                 std::strerror(errno) + "); keeping them in memory");
-    }
-    writeFailing_ = true;
-  };
-  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return failed("create");
-  size_t done = 0;
-  while (done < text.size()) {
-    ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      ::close(fd);
-      ::unlink(tmp.c_str());
-      return failed("write");
-    }
-    done += static_cast<size_t>(n);
+  if (path_.empty() || taken_ || memoryOnly_) return;
+  using State = storefile::FolderLock::State;
+  if (lock_.state() != State::Held) {
+    // The folder may have become writable since the start.
+    lock_ = storefile::FolderLock(path_ + ".lock");
+    if (lock_.state() == State::Taken)
+      return writeFailed("another copy of the game took the folder");
+    if (lock_.state() != State::Held) return writeFailed(lock_.reason());
   }
-  if (::fsync(fd) != 0) {
-    ::close(fd);
-    ::unlink(tmp.c_str());
-    return failed("flush");
+  const std::string text = serialize(values_);
+  if (text.size() > kMaxFileSize) {
+    return writeFailed("the settings would take " + std::to_string(text.size()) +
+                       " bytes, over the limit of " + std::to_string(kMaxFileSize));
   }
-  ::close(fd);
-  if (std::rename(tmp.c_str(), path_.c_str()) != 0) {
-    ::unlink(tmp.c_str());
-    return failed("replace");
-  }
-  // The rename itself reaches the disk only when the folder that holds the entry is flushed.
-  size_t slash = path_.find_last_of('/');
-  std::string dir = slash == std::string::npos ? "." : (slash == 0 ? "/" : path_.substr(0, slash));
-  int dirFd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dirFd >= 0) {
-    ::fsync(dirFd);
-    ::close(dirFd);
-  }
-  if (writeFailing_) Log::info("Settings are written to " + path_ + " again");
+  std::string error;
+  if (!storefile::replace(target_, text, &error)) return writeFailed(error);
+  if (writeFailing_) Log::info("Settings are written to " + target_ + " again");
   writeFailing_ = false;
 }
 
@@ -274,8 +269,13 @@ int Store::getInt(const std::string& key, int d) const {
   auto it = values_.find(key);
   if (it == values_.end()) return d;
   if (auto* v = std::get_if<int>(&it->second)) return *v;
-  if (auto* f = std::get_if<float>(&it->second))
-    return std::isfinite(*f) ? static_cast<int>(*f) : d;
+  if (auto* f = std::get_if<float>(&it->second)) {
+    // A float beyond the integers saturates; converting it as it is would be undefined.
+    if (!std::isfinite(*f)) return d;
+    if (*f >= 2147483648.0f) return INT32_MAX;
+    if (*f <= -2147483648.0f) return INT32_MIN;
+    return static_cast<int>(*f);
+  }
   return d;
 }
 

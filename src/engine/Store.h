@@ -5,8 +5,12 @@
 // file is set aside under a time-stamped name with an error line, and the game starts from
 // defaults; an unwritable folder gives an error line and the values live on in memory.
 //
-// File format, one key per line, UTF-8:
-//   # comment
+// One store per folder: it holds a lock on "<file>.lock" while it lives, and a store that
+// finds the lock held by another process reads nothing and writes nothing (`taken()`).
+//
+// File format, one key per line, UTF-8; the header line counts the keys, so that a file cut
+// at a line end is told from a whole one (files written without the count still load):
+//   # Pivora settings: one key per line (type, key, value); 3 keys
 //   int "session_count" 3
 //   float "some_float" 0.5
 //   string "some_text" "escaped \"text\"\n"
@@ -17,6 +21,8 @@
 #include <string>
 #include <variant>
 
+#include "engine/StoreFile.h"
+
 namespace pivora {
 
 class Store {
@@ -25,6 +31,8 @@ class Store {
 
   Store() = default;  // in memory only
   explicit Store(std::string path);
+  // Another copy of the game holds the folder: nothing was read, and nothing will be written.
+  bool taken() const { return taken_; }
   static Store& current();
   static void setCurrent(Store* store);
 
@@ -43,15 +51,22 @@ class Store {
                                                            std::string* reason);
   static std::string serialize(const std::map<std::string, Value>& values);
 
+  // Far above any file the game writes (a few kilobytes); the writer never goes past it, so
+  // the reader never refuses what the game wrote.
   static constexpr size_t kMaxFileSize = 4 * 1024 * 1024;
 
  private:
   void load();
   void save();
   void setAside(const std::string& reason);
+  void writeFailed(const std::string& why);
 
   std::string path_;
+  std::string target_;  // the file writes replace: the path, or the file a link there leads to
+  storefile::FolderLock lock_;
   std::map<std::string, Value> values_;
+  bool taken_ = false;
+  bool memoryOnly_ = false;  // a link to nothing at the path: it is left alone
   bool writeFailing_ = false;
 };
 

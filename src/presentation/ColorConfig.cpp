@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "engine/FirstUse.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/Store.h"
@@ -19,7 +20,9 @@ ColorConfig* towerConfig(World& w, int32_t theme) {
   return tower ? tower->getComponent<ColorConfig>() : nullptr;
 }
 
-bool nightMode() { return Store::current().getInt(StoredSettings::IS_NIGHT_MODE, 0) != 0; }
+bool nightMode() {
+  return StoredSettings::isOn(Store::current().getInt(StoredSettings::IS_NIGHT_MODE, 0));
+}
 
 }  // namespace
 
@@ -28,16 +31,12 @@ void ColorConfig::awake() {
 }
 
 ColorConfig* ColorConfig::getInstance() {
-  if (!instance) {
-    Object* storage = World::hasCurrent() ? world().find("Storage") : nullptr;
-    ColorConfig* found = storage ? storage->getComponent<ColorConfig>() : nullptr;
-    if (!found) {
-      Log::error("The scene needs one active ColorConfig on the object \"Storage\"");
-      return nullptr;
-    }
-    instance = found->ref<ColorConfig>();
-  }
-  return instance.get();
+  return findOnFirstUse(instance,
+                        "The scene needs one active ColorConfig on the object \"Storage\"",
+                        [](World& w) -> ColorConfig* {
+                          Object* storage = w.find("Storage");
+                          return storage ? storage->getComponent<ColorConfig>() : nullptr;
+                        });
 }
 
 Color ColorConfig::getColor(ColorType colorType, bool pOverrideTheme, int32_t pOverrideThemeIndex) {
@@ -63,13 +62,13 @@ Color ColorConfig::getSelectThemeColor(ColorType colorType, int32_t pTheme) {
 void ColorConfig::init() {
   themeIndex = Store::current().getInt(StoredSettings::SELECTED_THEME_INDEX, 0);
   if (gameObject().compareTag("Storage")) {
-    if (themeIndex == -1) return;
     ColorConfig* tower = towerConfig(gameObject().world(), themeIndex);
     if (!tower && themeIndex != 0) {
-      // A stored theme with no tower (say, from a later build) falls back to the default one
-      // rather than leaving every lookup without colours.
+      // A stored theme with no tower (say, from a later build, or -1) falls back to the default
+      // one rather than leaving every lookup without colours.
       Log::error("No colour tower " + towerName(themeIndex) + "; using theme 0");
       tower = towerConfig(gameObject().world(), 0);
+      themeIndex = 0;
     }
     if (!tower) {
       Log::error("No colour tower " + towerName(0) + "; keeping the authored colours");

@@ -1,22 +1,13 @@
 // The font lookup by weight.
 #include "presentation/FontConfig.h"
 
-#include "engine/Log.h"
-#include "engine/World.h"
+#include "engine/FirstUse.h"
 #include "presentation/LocalizationManager.h"
 
 namespace pivora {
 
 FontConfig* FontConfig::getInstance() {
-  if (!instance) {
-    FontConfig* found = World::hasCurrent() ? world().findObjectOfType<FontConfig>() : nullptr;
-    if (!found) {
-      Log::error("The scene needs one active FontConfig");
-      return nullptr;
-    }
-    instance = found->ref<FontConfig>();
-  }
-  return instance.get();
+  return findOnFirstUse(instance, "The scene needs one active FontConfig");
 }
 
 std::string FontConfig::getFont(FontType fontType) const {

@@ -15,7 +15,9 @@ void LocalizationManager::awake() {
   sEnglishFont = engLishFont;
   sEnglishRegularFont = engLishRegularFont;
   sArabicFont = arabicFont;
-  updateLanguage(Store::current().getInt(SELECTED_LANG, 0));
+  const int32_t stored = Store::current().getInt(SELECTED_LANG, 0);
+  // Any other number shows English, and is stored back as English.
+  updateLanguage(stored >= 0 && stored <= ARABIC ? stored : 0);
 }
 
 void LocalizationManager::updateLanguage(int32_t pUpdatedLang) {

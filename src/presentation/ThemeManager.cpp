@@ -32,6 +32,8 @@ void ThemeManager::awake() {
     startRoutine(UtilityClass::ZoomInOut(go, destination, 5, Random::range(0.0f, 0.25f), 0.25f));
   }
   selectedThemeIndex = Store::current().getInt(StoredSettings::SELECTED_THEME_INDEX, 0);
+  // A stored theme with no tile is shown, and saved, as the theme the colours fall back to.
+  if (!w.find("Theme " + std::to_string(selectedThemeIndex))) selectedThemeIndex = 0;
   selectTheme(selectedThemeIndex);
 }
 

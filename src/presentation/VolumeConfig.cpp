@@ -17,12 +17,12 @@ ComponentRef<AudioSource> sourceOf(Object& self, const char* child) {
 }
 
 void applySwitch(const ComponentRef<AudioSource>& source, int status) {
-  if (AudioSource* s = source.get()) s->setVolume(status != 0 ? 1.0f : 0.0f);
+  if (AudioSource* s = source.get()) s->setVolume(StoredSettings::isOn(status) ? 1.0f : 0.0f);
 }
 
 // Flips a stored switch, applies it to its source and refreshes every sound button.
 void toggle(const char* key, const ComponentRef<AudioSource>& source) {
-  int value = (Store::current().getInt(key, 1) + 1) % 2;
+  const int value = StoredSettings::toggled(Store::current().getInt(key, 1));
   applySwitch(source, value);
   Store::current().setInt(key, value);
   for (VolumeManager* button : world().findObjectsOfType<VolumeManager>()) button->toggleSprite();

@@ -31,10 +31,9 @@ void VolumeManager::toggleSprite() {
   SpriteRenderer* display = spriteRenderer.get();
   if (!display) return;
   const Store& store = Store::current();
-  bool ui = store.getInt(StoredSettings::UI_VOLUME_STATUS, 1) != 0;
-  bool music = store.getInt(StoredSettings::MUSIC_VOLUME_STATUS, 1) != 0;
+  const bool ui = StoredSettings::isOn(store.getInt(StoredSettings::UI_VOLUME_STATUS, 1));
+  const bool music = StoredSettings::isOn(store.getInt(StoredSettings::MUSIC_VOLUME_STATUS, 1));
   const std::string& name = gameObject().name();
-  // Any non-zero switch counts as on, so a hand-edited store cannot index past the two pictures.
   if (name == "UiVolume")
     display->sprite = volumeGFX[ui ? 1 : 0];
   else if (name == "MusicVolume")

@@ -1,10 +1,11 @@
 // The judge of one grid: par, win check and the solver that turns every disc back.
 #include "puzzle/Brain.h"
 
-#include <cmath>
+#include <vector>
 
 #include "engine/Object.h"
 #include "engine/World.h"
+#include "puzzle/Board.h"
 #include "puzzle/DiscManager.h"
 #include "puzzle/GameplayManager.h"
 
@@ -18,12 +19,12 @@ void Brain::awake() {
 
 void Brain::FetechDisc() {
   discFeteched.clear();
-  int32_t par = 0;
+  std::vector<const Board::Disc*> dealt;
   for (Object* o : world().findAllWithTag("Disc")) {
     discFeteched.push_back(o->handle());
-    if (const DiscManager* d = o->getComponent<DiscManager>()) par += (4 - d->initialRotaion) % 4;
+    if (const DiscManager* d = o->getComponent<DiscManager>()) dealt.push_back(d);
   }
-  leastRotaionReqToSolve = par;
+  leastRotaionReqToSolve = Board::par(dealt);
 }
 
 bool Brain::didCompleteGrid() const {
@@ -64,15 +65,7 @@ Routine Brain::_SolveLevel() {
 }
 
 int Brain::MovesToGetStar(int starCount) {
-  const int32_t p = leastRotaionReqToSolve;
-  switch (starCount) {
-    case 3: return p;
-    case 2:
-      // Single-precision product, exact halves to the even neighbour (the default rounding mode).
-      return static_cast<int>(std::lrint(static_cast<float>(p) * 1.5f));
-    case 1: return p * 2;
-    default: return 0;
-  }
+  return Board::movesForStars(leastRotaionReqToSolve, starCount);
 }
 
 }  // namespace pivora

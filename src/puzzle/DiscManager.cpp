@@ -19,7 +19,7 @@
 #include "puzzle/GridCreator.h"
 #include "puzzle/InputManager.h"
 #include "puzzle/MoveCounterManager.h"
-#include "screens/TutorialConfig.h"
+#include "puzzle/PuzzleHooks.h"
 
 namespace pivora {
 
@@ -121,6 +121,12 @@ DiscManager* DiscManager::neighbourDisc(int direction) const {
   return linkedDisc_[d];
 }
 
+Board::Neighbours DiscManager::neighbourDiscs() const {
+  Board::Neighbours out{};
+  for (int d = 0; d < 4; ++d) out[static_cast<size_t>(d)] = neighbourDisc(d);
+  return out;
+}
+
 DiscManager::ColourPassScope::ColourPassScope() {
   if (passPalette.depth++ == 0) passPalette = PassPalette{1, false, nullptr, {}, {}, {}};
 }
@@ -168,50 +174,35 @@ void DiscManager::paintPie(int quarter, int32_t colorIndex, bool overrideTheme,
 
 void DiscManager::AssignColor() {
   waitingToColor_ = false;
-  for (int d = 0; d < 4; ++d) {
-    DiscManager* other = neighbourDisc(d);
-    if (!other) {
-      pieColor[d] = Random::range(0, 4);
-    } else if (other->discFilled) {
-      pieColor[d] = other->pieColor[(d + 2) % 4];
-    } else {
-      pieColor[d] = Random::range(0, 4);
-      // A neighbour already waiting in the queue is not queued again: each repeat visit would
-      // queue its own waiting neighbours once more, and the visits grow exponentially with the
-      // grid (over a million for a full 13 x 10 grid). Once is enough: the waiting neighbour
-      // copies this disc's facing colour when its turn comes.
-      if (!other->waitingToColor_) {
+  Board::chooseColours(
+      *this, neighbourDiscs(), [] { return Random::range(0, 4); },
+      [this](int d) {
+        // A neighbour already waiting in the queue is not queued again: each repeat visit would
+        // queue its own waiting neighbours once more, and the visits grow exponentially with the
+        // grid (over a million for a full 13 x 10 grid). Once is enough: the waiting neighbour
+        // copies this disc's facing colour when its turn comes.
+        DiscManager* other = neighbourDisc(d);
+        if (other->waitingToColor_) return;
         if (GridCreator* builder = creatorBuilder()) {
           other->waitingToColor_ = true;
           builder->discToColor.push_back(&other->gameObject());
         }
-      }
-    }
-    if (passPalette.depth == 0) paintPie(d, pieColor[d], false, -1);
-  }
-  if (passPalette.depth > 0 && !paintPending_) {
+      });
+  if (passPalette.depth == 0) {
+    for (int q = 0; q < 4; ++q) paintPie(q, pieColor[static_cast<size_t>(q)], false, -1);
+  } else if (!paintPending_) {
     paintPending_ = true;
     passPalette.unpainted.push_back(this);
   }
-  discFilled = true;
 }
 
 void DiscManager::ColorTheDisc() {
   for (int q = 0; q < 4; ++q) paintPie(q, pieColor[q], overrideColor, ovverrideThemeIndex);
 }
 
-void DiscManager::UpdatePieIndex() {
-  for (int d = 0; d < 4; ++d) pieIndex[d] = (d + actualRotaion) % 4;
-}
+void DiscManager::UpdatePieIndex() { Board::updatePieIndex(*this); }
 
-bool DiscManager::DiscSolved() const {
-  for (int d = 0; d < 4; ++d) {
-    const DiscManager* other = neighbourDisc(d);
-    if (!other) continue;
-    if (pieColor[pieIndex[d]] != other->pieColor[other->pieIndex[(d + 2) % 4]]) return false;
-  }
-  return true;
-}
+bool DiscManager::DiscSolved() const { return Board::solved(*this, neighbourDiscs()); }
 
 Routine DiscManager::_rotateDisc(int numOfRotation, float rotationSpeed) {
   return turnRoutine(numOfRotation, rotationSpeed, false);
@@ -243,8 +234,7 @@ Routine DiscManager::turnRoutine(int numOfRotation, float rotationSpeed, bool tu
       gameObject().setLocalRotation(a0 + 90.0f * std::min(t, 1.0f));
       co_await endOfFrame();
     }
-    actualRotaion = (actualRotaion + 1) % 4;
-    UpdatePieIndex();
+    Board::turn(*this);
     if (!tutorial) {
       if (MoveCounterManager* counter = _moveCounterManager.get()) counter->incrementMoveCounter();
     }
@@ -255,12 +245,13 @@ Routine DiscManager::turnRoutine(int numOfRotation, float rotationSpeed, bool tu
   }
   int32_t number = 0;
   if (numberAfterBlank(gameObject().name(), number)) {
-    if (TutorialConfig* config = TutorialConfig::getInstance()) config->discRotated(number);
+    if (const PuzzleHooks& hooks = PuzzleHooks::instance(); hooks.tutorialDiscTurned)
+      hooks.tutorialDiscTurned(number);
   }
 }
 
 Routine DiscManager::RotateDiscToSolve() {
-  RoutineRef turn = startRoutine(_rotateDisc((4 - actualRotaion) % 4, 6));
+  RoutineRef turn = startRoutine(_rotateDisc(Board::turnsHome(*this), 6));
   co_await turn;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/Routine.h"
+#include "puzzle/Board.h"
 
 namespace pivora {
 
@@ -14,17 +15,12 @@ class Brain;
 class MoveCounterManager;
 class SpriteRenderer;
 
-// Directions and quarters share one numbering: 0 up, 1 right, 2 down, 3 left.
-class DiscManager : public Component {
+// The disc as the player sees it: a Board::Disc (its quarters and turns, by the board's rules)
+// drawn by its four "Pie:" children, turned with an animation and a sound, and linked to the
+// discs beside it in the scene. Directions and quarters: 0 up, 1 right, 2 down, 3 left.
+class DiscManager : public Component, public Board::Disc {
  public:
   std::array<ObjectHandle, 4> neighbour;
-  // pieIndex[d] = the quarter facing direction d now, (d + actualRotaion) % 4.
-  std::array<int32_t, 4> pieIndex{0, 1, 2, 3};
-  // pieColor[q] = colour index 0..3 of quarter q.
-  std::array<int32_t, 4> pieColor{0, 0, 0, 0};
-  bool discFilled = false;
-  int32_t initialRotaion = 0;
-  int32_t actualRotaion = 0;
   bool overrideColor = false;
   int32_t ovverrideThemeIndex = 0;
   ComponentRef<MoveCounterManager> _moveCounterManager;
@@ -58,6 +54,7 @@ class DiscManager : public Component {
   Routine turnRoutine(int numOfRotation, float rotationSpeed, bool tutorial);
   // The links and sprites are looked up once and re-checked on every use.
   DiscManager* neighbourDisc(int direction) const;
+  Board::Neighbours neighbourDiscs() const;
   void paintPie(int quarter, int32_t colorIndex, bool overrideTheme, int32_t themeIndex);
   mutable std::array<ObjectHandle, 4> linkedFor_;
   mutable std::array<DiscManager*, 4> linkedDisc_{};

@@ -11,22 +11,25 @@
 #include "puzzle/GridCreator.h"
 #include "puzzle/LevelSelectConfig.h"
 #include "puzzle/MoveCounterManager.h"
-#include "screens/PopupManager.h"
-#include "screens/Provider.h"
-#include "screens/Scene.h"
+#include "puzzle/PuzzleHooks.h"
 #include "storage/StoredSettings.h"
 
 namespace pivora {
 
 namespace {
 
-// A missing popup template is an error line; the screen around it goes on working.
 void openPopup(const std::string& templateName) {
-  try {
-    world().instantiate(Provider::getPrefab(templateName), Vec3{0, 0, -5});
-  } catch (const TemplateNotFound& e) {
-    Log::error(e.what());
-  }
+  if (const PuzzleHooks& hooks = PuzzleHooks::instance(); hooks.openPopup)
+    hooks.openPopup(templateName);
+}
+
+void loadScene(const std::string& scene) {
+  if (const PuzzleHooks& hooks = PuzzleHooks::instance(); hooks.loadScene) hooks.loadScene(scene);
+}
+
+bool rateDialogShown() {
+  const PuzzleHooks& hooks = PuzzleHooks::instance();
+  return hooks.rateDialogShown && hooks.rateDialogShown();
 }
 
 }  // namespace
@@ -39,19 +42,20 @@ void GameplayManager::start() {
   worldIndex = carrier->worldIndex;
 
   Store& store = Store::current();
-  // Highest completed level index per world, summed as stored (a migrated world holds -1).
+  // Highest completed level index per world, summed as stored (a migrated world holds -1),
+  // each held to a world's levels.
   int total = 0;
-  for (int w = 0; w < 5; ++w) total += store.getInt(StoredSettings::worldProgressKey(w), 0);
+  for (int w = 0; w < 5; ++w)
+    total += StoredSettings::progress(store.getInt(StoredSettings::worldProgressKey(w), 0));
   const bool reviewed = store.getInt(StoredSettings::GOOGLE_PLAY_REVIEW, 0) != 0;
 
   const std::string totalKey = StoredSettings::rateKeyForTotal(total);
-  if (total % 50 == 0 && store.getInt(totalKey, 0) == 0 && !reviewed &&
-      !PopupManager::rateDialogShown) {
+  if (total % 50 == 0 && store.getInt(totalKey, 0) == 0 && !reviewed && !rateDialogShown()) {
     store.setInt(totalKey, 1);
     openPopup("RatePopup");
   }
   if (worldIndex == 0 && levelIndex == 10 && store.getInt(StoredSettings::LEVEL_10_RATE, 0) == 0 &&
-      !reviewed && !PopupManager::rateDialogShown) {
+      !reviewed && !rateDialogShown()) {
     store.setInt(StoredSettings::LEVEL_10_RATE, 1);
     openPopup("RatePopup");
   }
@@ -78,16 +82,16 @@ void GameplayManager::LevelCompleted() {
   if (!carrier) return;
   Store& store = Store::current();
   const std::string key = StoredSettings::worldProgressKey(worldIndex);
-  store.setInt(key, std::max(store.getInt(key, 0), carrier->levelIndex));
+  store.setInt(key, std::max(StoredSettings::progress(store.getInt(key, 0)), carrier->levelIndex));
   if (carrier->incremetLevel()) {
     openPopup("LevelCompletedPopup");
   } else {
-    Scene::loadLevel("WorldSelect");
+    loadScene("WorldSelect");
   }
 }
 
-void GameplayManager::restartLevel() { Scene::loadLevel("GameplayLoad"); }
+void GameplayManager::restartLevel() { loadScene("GameplayLoad"); }
 
-void GameplayManager::LoadNextLevel() { Scene::loadLevel("GameplayLoad"); }
+void GameplayManager::LoadNextLevel() { loadScene("GameplayLoad"); }
 
 }  // namespace pivora

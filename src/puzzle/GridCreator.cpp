@@ -9,6 +9,7 @@
 #include "engine/Object.h"
 #include "engine/Random.h"
 #include "engine/World.h"
+#include "puzzle/Board.h"
 #include "puzzle/Brain.h"
 #include "puzzle/DiscManager.h"
 #include "puzzle/LevelConfig.h"
@@ -41,8 +42,9 @@ void GridCreator::CreateGrid(bool animateDisc) {
   brain = judge->handle();
   judge->setParent(container, true);
 
-  const int rows = rowCount > 0 ? rowCount : 0;
-  const int columns = columnCount > 0 ? columnCount : 0;
+  const Board board(rowCount, columnCount, discIndexList);
+  const int rows = board.rows();
+  const int columns = board.columns();
   std::vector<std::vector<Object*>> discGrid(
       static_cast<size_t>(rows), std::vector<Object*>(static_cast<size_t>(columns), nullptr));
 
@@ -53,30 +55,21 @@ void GridCreator::CreateGrid(bool animateDisc) {
   const float step = discSize + gapBetweenDisc;
   const float sizeFactor = UtilityClass::getSizeFactor(rowCount, columnCount);
 
-  // Which cells are listed; indices outside the grid match no cell, repeats build once.
-  std::vector<bool> listed(static_cast<size_t>(rows) * static_cast<size_t>(columns), false);
-  for (int32_t cell : discIndexList) {
-    if (cell >= 0 && static_cast<size_t>(cell) < listed.size())
-      listed[static_cast<size_t>(cell)] = true;
-  }
-
-  int cellIndex = 0;
-  for (int r = 0; r < rows; ++r) {
-    for (int c = 0; c < columns; ++c, ++cellIndex) {
-      if (!listed[static_cast<size_t>(cellIndex)]) continue;
-      const Vec3 position{topLeft.x + step * static_cast<float>(c),
-                          topLeft.y - step * static_cast<float>(r), 0};
-      Object* disc = w.instantiate(*discPrefab, position);
-      discGrid[static_cast<size_t>(r)][static_cast<size_t>(c)] = disc;
-      disc->setName("Disc " + std::to_string(cellIndex));
-      disc->setParent(container, true);
-      disc->setLocalScale(Vec3{0, 0, 1});
-      if (animateDisc) {
-        startRoutine(UtilityClass::ZoomInOut(disc, sizeFactor, static_cast<float>(zoomSpeed),
-                                             Random::range(0.0f, zoomDelay), 0.25f));
-      } else {
-        disc->setLocalScale(Vec3{sizeFactor, sizeFactor, sizeFactor});
-      }
+  // The listed cells, row by row; indices outside the grid match no cell, repeats build once.
+  for (int cell : board.cells()) {
+    const int r = cell / columns, c = cell % columns;
+    const Vec3 position{topLeft.x + step * static_cast<float>(c),
+                        topLeft.y - step * static_cast<float>(r), 0};
+    Object* disc = w.instantiate(*discPrefab, position);
+    discGrid[static_cast<size_t>(r)][static_cast<size_t>(c)] = disc;
+    disc->setName("Disc " + std::to_string(cell));
+    disc->setParent(container, true);
+    disc->setLocalScale(Vec3{0, 0, 1});
+    if (animateDisc) {
+      startRoutine(UtilityClass::ZoomInOut(disc, sizeFactor, static_cast<float>(zoomSpeed),
+                                           Random::range(0.0f, zoomDelay), 0.25f));
+    } else {
+      disc->setLocalScale(Vec3{sizeFactor, sizeFactor, sizeFactor});
     }
   }
   AssignNeighbours(discGrid);
@@ -95,10 +88,9 @@ void GridCreator::AssignNeighbours(std::vector<std::vector<Object*>>& discGrid) 
         Object* o = discGrid[static_cast<size_t>(rr)][static_cast<size_t>(cc)];
         return o ? o->handle() : ObjectHandle{};
       };
-      d->neighbour[0] = at(r - 1, c);
-      d->neighbour[1] = at(r, c + 1);
-      d->neighbour[2] = at(r + 1, c);
-      d->neighbour[3] = at(r, c - 1);
+      for (int side = 0; side < Board::kSides; ++side)
+        d->neighbour[static_cast<size_t>(side)] =
+            at(r + Board::rowStep(side), c + Board::columnStep(side));
     }
   }
   ColorDisc();
@@ -120,11 +112,7 @@ void GridCreator::RandomlyRotateDisc() {
   for (Object* disc : world().findAllWithTag("Disc")) {
     const int a = Random::range(0, 4);
     disc->setRotation(static_cast<float>(a) * 90.0f);
-    if (DiscManager* d = disc->getComponent<DiscManager>()) {
-      d->actualRotaion = a;
-      d->initialRotaion = a;
-      d->UpdatePieIndex();
-    }
+    if (DiscManager* d = disc->getComponent<DiscManager>()) Board::deal(*d, a);
   }
   Object* judge = brain.get();
   if (Brain* b = judge ? judge->getComponent<Brain>() : nullptr) b->FetechDisc();

@@ -14,11 +14,7 @@
 #include "presentation/ThemeManager.h"
 #include "presentation/VolumeConfig.h"
 #include "puzzle/DiscManager.h"
-#include "screens/Actions.h"
-#include "screens/ButtonManager.h"
-#include "screens/LevelGridManager.h"
-#include "screens/PopupManager.h"
-#include "screens/Scene.h"
+#include "puzzle/PuzzleHooks.h"
 
 namespace pivora {
 
@@ -44,12 +40,6 @@ std::optional<int> numberInName(const Object& o, char separator) {
   }
   Log::error("No number after '" + std::string(1, separator) + "' in the name \"" + n + "\"");
   return std::nullopt;
-}
-
-template <class T>
-T* onCreator() {
-  Object* creator = world().findWithTag("Creator");
-  return creator ? creator->getComponent<T>() : nullptr;
 }
 
 void playSound(VolumeConfig::AudioType type) {
@@ -78,7 +68,8 @@ void InputManager::update() {
     }
   }
   if (touchEnded && checkForClick && Input::getMouseButtonUp(0)) OnClick(objectUnderPointer());
-  if (Input::getKeyDown(Key::Escape)) Actions::onBackPressed(this);
+  const PuzzleHooks& hooks = PuzzleHooks::instance();
+  if (Input::getKeyDown(Key::Escape) && hooks.back) hooks.back(*this);
   if (Input::getMouseButtonDown(0) && inputCounter >= 0) {
     Object* touched = objectUnderPointer();
     if (touched && touched->compareTag("Disc")) {
@@ -91,29 +82,28 @@ void InputManager::update() {
       }
     }
   }
-  if (Input::getKeyDown(Key::Space)) Actions::solveLevel();
+  if (Input::getKeyDown(Key::Space) && hooks.solve) hooks.solve();
 }
 
 void InputManager::OnClick(Object* touchedObject) {
   if (inputCounter != 0 || !touchedObject) return;
   Object& o = *touchedObject;
+  const PuzzleHooks& hooks = PuzzleHooks::instance();
   if (o.compareTag("Button")) {
-    if (ButtonManager* button = o.getComponent<ButtonManager>())
-      startRoutine(button->_animateButtonAndPerformAction());
+    if (hooks.pressButton) hooks.pressButton(*this, o);
     return;
   }
   if (o.compareTag("ScreenIndicator")) {
     playSound(VolumeConfig::AudioType::DISC);
     if (auto screen = numberInName(o, ':')) {
-      if (LevelGridManager* grid = onCreator<LevelGridManager>()) grid->MoveToScreen(*screen);
+      if (hooks.showLevelScreen) hooks.showLevelScreen(*screen);
     }
     return;
   }
   if (o.compareTag("Level")) {
     playSound(VolumeConfig::AudioType::BUTTON);
     if (auto level = numberInName(o, ' ')) {
-      if (LevelGridManager* grid = onCreator<LevelGridManager>())
-        startRoutine(grid->LevelPressed(&o, *level, 15));
+      if (hooks.pressLevelTile) hooks.pressLevelTile(*this, o, *level);
     }
     return;
   }
@@ -128,20 +118,19 @@ void InputManager::OnClick(Object* touchedObject) {
     const std::string& code = o.name();
     const int32_t lang = code == "RU" ? 1 : code == "AE" ? 3 : 0;
     LocalizationManager::updateLanguage(lang);
-    Scene::loadLevel(Scene::CURRENT_SCENE);
+    // Every text is made again in the new language.
+    if (hooks.loadScene && hooks.currentScene) hooks.loadScene(hooks.currentScene());
     return;
   }
   if (o.name() == "Blur") {
-    if (PopupManager* popup = world().findObjectOfType<PopupManager>()) {
-      startRoutine(popup->_ExitAnimation());
-    } else if (Object* p = o.parent()) {
-      p->destroy();
-    }
+    if (hooks.closePopup) hooks.closePopup(*this, o);
     return;
   }
 }
 
-void InputManager::OnBack() { Actions::onBackPressed(this); }
+void InputManager::OnBack() {
+  if (const PuzzleHooks& hooks = PuzzleHooks::instance(); hooks.back) hooks.back(*this);
+}
 
 void InputManager::DisableInput() { --inputCounter; }
 

@@ -3,7 +3,7 @@
 
 #include <stdexcept>
 
-#include "content/LevelCatalogue.h"
+#include "content/assets/LevelCatalogue.h"
 
 namespace pivora {
 

@@ -1,23 +1,13 @@
 // The carrier of the chosen world and level.
 #include "puzzle/LevelSelectConfig.h"
 
-#include "engine/Log.h"
-#include "engine/World.h"
+#include "engine/FirstUse.h"
 #include "puzzle/LevelConfig.h"
 
 namespace pivora {
 
 LevelSelectConfig* LevelSelectConfig::getInstance() {
-  if (!instance) {
-    LevelSelectConfig* found =
-        World::hasCurrent() ? world().findObjectOfType<LevelSelectConfig>() : nullptr;
-    if (!found) {
-      Log::error("The scene needs one active LevelSelectConfig");
-      return nullptr;
-    }
-    instance = found->ref<LevelSelectConfig>();
-  }
-  return instance.get();
+  return findOnFirstUse(instance, "The scene needs one active LevelSelectConfig");
 }
 
 bool LevelSelectConfig::incremetLevel() {

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "content/BuildSettings.h"
+#include "content/assets/BuildSettings.h"
 #include "engine/Camera.h"
 #include "engine/Object.h"
 #include "engine/Platform.h"

@@ -7,7 +7,7 @@
 
 #include "animation/Extensions.h"
 #include "animation/MotionUtils.h"
-#include "content/BuildSettings.h"
+#include "content/assets/BuildSettings.h"
 #include "engine/Camera.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
@@ -229,7 +229,7 @@ void ButtonManager::toggleNightMode() {
     store.setInt(StoredSettings::IS_NIGHT_MODE_INFO_POPUP_SHOWN, 1);
   }
   store.setInt(StoredSettings::IS_NIGHT_MODE,
-               (store.getInt(StoredSettings::IS_NIGHT_MODE, 0) + 1) % 2);
+               StoredSettings::toggled(store.getInt(StoredSettings::IS_NIGHT_MODE, 0)));
   for (Chameleon* c : World::current().findObjectsOfType<Chameleon>()) c->applyColor();
 }
 

@@ -48,7 +48,8 @@ void LevelGridManager::start() {
   if (LevelSelectConfig* carrier = LevelSelectConfig::getInstance())
     worldIndex = carrier->worldIndex;
 
-  const int highest = Store::current().getInt(StoredSettings::worldProgressKey(worldIndex), -1);
+  const int highest = StoredSettings::progress(
+      Store::current().getInt(StoredSettings::worldProgressKey(worldIndex), -1));
   const int per = rowCount * columnCount;
   // The page holding the highest completed level, not the next one.
   screenIndex = per > 0 ? highest / per : 0;

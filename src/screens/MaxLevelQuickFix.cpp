@@ -1,6 +1,8 @@
 // Splits the progress of the time before worlds into worlds 0 and 1, once per installation.
 #include "screens/MaxLevelQuickFix.h"
 
+#include <algorithm>
+
 #include "engine/Store.h"
 #include "storage/StoredSettings.h"
 
@@ -11,8 +13,15 @@ void MaxLevelQuickFix::start() {
   const int a = store.getInt(StoredSettings::MAX_LEVEL_COMPLETED, -1);
   if (a == -2) return;  // already migrated
   // World 0 keeps up to index 100 and world 1 receives a - 99: the old single list counted so.
-  store.setInt(StoredSettings::worldProgressKey(0), a <= 100 ? a : 99);
-  store.setInt(StoredSettings::worldProgressKey(1), a <= 100 ? -1 : a - 99);
+  // Both are held to a world's levels, in a width that cannot overflow.
+  const long long old = a;
+  const int world0 = a <= 100 ? std::max(a, -1) : 99;
+  const int world1 = a <= 100 ? -1 : static_cast<int>(std::min(old - 99, 99LL));
+  // A file with world keys already holds newer progress than the old key: never lower it.
+  for (const auto& [world, value] : {std::pair{0, world0}, std::pair{1, world1}}) {
+    const std::string key = StoredSettings::worldProgressKey(world);
+    store.setInt(key, std::max(StoredSettings::progress(store.getInt(key, -1)), value));
+  }
   store.setInt(StoredSettings::MAX_LEVEL_COMPLETED, -2);
 }
 

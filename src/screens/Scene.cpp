@@ -15,7 +15,7 @@ void Scene::loadLevel(const std::string& levelName) {
 
 void Scene::loadSceneAfterSplash() {
   Store& store = Store::current();
-  if (store.getInt(StoredSettings::IS_PREFACE_SHOWN, 0) != 0) {
+  if (StoredSettings::isOn(store.getInt(StoredSettings::IS_PREFACE_SHOWN, 0))) {
     loadLevel("MainMenu");
     return;
   }

@@ -14,7 +14,7 @@ namespace pivora {
 void SplashScreenManager::awake() {
   World::current().setTargetFrameRate(60);
   Store& store = Store::current();
-  sessionCount = store.getInt(StoredSettings::SESSION_COUNT, 0) + 1;
+  sessionCount = StoredSettings::counted(store.getInt(StoredSettings::SESSION_COUNT, 0));
   store.setInt(StoredSettings::SESSION_COUNT, sessionCount);
   Log::info("sessionCount: " + std::to_string(sessionCount));
   Scene::loadSceneAfterSplash();

@@ -4,6 +4,8 @@
 #include <stdexcept>
 
 #include "animation/UtilityClass.h"
+#include "content/assets/TutorialSteps.h"
+#include "engine/FirstUse.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/Store.h"
@@ -25,17 +27,8 @@ const Template& required(const Template* t, const char* what) {
 }  // namespace
 
 TutorialConfig* TutorialConfig::getInstance() {
-  if (!instance) {
-    if (World::hasCurrent()) {
-      if (TutorialConfig* found = World::current().findObjectOfType<TutorialConfig>())
-        instance = found->ref<TutorialConfig>();
-    }
-    if (!instance) {
-      Log::error("TutorialConfig: one active TutorialConfig is needed in the scene");
-      return nullptr;
-    }
-  }
-  return instance.get();
+  return findOnFirstUse(instance,
+                        "TutorialConfig: one active TutorialConfig is needed in the scene");
 }
 
 const Template& TutorialConfig::getScreenObject() const {
@@ -89,38 +82,20 @@ void TutorialConfig::start() {
   }
   Object* screen = w.instantiate(getScreenObject(), Vec3{0, 0, 0});
   currentScreen = screen->handle();
-  switch (tutorialScreen) {
-    case TutorialScreen::TUTORIAL_SCREEN_ROTATE_DISC_360:
-      disc0ReqMove = 0;  // four taps bring the counter round to 0
-      break;
-    case TutorialScreen::TUTORIAL_SCREEN_SOLVE_2_DISC_HORIZ:
-      disc0ReqMove = 2;
-      disc1ReqMove = 2;
-      break;
-    case TutorialScreen::TUTORIAL_SCREEN_SOLVE_3_DISC_HORIZ:
-      disc0ReqMove = 1;
-      disc1ReqMove = 1;
-      disc2ReqMove = 2;
-      break;
-    case TutorialScreen::TUTORIAL_SCREEN_SOLVE_2_DISC_VERTICAL:
-      disc0ReqMove = 2;
-      disc1ReqMove = 1;
-      break;
-    case TutorialScreen::TUTORIAL_SCREEN_SOVLE_2x2_GRID: {
-      // The judge decides this screen; counting never succeeds.
-      disc0ReqMove = disc1ReqMove = disc2ReqMove = disc3ReqMove = -1;
-      GridCreator* creator = gameObject().getComponent<GridCreator>();
-      if (!creator) {
-        Log::error(
-            "TutorialConfig: the 2 x 2 screen needs a GridCreator on the controller's object");
-        return;
-      }
-      if (Object* grid = creator->CreateTutorialLevel(LevelModel("2,2,0,1,2,3")))
-        grid->setParent(screen, true);
-      break;
-    }
-    default: break;
+  const content::TutorialStep& step = content::tutorialSteps()[static_cast<size_t>(tutorialScreen)];
+  disc0ReqMove = step.requiredTurns[0];
+  disc1ReqMove = step.requiredTurns[1];
+  disc2ReqMove = step.requiredTurns[2];
+  disc3ReqMove = step.requiredTurns[3];
+  if (!step.grid) return;
+  // A grid screen: its judge decides, since counting never succeeds there.
+  GridCreator* creator = gameObject().getComponent<GridCreator>();
+  if (!creator) {
+    Log::error("TutorialConfig: the 2 x 2 screen needs a GridCreator on the controller's object");
+    return;
   }
+  if (Object* grid = creator->CreateTutorialLevel(LevelModel(step.grid)))
+    grid->setParent(screen, true);
 }
 
 void TutorialConfig::discRotated(int discIndex) {

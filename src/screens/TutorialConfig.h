@@ -55,7 +55,7 @@ class TutorialConfig : public Component {
   void loadPopup();
   Routine _loadPopup();
 
- private:
+  // Found on first use; nullptr with an error line when no active one is in the scene.
   static inline ComponentRef<TutorialConfig> instance;
 };
 

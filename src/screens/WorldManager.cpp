@@ -14,7 +14,9 @@ namespace pivora {
 void WorldManager::start() {
   Object& self = gameObject();
   if (Object* lock = self.findChild("Forward/Lock")) lock->setActive(false);
-  const int done = Store::current().getInt(StoredSettings::worldProgressKey(worldIndex), -1) + 1;
+  const int done = StoredSettings::progress(
+                       Store::current().getInt(StoredSettings::worldProgressKey(worldIndex), -1)) +
+                   1;
   Object* status = self.findChild("Forward/WorldLevelStatusIndicator");
   TextMesh* text = status ? status->getComponent<TextMesh>() : nullptr;
   if (!text) return;

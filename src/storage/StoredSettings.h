@@ -1,6 +1,8 @@
 // Every key the game keeps in the key-value store, and the helper that builds numbered keys.
 #pragma once
 
+#include <algorithm>
+#include <climits>
 #include <string>
 
 namespace pivora {
@@ -30,6 +32,20 @@ class StoredSettings {
   static constexpr const char* SHARE_GAME = "share_game";
   static constexpr const char* MORE_GAMES = "more_games";
   static constexpr const char* IS_FEEDBACK_GIVEN = "is_feedback_given";
+
+  // The domains every reader holds a stored number to, whatever the file says, and the only
+  // values the game writes back.
+  static constexpr int NO_LEVEL = -1;          // no level of the world completed
+  static constexpr int LAST_LEVEL_INDEX = 99;  // a world has 100 levels
+  // Highest completed level index of a world: -1..99.
+  static int progress(int stored) { return std::clamp(stored, NO_LEVEL, LAST_LEVEL_INDEX); }
+  // A switch or a flag is on unless it holds 0; toggling writes 0 or 1.
+  static bool isOn(int stored) { return stored != 0; }
+  static int toggled(int stored) { return isOn(stored) ? 0 : 1; }
+  // A counter one step on: from 0 when it holds less, and it stays at the largest integer.
+  static int counted(int stored) {
+    return stored < 0 ? 1 : stored == INT_MAX ? INT_MAX : stored + 1;
+  }
 
   // The prefix followed by the decimal number, no separator, no leading zeros ("…prefix2").
   static std::string numberedKey(const std::string& prefix, int number) {

@@ -9,6 +9,7 @@
 
 #include "engine/Log.h"
 #include "engine/backend/sdl/SceneRenderer.h"
+#include "engine/backend/sdl/ShotWriter.h"
 #include "support/DrawFixture.h"
 
 namespace {

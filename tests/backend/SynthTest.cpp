@@ -110,10 +110,10 @@ TEST(Synth, IsDeterministic) {
 TEST(Synth, MusicStreamIsTheClipInAnyBlocksAndLoopsOn) {
   const PcmClip music = Synth::make("music");
   EXPECT_FALSE(Synth::streams("disc"));
-  EXPECT_EQ(Synth::stream("disc", true), nullptr);
+  EXPECT_EQ(Music::make("disc"), nullptr);
   ASSERT_TRUE(Synth::streams("music"));
   // Read in blocks of awkward sizes: the same samples as the whole clip, then the loop again.
-  std::unique_ptr<PcmStream> looping = Synth::stream("music", true);
+  std::unique_ptr<PcmStream> looping = Music::play(Music::make("music"), true);
   std::vector<int16_t> got(2 * 2 * music.frames());
   const size_t blocks[] = {1, 7, 1023, 4096, 300};
   size_t done = 0;
@@ -131,7 +131,7 @@ TEST(Synth, MusicStreamIsTheClipInAnyBlocksAndLoopsOn) {
     drift = std::max(drift, std::abs(got[music.samples.size() + i] - music.samples[i]));
   EXPECT_LE(drift, 8);
   // Played once, it ends after the loop.
-  std::unique_ptr<PcmStream> once = Synth::stream("music", false);
+  std::unique_ptr<PcmStream> once = Music::play(Music::make("music"), false);
   std::vector<int16_t> all(2 * (music.frames() + 100));
   EXPECT_EQ(once->read(all.data(), music.frames() + 100), music.frames());
   EXPECT_EQ(once->read(all.data(), 10), 0u);

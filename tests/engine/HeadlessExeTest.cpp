@@ -1,12 +1,18 @@
 // The headless driver end to end: the built executable run as a child, its exit codes,
-// its stderr on bad lines, and a conversation over both pipes.
+// its stderr on bad lines, a conversation over both pipes, and two copies on one folder.
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "EngineFixture.h"
 #include "MiniJson.h"
 #include "Subprocess.h"
+
+extern char** environ;
 
 namespace enginetest {
 namespace {
@@ -195,6 +201,172 @@ TEST_F(HeadlessExeTest, ConversationOverPipes) {
 
   ASSERT_TRUE(child.send("quit\n"));
   EXPECT_EQ(child.wait(30s), 0) << child.err();
+}
+
+// Each file of a folder with its bytes: what a copy that must not write is checked against.
+std::map<std::string, std::string> snapshot(const std::string& dir) {
+  std::map<std::string, std::string> out;
+  for (const std::string& name : listDir(dir)) out[name] = readFile(dir + "/" + name);
+  return out;
+}
+
+// Our environment without the named variables, and with the given ones added.
+std::vector<std::string> environment(const std::vector<std::string>& drop,
+                                     const std::vector<std::string>& add) {
+  std::vector<std::string> out;
+  for (char** e = environ; *e; ++e) {
+    const std::string entry = *e;
+    bool dropped = false;
+    for (const std::string& name : drop) dropped = dropped || entry.rfind(name + "=", 0) == 0;
+    if (!dropped) out.push_back(entry);
+  }
+  out.insert(out.end(), add.begin(), add.end());
+  return out;
+}
+
+// One game per data folder: while one copy runs, a second (headless or window) says so in one
+// line naming the folder and exits non-zero, having written nothing. A copy that ends, however
+// it ends, leaves the folder free.
+TEST_F(HeadlessExeTest, ASecondCopyOnTheFolderSaysSoAndWritesNothing) {
+  const std::string dir = tmp / "shared";
+  const std::vector<std::string> first = {PIVORA_EXE, "--headless", "--data-dir",
+                                          dir,        "--script",   "-"};
+  for (const char* ending : {"quit", "kill"}) {
+    SCOPED_TRACE(ending);
+    {
+      Child running(first);
+      ASSERT_TRUE(running.send("frames 3\nstore-int probe 1\ndump -\n"));
+      ASSERT_TRUE(running.readLine(30s).has_value()) << running.err();
+      const auto before = snapshot(dir);
+      ASSERT_TRUE(before.count("settings.txt"));
+      for (bool headless : {true, false}) {
+        std::vector<std::string> second = {PIVORA_EXE, "--data-dir", dir};
+        if (headless) second.insert(second.begin() + 1, "--headless");
+        RunResult r = runChild(second, "", 30s);
+        EXPECT_NE(r.code, 0) << (headless ? "headless" : "window");
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+        EXPECT_NE(r.err.find(dir), std::string::npos) << r.err;
+        EXPECT_EQ(snapshot(dir), before);
+      }
+      if (std::string(ending) == "quit") {
+        ASSERT_TRUE(running.send("quit\n"));
+        EXPECT_EQ(running.wait(30s), 0) << running.err();
+      }
+      // Otherwise the child is killed with SIGKILL as it goes out of scope.
+    }
+    RunResult after = runChild({PIVORA_EXE, "--headless", "--data-dir", dir}, "", 60s);
+    EXPECT_EQ(after.code, 0) << after.err;
+  }
+}
+
+// Options outside what the help promises are refused before anything runs; a long one is cut
+// in the error line.
+TEST_F(HeadlessExeTest, OptionsOutsideTheirDomainAreErrors) {
+  const std::string home = tmp / "home";
+  const ChildOptions env{environment({"HOME", "XDG_DATA_HOME"}, {"HOME=" + home}), "", ""};
+  const std::string data = tmp / "data";
+  struct Case {
+    std::vector<std::string> args;
+    const char* mentions;
+  };
+  const std::vector<Case> table = {
+      {{"--data-dir", ""}, "--data-dir"},
+      {{"--data-dir", data, "--seed", "-1"}, "--seed"},
+      {{"--data-dir", data, "--seed", "+1"}, "--seed"},
+      {{"--data-dir", data, "--seed", "18446744073709551616"}, "--seed"},
+      {{"--data-dir", data, "--script", tmp.path()}, "folder"},
+      // One argument is at most 128 KiB on Linux.
+      {{"--data-dir", data, "--" + std::string(100000, 'x')}, "unknown option"},
+  };
+  for (const Case& c : table) {
+    std::vector<std::string> argv = {PIVORA_EXE, "--headless"};
+    argv.insert(argv.end(), c.args.begin(), c.args.end());
+    RunResult r = runChild(argv, "", 30s, env);
+    EXPECT_EQ(r.code, 2) << c.mentions << "\n" << r.err.substr(0, 300);
+    EXPECT_NE(r.err.find(c.mentions), std::string::npos) << r.err.substr(0, 300);
+    EXPECT_LT(r.err.size(), 2000u) << c.mentions;
+  }
+  EXPECT_TRUE(listDir(tmp.path()) == std::vector<std::string>{}) << "nothing was written";
+}
+
+// A script line is at most ScriptReader::kMaxLineLength bytes: a file without line ends stops
+// the run with a script:N: error at once, and a long argument is cut in the error line.
+TEST_F(HeadlessExeTest, ALineOverTheLimitStopsTheRunAndLongArgumentsAreCut) {
+  const std::string nuls = tmp / "nuls";
+  writeFile(nuls, std::string(1 << 20, '\0'));
+  const std::string longName = tmp / "long-name";
+  writeFile(longName, "frames 1\ntap-object " + std::string(1 << 20, 'x') + "\n");
+  const std::string longArg = tmp / "long-arg";
+  writeFile(longArg, "frames " + std::string(4000, '9') + "\n");
+  struct Case {
+    std::string script;
+    int line;
+    const char* mentions;
+  };
+  for (const Case& c : {Case{"/dev/zero", 1, "longer than"}, Case{nuls, 1, "longer than"},
+                        Case{longName, 2, "longer than"}, Case{longArg, 1, "frames"}}) {
+    RunResult r = runChild(args({"--script", c.script}), "", 20s);
+    EXPECT_EQ(r.code, 2) << c.script;
+    EXPECT_NE(r.err.find("script:" + std::to_string(c.line) + ": "), std::string::npos)
+        << r.err.substr(0, 300);
+    EXPECT_NE(r.err.find(c.mentions), std::string::npos) << r.err.substr(0, 300);
+    EXPECT_LT(r.err.size(), 300u) << c.script;
+  }
+}
+
+// A dump nobody can read is a failure of its line, not a success.
+TEST_F(HeadlessExeTest, DumpToAFullDiskExits1) {
+  const std::string file = tmp / "script.txt";
+  writeFile(file, "frames 1\ndump -\nframes 1\n");
+  RunResult r = runChild(args({"--script", file}), "", 60s, ChildOptions{{}, "", "/dev/full"});
+  EXPECT_EQ(r.code, 1) << r.err;
+  EXPECT_NE(r.err.find("script:2: "), std::string::npos) << r.err;
+}
+
+// The data folder follows the XDG rule: a relative XDG_DATA_HOME is ignored. With no home at
+// all the game says so and plays with its settings in memory, writing nothing anywhere.
+TEST_F(HeadlessExeTest, WithoutAHomeTheGamePlaysFromMemory) {
+  const std::string script = tmp / "script.txt";
+  writeFile(script, "frames 3\nstore-int probe 5\nframes 3\ndump -\n");
+  const std::string home = tmp / "home";
+  const std::string cwd = tmp / "cwd";
+  std::filesystem::create_directories(cwd);
+  struct Case {
+    std::vector<std::string> env;
+    int errors;
+  };
+  for (const Case& c : {Case{environment({"HOME", "XDG_DATA_HOME"}, {}), 1},
+                        Case{environment({"HOME", "XDG_DATA_HOME"}, {"HOME=relative"}), 1},
+                        Case{environment({"HOME", "XDG_DATA_HOME"},
+                                         {"HOME=" + home, "XDG_DATA_HOME=relative/share"}),
+                             0}}) {
+    RunResult r = runChild({PIVORA_EXE, "--headless", "--script", script}, "", 60s,
+                           ChildOptions{c.env, cwd, ""});
+    ASSERT_EQ(r.code, 0) << r.err;
+    Json dump = parseDump(r.out.substr(0, r.out.find('\n')));
+    ASSERT_NE(dump.get("store"), nullptr);
+    ASSERT_NE(dump.get("store")->get("probe"), nullptr);
+    EXPECT_EQ(dump.get("store")->get("probe")->number, 5);
+    size_t errors = 0;
+    for (size_t at = r.err.find("[error]"); at != std::string::npos;
+         at = r.err.find("[error]", at + 1))
+      ++errors;
+    EXPECT_EQ(errors, static_cast<size_t>(c.errors)) << r.err;
+    EXPECT_TRUE(listDir(cwd).empty()) << "written under the folder it was started in";
+  }
+  EXPECT_FALSE(readFile(home + "/.local/share/Tenmoor/Pivora/settings.txt").empty());
+}
+
+// The window game, sound device and all, quits with exit code 0: in the sanitize build a leak
+// found at the exit would turn it into an abort.
+TEST_F(HeadlessExeTest, TheWindowGameQuitsCleanly) {
+  const char* display = std::getenv("DISPLAY");
+  if (!display || !*display) GTEST_SKIP() << "no X display";
+  const std::string file = tmp / "script.txt";
+  writeFile(file, "frames 90\nquit\n");
+  RunResult r = runChild({PIVORA_EXE, "--data-dir", tmp / "window", "--script", file}, "", 120s);
+  EXPECT_EQ(r.code, 0) << r.err.substr(0, 2000);
+  EXPECT_EQ(r.err.find("LeakSanitizer"), std::string::npos) << r.err.substr(0, 2000);
 }
 
 // The end of standard input ends the run like quit.

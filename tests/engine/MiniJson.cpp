@@ -66,6 +66,19 @@ class Reader {
       unsigned char c = static_cast<unsigned char>(s_[i_++]);
       if (c == '"') return true;
       if (c < 0x20) return false;
+      if (c >= 0x80) {
+        // JSON text is UTF-8: a lead byte and as many continuation bytes as it announces.
+        const size_t n = c >= 0xF0 && c <= 0xF4 ? 4 : c >= 0xE0 ? 3 : c >= 0xC2 && c < 0xE0 ? 2 : 0;
+        if (n == 0 || i_ + n - 1 > s_.size()) return false;
+        for (size_t k = 0; k + 1 < n; ++k) {
+          if ((static_cast<unsigned char>(s_[i_ + k]) & 0xC0) != 0x80) return false;
+        }
+        if (c == 0xED && static_cast<unsigned char>(s_[i_]) >= 0xA0) return false;  // surrogate
+        out += static_cast<char>(c);
+        out.append(s_, i_, n - 1);
+        i_ += n - 1;
+        continue;
+      }
       if (c != '\\') {
         out += static_cast<char>(c);
         continue;
@@ -85,7 +98,16 @@ class Reader {
           if (i_ + 4 > s_.size()) return false;
           unsigned long v = std::strtoul(s_.substr(i_, 4).c_str(), nullptr, 16);
           i_ += 4;
-          if (v < 0x80) out += static_cast<char>(v);
+          if (v < 0x80) {
+            out += static_cast<char>(v);
+          } else if (v < 0x800) {
+            out += static_cast<char>(0xC0 | (v >> 6));
+            out += static_cast<char>(0x80 | (v & 0x3F));
+          } else {
+            out += static_cast<char>(0xE0 | (v >> 12));
+            out += static_cast<char>(0x80 | ((v >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (v & 0x3F));
+          }
           break;
         }
         default: return false;

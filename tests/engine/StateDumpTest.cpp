@@ -6,8 +6,11 @@
 
 #include "EngineFixture.h"
 #include "MiniJson.h"
+#include "engine/Audio.h"
 #include "engine/Camera.h"
 #include "engine/Drawing.h"
+#include "engine/Platform.h"
+#include "engine/Store.h"
 #include "engine/backend/headless/StateDump.h"
 #include "engine/backend/sdl/Placement.h"
 
@@ -134,6 +137,59 @@ TEST_F(StateDumpTest, AnyNameMakesValidJson) {
   ASSERT_NE(j.get("log"), nullptr);
   ASSERT_FALSE(j.get("log")->items.empty());
   EXPECT_EQ(j.get("log")->items.back().get("level")->text, "info");
+}
+
+// Bytes that are not UTF-8, in a stored string or a name, become U+FFFD; characters stay.
+TEST_F(StateDumpTest, BytesThatAreNotUtf8BecomeTheReplacementCharacter) {
+  const std::string r = "\xEF\xBF\xBD";  // U+FFFD
+  const std::vector<std::pair<std::string, std::string>> table = {
+      {"\xFF", r},
+      {"cut \xC3", "cut " + r},
+      {"stray \x80\x80", "stray " + r + r},
+      {"overlong \xC0\xAF", "overlong " + r + r},
+      {"surrogate \xED\xA0\x80", "surrogate " + r + r + r},
+      {"past the last \xF4\x90\x80\x80", "past the last " + r + r + r + r},
+      {"fine é ж ب \xF0\x9F\x98\x80", "fine é ж ب \xF0\x9F\x98\x80"},
+  };
+  Store store;
+  Store::setCurrent(&store);
+  for (size_t i = 0; i < table.size(); ++i) {
+    store.setString("s" + std::to_string(i), table[i].first);
+    world.createObject(table[i].first);
+  }
+  Json j = dump();
+  Store::setCurrent(nullptr);
+  ASSERT_NE(j.get("store"), nullptr);
+  for (size_t i = 0; i < table.size(); ++i) {
+    const Json* v = j.get("store")->get("s" + std::to_string(i));
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v->text, table[i].second) << i;
+    EXPECT_EQ(j.get("objects")->items[i].get("name")->text, table[i].second) << i;
+  }
+}
+
+// The record of sounds and requests exists for the dump: capped, and kept not at all once a run
+// turns it off (a played window game, whose record would only grow).
+TEST_F(StateDumpTest, TheRecordOfSoundsAndRequestsIsCappedAndCanBeTurnedOff) {
+  Platform platform;
+  auto* source = world.createObject("speaker")->addComponent<AudioSource>();
+  for (size_t i = 0; i < Platform::kMaxRecorded + 5; ++i) platform.openUrl("https://example.com");
+  EXPECT_EQ(platform.requests().size(), Platform::kMaxRecorded);
+  AudioSource::clearPlayed();
+  source->playOneShot("click");
+  EXPECT_EQ(AudioSource::played().size(), 1u);
+
+  platform.setRecording(false);
+  AudioSource::setRecording(false);
+  EXPECT_TRUE(platform.requests().empty());
+  EXPECT_TRUE(AudioSource::played().empty());
+  platform.openUrl("https://example.com");
+  platform.quit();
+  source->playOneShot("click");
+  EXPECT_TRUE(platform.requests().empty());
+  EXPECT_TRUE(AudioSource::played().empty());
+  EXPECT_TRUE(platform.quitRequested()) << "the request itself still works";
+  AudioSource::setRecording(true);
 }
 
 TEST_F(StateDumpTest, NumbersThatAreNotFiniteStayValidJson) {

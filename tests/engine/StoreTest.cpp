@@ -6,12 +6,14 @@
 #include <climits>
 #include <cmath>
 #include <filesystem>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "EngineFixture.h"
 #include "engine/Store.h"
+#include "engine/StoreFile.h"
 
 namespace enginetest {
 namespace {
@@ -116,7 +118,7 @@ TEST_F(StoreTest, EveryWriteReplacesTheFileAtomically) {
       EXPECT_EQ(readFile(tmp / "old"), before) << "the old file was changed in place";
       ::unlink((tmp / "old").c_str());
     }
-    EXPECT_EQ(listDir(tmp.path()), (std::vector<std::string>{"settings.txt"}));
+    EXPECT_EQ(listDir(tmp.path()), (std::vector<std::string>{"settings.txt", "settings.txt.lock"}));
   }
 }
 
@@ -127,9 +129,11 @@ TEST_F(StoreTest, UnknownKeysAreKeptAcrossALoadAndAWrite) {
             "float \"future_ratio\" 0.25\n"
             "string \"future_name\" \"a \\\"b\\\" c\"\n"
             "int \"level\" 3\n");
-  Store s(path());
-  EXPECT_EQ(s.getInt("level"), 3);
-  s.setInt("level", 4);
+  {
+    Store s(path());
+    EXPECT_EQ(s.getInt("level"), 3);
+    s.setInt("level", 4);
+  }
   Store back(path());
   EXPECT_EQ(back.getInt("level"), 4);
   EXPECT_EQ(back.getInt("future_count"), 5);
@@ -154,73 +158,117 @@ class DamagedStoreTest : public StoreTest, public ::testing::WithParamInterface<
 TEST_P(DamagedStoreTest, IsSetAsideAndTheStoreStartsEmpty) {
   const Damage& d = GetParam();
   writeFile(path(), d.content);
-  Store s(path());
-  EXPECT_TRUE(s.values().empty());
-  auto errors = errorLines();
-  ASSERT_EQ(errors.size(), 1u);
-  auto aside = asideNames();
-  ASSERT_EQ(aside.size(), 1u) << "set aside under settings.txt.damaged-<time>";
-  EXPECT_NE(errors[0].find(aside[0]), std::string::npos) << errors[0];
-  EXPECT_EQ(readFile(tmp / aside[0]), d.content) << "the damaged file is kept as it was";
-  EXPECT_FALSE(std::filesystem::exists(path()));
-  s.setInt("fresh", 1);
+  {
+    Store s(path());
+    EXPECT_TRUE(s.values().empty());
+    auto errors = errorLines();
+    ASSERT_EQ(errors.size(), 1u);
+    auto aside = asideNames();
+    ASSERT_EQ(aside.size(), 1u) << "set aside under settings.txt.damaged-<time>";
+    EXPECT_NE(errors[0].find(aside[0]), std::string::npos) << errors[0];
+    EXPECT_EQ(readFile(tmp / aside[0]), d.content) << "the damaged file is kept as it was";
+    EXPECT_FALSE(std::filesystem::exists(path()));
+    s.setInt("fresh", 1);
+  }
   EXPECT_EQ(Store(path()).getInt("fresh"), 1);
   EXPECT_EQ(errorLines().size(), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Files, DamagedStoreTest,
-    ::testing::Values(Damage{"garbage", "\x01\x02\xff garbage \x7f\n"},
-                      Damage{"binary", std::string("\0\0\0\0int", 7)},
-                      Damage{"badNumber", "int \"a\" 1\nint \"b\" twelve\n"},
-                      Damage{"unknownType", "int \"a\" 1\ndouble \"b\" 2\n"},
-                      Damage{"unquotedKey", "int a 1\n"},
-                      Damage{"intTooBig", "int \"a\" 99999999999\n"},
-                      Damage{"textAfterString", "string \"a\" \"b\" c\n"},
-                      Damage{"truncatedInString", "int \"a\" 1\nstring \"name\" \"unfinis"},
-                      Damage{"truncatedInKey", "int \"a\" 1\nint \"lev"},
-                      Damage{"truncatedAfterKey", "int \"a\" 1\nint \"level\""}),
+    ::testing::Values(
+        Damage{"garbage", "\x01\x02\xff garbage \x7f\n"},
+        Damage{"binary", std::string("\0\0\0\0int", 7)},
+        Damage{"badNumber", "int \"a\" 1\nint \"b\" twelve\n"},
+        Damage{"unknownType", "int \"a\" 1\ndouble \"b\" 2\n"}, Damage{"unquotedKey", "int a 1\n"},
+        Damage{"intTooBig", "int \"a\" 99999999999\n"},
+        Damage{"textAfterString", "string \"a\" \"b\" c\n"},
+        Damage{"truncatedInString", "int \"a\" 1\nstring \"name\" \"unfinis"},
+        Damage{"truncatedInKey", "int \"a\" 1\nint \"lev"},
+        Damage{"truncatedAfterKey", "int \"a\" 1\nint \"level\""},
+        // Cut at a line end: whole lines, fewer than the header counts.
+        Damage{"cutAtALineEnd",
+               Store::serialize({{"a", 1}, {"b", 2}})
+                   .substr(0, Store::serialize({{"a", 1}, {"b", 2}}).rfind("int \"b\""))},
+        Damage{"onlyTheHeader", "# Pivora settings: one key per line (type, key, value)\n"},
+        Damage{"moreKeysThanCounted",
+               "# Pivora settings: one key per line (type, key, value); 1 key\n"
+               "int \"a\" 1\nint \"b\" 2\n"},
+        Damage{"empty", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// Cut a good file anywhere: the store either sets it aside or reads a part of what was
-// written, never a wrong value.
-TEST_F(StoreTest, TruncatedFileNeverYieldsAWrongValue) {
+// Cut a file the game wrote anywhere, at a line end too: the store sets it aside with one
+// error line. A file of the form written before the header counted its keys still loads.
+TEST_F(StoreTest, AFileCutAnywhereIsSetAsideAndAnOldWholeFileLoads) {
   std::map<std::string, Store::Value> full = {
       {"level", 123}, {"ratio", 0.625f}, {"name", std::string("Tenmoor")}, {"count", -4567}};
   const std::string text = Store::serialize(full);
-  for (size_t cut = 1; cut < text.size(); ++cut) {
+  for (size_t cut = 0; cut < text.size(); ++cut) {
     Log::clear();
     std::filesystem::remove_all(tmp.path());
     std::filesystem::create_directories(tmp.path());
     writeFile(path(), text.substr(0, cut));
     Store s(path());
-    if (!errorLines().empty()) continue;  // set aside
-    for (const auto& [k, v] : s.values()) {
-      ASSERT_TRUE(full.count(k)) << "cut at " << cut << ": unexpected key " << k;
-      EXPECT_TRUE(full.at(k) == v) << "cut at " << cut << ": wrong value for " << k;
-    }
+    EXPECT_EQ(errorLines().size(), 1u) << "cut at " << cut << " of " << text.size();
+    EXPECT_TRUE(s.values().empty()) << "cut at " << cut;
   }
+  Log::clear();
+  // The README's example, as the game wrote files before.
+  writeFile(path(),
+            "# Pivora settings: one key per line (type, key, value)\n"
+            "int \"max_level_completed_world_prefix0\" 12\n"
+            "int \"selectedLang\" 3\n"
+            "int \"session_count\" 5\n");
+  Store old(path());
+  EXPECT_TRUE(errorLines().empty());
+  EXPECT_EQ(old.getInt("selectedLang"), 3);
+  EXPECT_EQ(old.values().size(), 3u);
 }
 
 TEST_F(StoreTest, AFolderInPlaceOfTheFileIsSetAside) {
   std::filesystem::create_directories(path() + "/inner");
-  Store s(path());
-  EXPECT_TRUE(s.values().empty());
-  EXPECT_EQ(errorLines().size(), 1u);
-  EXPECT_EQ(asideNames().size(), 1u);
-  s.setInt("after", 2);
+  {
+    Store s(path());
+    EXPECT_TRUE(s.values().empty());
+    EXPECT_EQ(errorLines().size(), 1u);
+    EXPECT_EQ(asideNames().size(), 1u);
+    s.setInt("after", 2);
+  }
   EXPECT_EQ(Store(path()).getInt("after"), 2);
 }
 
-TEST_F(StoreTest, AFileOverTheSizeLimitIsSetAside) {
-  std::string line = "string \"k\" \"" + std::string(1000, 'v') + "\"\n";
-  std::string big;
-  while (big.size() <= Store::kMaxFileSize) big += line;
-  writeFile(path(), big);
-  Store s(path());
-  EXPECT_TRUE(s.values().empty());
+// The limit holds both ways: a file over it is set aside, a file at it loads, and the writer
+// never makes a file the reader would refuse: it keeps the old file with one error line.
+TEST_F(StoreTest, TheSizeLimitHoldsForTheReaderAndTheWriter) {
+  const std::string header = "# Pivora settings: one key per line (type, key, value); 1 key\n";
+  const std::string lineStart = "string \"k\" \"";
+  const std::string atLimit =
+      header + lineStart +
+      std::string(Store::kMaxFileSize - header.size() - lineStart.size() - 2, 'v') + "\"\n";
+  ASSERT_EQ(atLimit.size(), Store::kMaxFileSize);
+  writeFile(path(), atLimit + "\n");
+  { Store over(path()); }
   EXPECT_EQ(errorLines().size(), 1u);
   EXPECT_EQ(asideNames().size(), 1u);
+
+  Log::clear();
+  writeFile(path(), atLimit);
+  {
+    Store s(path());
+    EXPECT_TRUE(errorLines().empty());
+    ASSERT_EQ(s.values().size(), 1u);
+    s.setInt("more", 1);
+    s.setInt("more", 2);
+    EXPECT_EQ(errorLines().size(), 1u) << "one line however many writes";
+    EXPECT_EQ(s.getInt("more"), 2) << "the value lives on in memory";
+    EXPECT_EQ(readFile(path()), atLimit) << "the old file is kept";
+    s.setString("k", "short");
+    EXPECT_NE(readFile(path()).find("\"more\" 2"), std::string::npos)
+        << "written again once it fits";
+  }
+  Store back(path());
+  EXPECT_EQ(back.getString("k"), "short");
+  EXPECT_EQ(errorLines().size(), 1u);
 }
 
 // Two damaged files in the same second are both kept.
@@ -258,13 +306,111 @@ TEST_F(StoreTest, ReadOnlyFolderGivesOneErrorAndKeepsValuesInMemory) {
     ::chmod(dir.c_str(), 0755);
     GTEST_SKIP() << "permission bits do not stop this user from writing (root)";
   }
-  Store s(dir + "/settings.txt");
-  EXPECT_EQ(s.getInt("old"), 1);
-  for (int i = 0; i < 5; ++i) s.setInt("k", i);
-  EXPECT_EQ(errorLines().size(), 1u);
-  EXPECT_EQ(s.getInt("k"), 4);
+  {
+    Store s(dir + "/settings.txt");
+    EXPECT_EQ(s.getInt("old"), 1);
+    for (int i = 0; i < 5; ++i) s.setInt("k", i);
+    EXPECT_EQ(errorLines().size(), 1u);
+    EXPECT_EQ(s.getInt("k"), 4);
+  }
   ::chmod(dir.c_str(), 0755);
   EXPECT_EQ(Store(dir + "/settings.txt").getInt("old"), 1) << "the old file is untouched";
+}
+
+// One store per folder: while one holds it, another reads nothing and writes nothing; once the
+// first is gone the folder is free again.
+TEST_F(StoreTest, ASecondStoreOnTheFolderFindsItTaken) {
+  auto first = std::make_unique<Store>(path());
+  first->setInt("mine", 1);
+  const std::string written = readFile(path());
+  {
+    Store second(path());
+    EXPECT_TRUE(second.taken());
+    EXPECT_FALSE(first->taken());
+    EXPECT_TRUE(second.values().empty());
+    second.setInt("theirs", 2);
+    EXPECT_EQ(readFile(path()), written);
+  }
+  first.reset();
+  Store third(path());
+  EXPECT_FALSE(third.taken());
+  EXPECT_EQ(third.getInt("mine"), 1);
+  EXPECT_FALSE(third.hasKey("theirs"));
+  EXPECT_TRUE(errorLines().empty());
+}
+
+// Whatever stands at a write's temporary names (a link to a file elsewhere, a pipe, a link to
+// nothing) is passed over and left as it is; the next launch removes what is left there.
+TEST_F(StoreTest, TemporariesNeverFollowALinkNorOpenAPipe) {
+  const std::string victim = tmp / "victim";
+  writeFile(victim, "precious\n");
+  alarm(60);  // a pipe opened for writing would wait for a reader for ever
+  {
+    Store s(path());
+    const std::string t1 = storefile::temporaryName(path(), 1);
+    const std::string t2 = storefile::temporaryName(path(), 2);
+    const std::string t3 = storefile::temporaryName(path(), 3);
+    ASSERT_EQ(::symlink(victim.c_str(), t1.c_str()), 0);
+    ASSERT_EQ(::mkfifo(t2.c_str(), 0644), 0);
+    ASSERT_EQ(::symlink((tmp / "nowhere").c_str(), t3.c_str()), 0);
+    ASSERT_EQ(::symlink(victim.c_str(), (tmp / "settings.txt.tmp").c_str()), 0);
+    s.setInt("k", 1);
+    s.setInt("k", 2);
+  }
+  EXPECT_EQ(readFile(victim), "precious\n");
+  EXPECT_EQ(Store(path()).getInt("k"), 2) << "the next launch reads the file the first wrote";
+  alarm(0);
+  EXPECT_EQ(readFile(victim), "precious\n");
+  EXPECT_TRUE(errorLines().empty());
+  // The launch removed the leftovers of its own name pattern, the links and not their targets.
+  std::vector<std::string> names = listDir(tmp.path());
+  EXPECT_EQ(names, (std::vector<std::string>{"settings.txt", "settings.txt.lock",
+                                             "settings.txt.tmp", "victim"}));
+}
+
+// A link at the settings path: to a file, the writes go to that file (replaced in its own
+// folder, the link left a link); to nothing or round in a loop, one error line, the link is
+// left as it is and the settings stay in memory.
+TEST_F(StoreTest, ALinkAtTheSettingsPathIsWrittenThroughOrLeftAlone) {
+  const std::string elsewhere = tmp / "elsewhere";
+  ASSERT_EQ(::mkdir(elsewhere.c_str(), 0755), 0);
+  const std::string real = elsewhere + "/real.txt";
+  writeFile(real, "int \"level\" 3\n");
+  ASSERT_EQ(::chmod(real.c_str(), 0600), 0);
+  ASSERT_EQ(::symlink(real.c_str(), path().c_str()), 0);
+  {
+    Store s(path());
+    EXPECT_EQ(s.getInt("level"), 3);
+    s.setInt("level", 4);
+  }
+  struct stat st {};
+  ASSERT_EQ(::lstat(path().c_str(), &st), 0);
+  EXPECT_TRUE(S_ISLNK(st.st_mode)) << "the link is still a link";
+  EXPECT_EQ(Store(path()).getInt("level"), 4);
+  ASSERT_EQ(::stat(real.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u) << "the file keeps its permissions";
+  EXPECT_EQ(listDir(elsewhere), (std::vector<std::string>{"real.txt"}));
+  EXPECT_TRUE(errorLines().empty());
+
+  for (const char* kind : {"nowhere", "loop"}) {
+    SCOPED_TRACE(kind);
+    Log::clear();
+    ::unlink(path().c_str());
+    const std::string to = std::string(kind) == "loop" ? path() : tmp / "missing/file";
+    ASSERT_EQ(::symlink(to.c_str(), path().c_str()), 0);
+    {
+      Store s(path());
+      s.setInt("kept", 7);
+      s.setInt("kept", 8);
+      EXPECT_EQ(s.getInt("kept"), 8);
+    }
+    ASSERT_EQ(errorLines().size(), 1u);
+    EXPECT_NE(errorLines()[0].find(path()), std::string::npos) << errorLines()[0];
+    ASSERT_EQ(::lstat(path().c_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
+    EXPECT_FALSE(std::filesystem::exists(tmp / "missing"));
+    EXPECT_TRUE(asideNames().empty());
+  }
 }
 
 // An in-memory store never touches the disk.
@@ -275,6 +421,14 @@ TEST_F(StoreTest, InMemoryStoreKeepsValues) {
   EXPECT_EQ(s.getInt("a"), 1);
   EXPECT_EQ(s.getFloat("b"), 2.5f);
   EXPECT_EQ(s.getInt("b"), 2) << "a float reads as a whole number";
+  // Beyond the integers it saturates; a NaN reads as the default.
+  const std::vector<std::pair<float, int>> table = {
+      {1e30f, INT_MAX},          {-1e30f, INT_MIN}, {2147483648.0f, INT_MAX},
+      {-2147483648.0f, INT_MIN}, {-2.9f, -2},       {NAN, 13}};
+  for (const auto& [f, want] : table) {
+    s.setFloat("f", f);
+    EXPECT_EQ(s.getInt("f", 13), want) << f;
+  }
   EXPECT_TRUE(errorLines().empty());
 }
 

@@ -23,7 +23,7 @@ void closeFd(int& fd) {
 }
 }  // namespace
 
-Child::Child(const std::vector<std::string>& argv) {
+Child::Child(const std::vector<std::string>& argv, const ChildOptions& options) {
   int inPipe[2], outPipe[2], errPipe[2];
   if (pipe2(inPipe, O_CLOEXEC) != 0) return;
   if (pipe2(outPipe, O_CLOEXEC) != 0) return;
@@ -31,13 +31,26 @@ Child::Child(const std::vector<std::string>& argv) {
   posix_spawn_file_actions_t fa;
   posix_spawn_file_actions_init(&fa);
   posix_spawn_file_actions_adddup2(&fa, inPipe[0], 0);
-  posix_spawn_file_actions_adddup2(&fa, outPipe[1], 1);
+  if (options.stdoutFile.empty()) {
+    posix_spawn_file_actions_adddup2(&fa, outPipe[1], 1);
+  } else {
+    posix_spawn_file_actions_addopen(&fa, 1, options.stdoutFile.c_str(), O_WRONLY, 0);
+  }
   posix_spawn_file_actions_adddup2(&fa, errPipe[1], 2);
+  if (!options.workingDir.empty())
+    posix_spawn_file_actions_addchdir_np(&fa, options.workingDir.c_str());
   std::vector<char*> args;
   for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
   args.push_back(nullptr);
+  std::vector<char*> env;
+  if (options.env) {
+    for (const auto& e : *options.env) env.push_back(const_cast<char*>(e.c_str()));
+    env.push_back(nullptr);
+  }
   pid_t pid = -1;
-  if (posix_spawn(&pid, args[0], &fa, nullptr, args.data(), environ) == 0) pid_ = pid;
+  if (posix_spawn(&pid, args[0], &fa, nullptr, args.data(), options.env ? env.data() : environ) ==
+      0)
+    pid_ = pid;
   posix_spawn_file_actions_destroy(&fa);
   ::close(inPipe[0]);
   ::close(outPipe[1]);
@@ -140,8 +153,8 @@ int Child::wait(std::chrono::milliseconds timeout) {
 }
 
 RunResult runChild(const std::vector<std::string>& argv, const std::string& input,
-                   std::chrono::milliseconds timeout) {
-  Child c(argv);
+                   std::chrono::milliseconds timeout, const ChildOptions& options) {
+  Child c(argv, options);
   if (!c.started()) return {-1, "", "could not start " + argv[0]};
   c.send(input);
   c.closeInput();

@@ -10,10 +10,17 @@
 
 namespace enginetest {
 
+// How a child starts, where it differs from the test's own process.
+struct ChildOptions {
+  std::optional<std::vector<std::string>> env;  // "NAME=value" entries in place of ours
+  std::string workingDir;                       // "" keeps ours
+  std::string stdoutFile;                       // "" keeps the pipe
+};
+
 // A running child with its standard input, output and error on pipes.
 class Child {
  public:
-  explicit Child(const std::vector<std::string>& argv);
+  explicit Child(const std::vector<std::string>& argv, const ChildOptions& options = {});
   ~Child();  // kills the child by its PID if it still runs
   Child(const Child&) = delete;
   Child& operator=(const Child&) = delete;
@@ -46,6 +53,7 @@ struct RunResult {
 
 // Runs to the end with `input` on standard input.
 RunResult runChild(const std::vector<std::string>& argv, const std::string& input = "",
-                   std::chrono::milliseconds timeout = std::chrono::seconds(60));
+                   std::chrono::milliseconds timeout = std::chrono::seconds(60),
+                   const ChildOptions& options = {});
 
 }  // namespace enginetest

@@ -1,6 +1,8 @@
 // The colour lookup: selected theme, theme previews, night mode and the uninitialised store.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "presentation/PresentationFixture.h"
 #include "storage/StoredSettings.h"
 
@@ -93,19 +95,22 @@ TEST_F(ColorLookupTest, TypesOutsideTheEnumerationGiveOpaqueBlack) {
   }
 }
 
-TEST_F(ColorLookupTest, StoredMinusOneKeepsAuthoredColoursAndEveryLookupRetries) {
+// A stored theme that does not exist, -1 and the integer limits among them, falls back to theme
+// 0 with one error line, like any other missing theme; the lookups then stay initialised.
+TEST_F(ColorLookupTest, AStoredThemeThatDoesNotExistFallsBackToThemeZeroWithOneLine) {
   makeConfig();
-  auto own = std::make_shared<std::vector<Color>>(8, Color{0.5f, 0.5f, 0.5f, 1});
-  storage().allColor = own;
-  store.setInt(StoredSettings::SELECTED_THEME_INDEX, -1);
-  for (int i = 0; i < 2; ++i) {
-    expectColour(storage().getColor(CT::PIE_1, false, -1), {0.5f, 0.5f, 0.5f, 1});
-    EXPECT_FALSE(storage().isInitialized);
-    EXPECT_EQ(storage().themeIndex, -1);
+  for (int stored : {-1, -2, INT_MIN, INT_MAX, static_cast<int>(content::themes().size())}) {
+    SCOPED_TRACE(stored);
+    store.setInt(StoredSettings::SELECTED_THEME_INDEX, stored);
+    storage().isInitialized = false;  // as at the next scene's first lookup
+    Log::clear();
+    for (int i = 0; i < 3; ++i) {
+      expectColour(storage().getColor(CT::PIE_1, false, -1), themeColour(0, 1));
+      EXPECT_TRUE(storage().isInitialized);
+      EXPECT_EQ(storage().themeIndex, 0);
+    }
+    EXPECT_EQ(Log::countErrors(), 1);
   }
-  store.setInt(StoredSettings::SELECTED_THEME_INDEX, 1);
-  expectColour(storage().getColor(CT::PIE_1, false, -1), themeColour(1, 1));
-  EXPECT_TRUE(storage().isInitialized);
 }
 
 TEST_F(ColorLookupTest, AuthoredMinusOneInitialisesAtCreationOnlyOnStorage) {

@@ -6,7 +6,8 @@
 #include <string>
 
 #include "content/ConfigObjects.h"
-#include "content/Themes.h"
+#include "content/Game.h"
+#include "content/assets/Themes.h"
 #include "engine/Audio.h"
 #include "engine/Drawing.h"
 #include "engine/Log.h"
@@ -33,17 +34,9 @@ inline Color nightBlur() {
   return {c.r, c.g, c.b, c.a};
 }
 
-// The process-wide presentation state goes back to what a fresh run starts with.
+// The process-wide state goes back to what a fresh run starts with.
 inline void resetPresentationStatics() {
-  ColorConfig::instance.reset();
-  FontConfig::instance.reset();
-  VolumeConfig::instance.reset();
-  LocalizationManager::selectedLang = 0;
-  LocalizationManager::currentLangString.reset();
-  LocalizationManager::textAligment = TextAlignment::Left;
-  LocalizationManager::sEnglishFont = "bold";
-  LocalizationManager::sEnglishRegularFont = "regular";
-  LocalizationManager::sArabicFont = "arabic";
+  content::resetRunStatics();
   AudioSource::clearPlayed();
 }
 

@@ -12,7 +12,7 @@
 #include <sstream>
 #include <string>
 
-#include "content/Themes.h"
+#include "content/assets/Themes.h"
 #include "presentation/ColourScience.h"
 
 namespace pivora {

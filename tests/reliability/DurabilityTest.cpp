@@ -91,6 +91,20 @@ pid_t startGame(const fs::path& dataDir, const fs::path& script, const fs::path&
   _exit(127);
 }
 
+// Waits for the game to end by itself, at most `seconds`; a game still running then (hung on
+// a pipe, say) is killed and the result is nullopt.
+std::optional<int> waitBounded(pid_t pid, int seconds) {
+  for (int i = 0; i < seconds * 100; ++i) {
+    int status = 0;
+    if (waitpid(pid, &status, WNOHANG) == pid) return status;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  kill(pid, SIGKILL);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return std::nullopt;
+}
+
 int errorLines(const std::string& err) {
   int n = 0;
   std::istringstream in(err);
@@ -136,9 +150,13 @@ int killCount() {
   return 200;
 }
 
+// The line a second copy of the game leaves when it finds the folder taken.
+constexpr const char* kTakenLine = "another copy of the game is using the data folder";
+
 // Launches that toggle night mode or complete levels, each killed at a random moment, often in
-// the middle of one of their writes.
-TEST(SettingsDurability, KilledAtRandomMomentsTheFileHoldsTheStateBeforeOrAfterAWrite) {
+// the middle of one of their writes. With two copies, both start at once on the folder: one
+// plays, the other says the folder is taken and ends by itself, or both are killed first.
+void killAtRandom(int copies, int kills, unsigned seed) {
   TempDir tmp;
   const fs::path data = tmp.path() / "data";
   const fs::path file = data / "settings.txt";
@@ -146,25 +164,24 @@ TEST(SettingsDurability, KilledAtRandomMomentsTheFileHoldsTheStateBeforeOrAfterA
   // A known starting point: past the first run, the night-mode explanation and the rating
   // prompt (which would cover the menu on some launches).
   fs::create_directories(data);
-  Values seed;
-  seed[StoredSettings::GOOGLE_PLAY_REVIEW] = 1;
-  seed[StoredSettings::SESSION_COUNT] = 1;
-  seed[StoredSettings::IS_PREFACE_SHOWN] = 1;
-  seed[StoredSettings::IS_NIGHT_MODE_INFO_POPUP_SHOWN] = 1;
-  seed[StoredSettings::MAX_LEVEL_COMPLETED] = -2;
-  seed[StoredSettings::worldProgressKey(0)] = 4;
-  seed[StoredSettings::worldProgressKey(1)] = -1;
-  seed[StoredSettings::IS_NIGHT_MODE] = 0;
-  seed[StoredSettings::SELECTED_LANG] = 0;
-  writeFile(file, Store::serialize(seed));
+  Values seedValues;
+  seedValues[StoredSettings::GOOGLE_PLAY_REVIEW] = 1;
+  seedValues[StoredSettings::SESSION_COUNT] = 1;
+  seedValues[StoredSettings::IS_PREFACE_SHOWN] = 1;
+  seedValues[StoredSettings::IS_NIGHT_MODE_INFO_POPUP_SHOWN] = 1;
+  seedValues[StoredSettings::MAX_LEVEL_COMPLETED] = -2;
+  seedValues[StoredSettings::worldProgressKey(0)] = 4;
+  seedValues[StoredSettings::worldProgressKey(1)] = -1;
+  seedValues[StoredSettings::IS_NIGHT_MODE] = 0;
+  seedValues[StoredSettings::SELECTED_LANG] = 0;
+  writeFile(file, Store::serialize(seedValues));
 
   auto startsWith = [](const std::string& t, const char* prefix) {
     return t.rfind(prefix, 0) == 0;
   };
-  std::mt19937 rng(20261223);
-  const int kills = killCount();
-  int launchesCounted = 0, toggled = 0, levelsStored = 0;
-  Values before = seed;
+  std::mt19937 rng(seed);
+  int launchesCounted = 0, toggled = 0, levelsStored = 0, refused = 0;
+  Values before = seedValues;
   for (int k = 0; k < kills; ++k) {
     SCOPED_TRACE("kill " + std::to_string(k));
     const bool nightMode = k % 2 == 0;
@@ -173,29 +190,57 @@ TEST(SettingsDurability, KilledAtRandomMomentsTheFileHoldsTheStateBeforeOrAfterA
     // must neither read it nor trip over it.
     if (k % 10 == 5)
       writeFile(data / "settings.txt.tmp", "int \"session_count\" 999\nint \"is_night");
-    const fs::path err = tmp.path() / "err.txt";
-    const pid_t pid = startGame(data, script, tmp.path() / "out.txt", err);
-    ASSERT_GT(pid, 0) << "cannot start " << PIVORA_EXE;
+    std::vector<pid_t> pids;
+    std::vector<fs::path> errs;
+    for (int c = 0; c < copies; ++c) {
+      errs.push_back(tmp.path() / ("err" + std::to_string(c) + ".txt"));
+      pids.push_back(startGame(data, script, tmp.path() / "out.txt", errs.back()));
+      ASSERT_GT(pids.back(), 0) << "cannot start " << PIVORA_EXE;
+    }
     // From before the store is opened to a good many writes into the loop.
     std::this_thread::sleep_for(
         std::chrono::microseconds(std::uniform_int_distribution<int>(0, 150000)(rng)));
-    ASSERT_EQ(kill(pid, SIGKILL), 0);
-    int status = 0;
-    ASSERT_EQ(waitpid(pid, &status, 0), pid);
-    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
-        << "the game ended before it was killed:\n"
-        << readFile(err);
-    EXPECT_EQ(errorLines(readFile(err)), 0) << readFile(err);
+    int playing = 0;
+    for (int c = 0; c < copies; ++c) {
+      int status = 0;
+      const bool ended = waitpid(pids[c], &status, WNOHANG) == pids[c];
+      if (!ended) {
+        ASSERT_EQ(kill(pids[c], SIGKILL), 0);
+        ASSERT_EQ(waitpid(pids[c], &status, 0), pids[c]);
+      }
+      const std::string err = readFile(errs[c]);
+      EXPECT_EQ(errorLines(err), 0) << err;
+      if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) {
+        ++playing;
+      } else {
+        // Only a copy that found the folder taken ends by itself.
+        EXPECT_TRUE(copies > 1 && WIFEXITED(status) && WEXITSTATUS(status) == 1 &&
+                    err.find(kTakenLine) != std::string::npos)
+            << "the game ended before it was killed:\n"
+            << err;
+        ++refused;
+      }
+    }
+    EXPECT_GE(playing, 1);
 
     // The file, not a temporary one beside it, and whole.
     ASSERT_TRUE(fs::is_regular_file(file));
     std::string reason;
     const auto after = Store::parse(readFile(file), &reason);
     ASSERT_TRUE(after.has_value()) << reason << "\n" << readFile(file);
+    int temporaries = 0;
     for (const auto& entry : fs::directory_iterator(data)) {
       const std::string name = entry.path().filename().string();
-      EXPECT_TRUE(name == "settings.txt" || name == "settings.txt.tmp") << "stray file " << name;
+      // A killed writer's temporary stays until the next launch clears it.
+      if (startsWith(name, "settings.txt.tmp-")) {
+        ++temporaries;
+        continue;
+      }
+      EXPECT_TRUE(name == "settings.txt" || name == "settings.txt.lock" ||
+                  name == "settings.txt.tmp")
+          << "stray file " << name;
     }
+    EXPECT_LE(temporaries, 1);
 
     // No key lost; each holds its old value or one a write of this launch gives it. The launch
     // is counted before anything else is written, so nothing else moves without it.
@@ -219,6 +264,7 @@ TEST(SettingsDurability, KilledAtRandomMomentsTheFileHoldsTheStateBeforeOrAfterA
         EXPECT_EQ(value, old->second) << key;
       }
     }
+    // One launch at most, however many copies were started.
     const int oldCount = *intOf(before, StoredSettings::SESSION_COUNT);
     const int newCount = intOf(now, StoredSettings::SESSION_COUNT).value_or(-1);
     ASSERT_TRUE(newCount == oldCount || newCount == oldCount + 1)
@@ -234,18 +280,35 @@ TEST(SettingsDurability, KilledAtRandomMomentsTheFileHoldsTheStateBeforeOrAfterA
     }
     before = now;
   }
-  std::cout << "durability: " << kills << " kills survived, " << launchesCounted
-            << " launches counted, " << toggled << " with night mode toggled, " << levelsStored
-            << " level completions stored\n";
+  std::cout << "durability, " << copies << (copies == 1 ? " copy: " : " copies: ") << kills
+            << " kills survived, " << launchesCounted << " launches counted, " << toggled
+            << " with night mode toggled, " << levelsStored << " level completions stored";
+  if (copies > 1) std::cout << ", " << refused << " copies found the folder taken";
+  std::cout << "\n";
   // The kill window reaches into the write loops, not only the start-up.
   EXPECT_GT(launchesCounted, 0);
+  if (copies > 1) {
+    EXPECT_GT(refused, 0);
+  }
 }
+
+TEST(SettingsDurability, KilledAtRandomMomentsTheFileHoldsTheStateBeforeOrAfterAWrite) {
+  killAtRandom(1, killCount(), 20261223);
+}
+
+TEST(SettingsDurability, TwoCopiesStartedOnOneFolderAndKilledLeaveOneWholeFile) {
+  killAtRandom(2, std::max(1, killCount() / 2), 20261224);
+}
+
+// What the kept-aside entry is: the damaged file itself, or the thing that stood in its place.
+enum class Aside { File, Folder, Pipe, Link };
 
 struct DamageCase {
   const char* name;
-  // Makes the damage at `file`; returns the bytes the kept-aside file must hold ("" for a folder).
+  // Makes the damage at `file`; returns the bytes the kept-aside file must hold, or the target
+  // of a kept-aside link.
   std::string (*make)(const fs::path& file);
-  bool folder = false;
+  Aside aside = Aside::File;
   bool needsPermissions = false;
 };
 
@@ -283,19 +346,46 @@ const DamageCase kDamage[] = {
        writeFile(f, big);
        return big;
      }},
+    {"CutAtALineEnd",
+     [](const fs::path& f) {
+       // Whole lines, but fewer than the header of a file the game writes counts.
+       const std::string whole = Store::serialize(*Store::parse(kGood, nullptr));
+       const std::string cut = whole.substr(0, whole.find("int \"session_count\""));
+       writeFile(f, cut);
+       return cut;
+     }},
+    {"Empty",
+     [](const fs::path& f) {
+       writeFile(f, "");
+       return std::string();
+     }},
     {"FolderInItsPlace",
      [](const fs::path& f) {
        fs::create_directories(f / "inside");
        return std::string();
      },
-     true},
+     Aside::Folder},
+    {"PipeInItsPlace",
+     [](const fs::path& f) {
+       // Opened as it stands, a pipe with no writer would hold the launch for ever.
+       if (mkfifo(f.c_str(), 0644) != 0) throw std::runtime_error("mkfifo failed");
+       return std::string();
+     },
+     Aside::Pipe},
+    {"LinkToAnEndlessDevice",
+     [](const fs::path& f) {
+       // Read to its end, /dev/zero fills the memory; its size says 0.
+       fs::create_symlink("/dev/zero", f);
+       return std::string("/dev/zero");
+     },
+     Aside::Link},
     {"NoPermission",
      [](const fs::path& f) {
        writeFile(f, kGood);
        fs::permissions(f, fs::perms::none);
        return kGood;
      },
-     false, true},
+     Aside::File, true},
 };
 
 class DamagedSettings : public ::testing::TestWithParam<DamageCase> {};
@@ -330,8 +420,9 @@ TEST_P(DamagedSettings, OneErrorLineTheFileKeptAsideAndAPlayableGameFromDefaults
   }
   const pid_t pid = startGame(data, script, tmp.path() / "out.txt", err, as);
   ASSERT_GT(pid, 0);
-  int status = 0;
-  ASSERT_EQ(waitpid(pid, &status, 0), pid);
+  const std::optional<int> ended = waitBounded(pid, 120);
+  ASSERT_TRUE(ended.has_value()) << "the game hung:\n" << readFile(err);
+  const int status = *ended;
   const std::string errText = readFile(err);
   if (as && WIFEXITED(status) && WEXITSTATUS(status) == 127) {
     GTEST_SKIP() << "the user \"nobody\" cannot run " << PIVORA_EXE
@@ -347,12 +438,18 @@ TEST_P(DamagedSettings, OneErrorLineTheFileKeptAsideAndAPlayableGameFromDefaults
       aside.push_back(entry.path());
   }
   ASSERT_EQ(aside.size(), 1u);
-  if (c.folder) {
-    EXPECT_TRUE(fs::is_directory(aside[0] / "inside"));
-  } else {
-    fs::permissions(aside[0], fs::perms::owner_read | fs::perms::owner_write,
-                    fs::perm_options::add);
-    EXPECT_EQ(readFile(aside[0]), damaged);
+  switch (c.aside) {
+    case Aside::Folder: EXPECT_TRUE(fs::is_directory(aside[0] / "inside")); break;
+    case Aside::Pipe: EXPECT_TRUE(fs::is_fifo(fs::symlink_status(aside[0]))); break;
+    case Aside::Link:
+      ASSERT_TRUE(fs::is_symlink(fs::symlink_status(aside[0])));
+      EXPECT_EQ(fs::read_symlink(aside[0]).string(), damaged);
+      break;
+    case Aside::File:
+      fs::permissions(aside[0], fs::perms::owner_read | fs::perms::owner_write,
+                      fs::perm_options::add);
+      EXPECT_EQ(readFile(aside[0]), damaged);
+      break;
   }
   // The new file is the fresh game's: one launch, nothing of the damaged one.
   std::string reason;
@@ -363,6 +460,93 @@ TEST_P(DamagedSettings, OneErrorLineTheFileKeptAsideAndAPlayableGameFromDefaults
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DamagedSettings, ::testing::ValuesIn(kDamage),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Things planted in the data folder by anyone who may write there: the game neither follows a
+// link at its temporary name nor waits on a pipe there, writes through a link at the settings
+// path to the file it leads to, and leaves a link to nothing (or a loop) alone with one line.
+struct Planted {
+  const char* name;
+  void (*plant)(const fs::path& root, const fs::path& data);
+  int errorLines;
+  void (*check)(const fs::path& root, const fs::path& data);
+};
+void PrintTo(const Planted& c, std::ostream* out) { *out << c.name; }
+
+const Planted kPlanted[] = {
+    {"LinkAtTheTemporaryName",
+     [](const fs::path& root, const fs::path& data) {
+       writeFile(root / "victim", "precious\n");
+       fs::create_symlink(root / "victim", data / "settings.txt.tmp");
+     },
+     0,
+     [](const fs::path& root, const fs::path& data) {
+       EXPECT_EQ(readFile(root / "victim"), "precious\n");
+       EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(data / "settings.txt")));
+     }},
+    {"PipeAtTheTemporaryName",
+     [](const fs::path&, const fs::path& data) {
+       ASSERT_EQ(mkfifo((data / "settings.txt.tmp").c_str(), 0644), 0);
+     },
+     0,
+     [](const fs::path&, const fs::path& data) {
+       EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(data / "settings.txt")));
+     }},
+    {"LinkToAFileElsewhere",
+     [](const fs::path& root, const fs::path& data) {
+       fs::create_directories(root / "elsewhere");
+       writeFile(root / "elsewhere" / "real.txt", kGood);
+       fs::create_symlink(root / "elsewhere" / "real.txt", data / "settings.txt");
+     },
+     0,
+     [](const fs::path& root, const fs::path& data) {
+       EXPECT_TRUE(fs::is_symlink(fs::symlink_status(data / "settings.txt")));
+       const auto v = Store::parse(readFile(root / "elsewhere" / "real.txt"), nullptr);
+       ASSERT_TRUE(v.has_value());
+       EXPECT_EQ(intOf(*v, StoredSettings::SESSION_COUNT), 8);
+       EXPECT_EQ(intOf(*v, "probe"), 3);
+       EXPECT_EQ(std::distance(fs::directory_iterator(root / "elsewhere"), {}), 1);
+     }},
+    {"LinkToNothing",
+     [](const fs::path& root, const fs::path& data) {
+       fs::create_symlink(root / "unmounted" / "settings.txt", data / "settings.txt");
+     },
+     1,
+     [](const fs::path& root, const fs::path& data) {
+       EXPECT_EQ(fs::read_symlink(data / "settings.txt"), root / "unmounted" / "settings.txt");
+       EXPECT_FALSE(fs::exists(root / "unmounted"));
+     }},
+    {"LoopOfLinks",
+     [](const fs::path&, const fs::path& data) {
+       fs::create_symlink(data / "settings.txt", data / "settings.txt");
+     },
+     1,
+     [](const fs::path&, const fs::path& data) {
+       EXPECT_EQ(fs::read_symlink(data / "settings.txt"), data / "settings.txt");
+     }},
+};
+
+class PlantedInTheFolder : public ::testing::TestWithParam<Planted> {};
+
+TEST_P(PlantedInTheFolder, TheGamePlaysWithoutHangingAndHarmsNothingElse) {
+  const Planted& c = GetParam();
+  TempDir tmp;
+  const fs::path data = tmp.path() / "data";
+  fs::create_directories(data);
+  c.plant(tmp.path(), data);
+  const fs::path script = tmp.path() / "play.txt";
+  writeFile(script, "frames 5\nstore-int probe 3\nframes 30\n");
+  const fs::path err = tmp.path() / "err.txt";
+  const pid_t pid = startGame(data, script, tmp.path() / "out.txt", err);
+  ASSERT_GT(pid, 0);
+  const std::optional<int> status = waitBounded(pid, 120);
+  ASSERT_TRUE(status.has_value()) << "the game hung:\n" << readFile(err);
+  ASSERT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << readFile(err);
+  EXPECT_EQ(errorLines(readFile(err)), c.errorLines) << readFile(err);
+  c.check(tmp.path(), data);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PlantedInTheFolder, ::testing::ValuesIn(kPlanted),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

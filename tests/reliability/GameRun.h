@@ -22,11 +22,6 @@
 
 namespace pivora::test {
 
-// The fixture's list of run-long statics, reused so both reset the same set.
-struct RunStatics : GameFixture {
-  using GameFixture::resetRunStatics;
-};
-
 // A launch: a fresh world with the game's content and the statics as at program start. The
 // store is the caller's, so a second launch sees what the first one wrote.
 class GameRun : public InputSteps<GameRun> {
@@ -35,7 +30,7 @@ class GameRun : public InputSteps<GameRun> {
   explicit GameRun(Store& store, int width = 1080, int height = 1920, ScreenInsets safe = {}) {
     Store::setCurrent(&store);
     Platform::setCurrent(&platform_);
-    RunStatics::resetRunStatics();
+    content::resetRunStatics();
     world_ = std::make_unique<World>();
     world_->setScreenSize(width, height);
     world_->setSafeArea(safe);
@@ -45,7 +40,7 @@ class GameRun : public InputSteps<GameRun> {
   }
   ~GameRun() {
     world_.reset();
-    RunStatics::resetRunStatics();
+    content::resetRunStatics();
     Platform::setCurrent(nullptr);
   }
   GameRun(const GameRun&) = delete;

@@ -2,15 +2,19 @@
 // each frame.
 #pragma once
 
+#include <algorithm>
+#include <chrono>
+#include <climits>
 #include <deque>
 #include <map>
 #include <random>
 #include <set>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
-#include "content/Themes.h"
+#include "content/assets/Themes.h"
 #include "engine/Audio.h"
 #include "engine/Random.h"
 #include "engine/backend/sdl/SceneRenderer.h"
@@ -49,7 +53,7 @@ inline std::vector<std::string> storeProblems(const Store& store) {
     if (flags.count(key)) {
       inRange(key, v, 0, 1);
     } else if (key == StoredSettings::SESSION_COUNT) {
-      inRange(key, v, 1, 1 << 30);
+      inRange(key, v, 1, INT_MAX);  // counted, and saturating there
     } else if (key == StoredSettings::SELECTED_LANG) {
       inRange(key, v, 0, 3);
     } else if (key == StoredSettings::SELECTED_THEME_INDEX) {
@@ -105,6 +109,7 @@ class MonkeyCanvas {
 struct MonkeyReport {
   long frames = 0;
   int launches = 0;
+  int refused = 0;      // launches that found the data folder taken by another copy
   std::string failure;  // empty when every check held
   std::set<std::string> scenes;
   std::set<std::string> popups;
@@ -130,12 +135,21 @@ class Monkey {
     return *this;
   }
 
+  // Keeps the settings in `dir` as the game does, opening the file afresh at every launch; a
+  // launch that finds the folder taken by another copy waits and tries again, as a player
+  // would. Progress read at a launch must never be below what an earlier one saw.
+  Monkey& onFolder(std::string dir) {
+    folder_ = std::move(dir);
+    return *this;
+  }
+
   MonkeyReport run() {
     Log::setEcho(false);
     Log::clear();
     AudioSource::clearPlayed();
     Random::seed(seed_);
-    Store store;
+    Store memory;
+    std::unique_ptr<Store> onDisk;
     std::unique_ptr<MonkeyCanvas> canvas;
     if (drawEvery_ > 0) {
       canvas = std::make_unique<MonkeyCanvas>(270, 480);
@@ -144,9 +158,17 @@ class Monkey {
         return report_;
       }
     }
-    if (fromProgress_) fillWithProgress(store);
+    if (fromProgress_ && folder_.empty()) fillWithProgress(memory);
     // The first launch is a fresh install (the tutorial); the game quitting starts the next launch.
     while (report_.frames < budget_ && report_.failure.empty()) {
+      if (!folder_.empty()) {
+        onDisk.reset();
+        onDisk = openFolder();
+        if (!onDisk) break;
+        if (fromProgress_ && report_.launches == 0 && onDisk->values().empty())
+          fillWithProgress(*onDisk);
+      }
+      Store& store = onDisk ? *onDisk : memory;
       GameRun run(store);
       ++report_.launches;
       run_ = &run;
@@ -167,7 +189,15 @@ class Monkey {
         if (pick(0, 3000) == 0) break;  // now and then the player simply leaves
       }
       run_ = nullptr;
+      // A moment between launches, as a player takes, in which another copy may start.
+      if (onDisk) std::this_thread::sleep_for(std::chrono::milliseconds(60));
+      for (int w = 0; w < 5; ++w) {
+        seenProgress_[w] = std::max(
+            seenProgress_[w],
+            StoredSettings::progress(store.getInt(StoredSettings::worldProgressKey(w), -1)));
+      }
     }
+    Store& store = onDisk ? *onDisk : memory;
     if (InputManager::LockGuard::held != 0 && report_.failure.empty()) {
       report_.failure =
           "turn routines outlived their world: " + std::to_string(InputManager::LockGuard::held);
@@ -178,6 +208,31 @@ class Monkey {
   }
 
  private:
+  std::unique_ptr<Store> openFolder() {
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(5);
+    for (;;) {
+      auto store = std::make_unique<Store>(folder_ + "/settings.txt");
+      if (!store->taken()) {
+        for (int w = 0; w < 5; ++w) {
+          const int now =
+              StoredSettings::progress(store->getInt(StoredSettings::worldProgressKey(w), -1));
+          if (now < seenProgress_[w]) {
+            fail("world " + std::to_string(w) + " progress went back from " +
+                     std::to_string(seenProgress_[w]) + " to " + std::to_string(now),
+                 "launch");
+          }
+        }
+        return store;
+      }
+      ++report_.refused;
+      if (std::chrono::steady_clock::now() > giveUp) {
+        fail("the data folder stayed taken for five minutes", "launch");
+        return nullptr;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+  }
+
   void fillWithProgress(Store& store) {
     store.setInt(StoredSettings::SESSION_COUNT, pick(1, 50));
     store.setInt(StoredSettings::IS_PREFACE_SHOWN, 1);
@@ -337,6 +392,8 @@ class Monkey {
   long budget_;
   int drawEvery_;
   bool fromProgress_ = false;
+  std::string folder_;
+  int seenProgress_[5] = {-1, -1, -1, -1, -1};
   MonkeyReport report_;
   GameRun* run_ = nullptr;
   Store* store_ = nullptr;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -78,6 +79,37 @@ TEST(Monkey, RandomPlayFromStoredProgressKeepsTheGameWithinItsRules) {
   }
   std::cout << "monkey from stored progress: " << total << " frames over " << list.size()
             << " seeds\n";
+}
+
+// The settings on disk, opened afresh at every launch as the game does. PIVORA_MONKEY_DATA_DIR
+// names the folder, so that two copies of this program share one (scripts/monkey --two-copies);
+// otherwise a folder of its own.
+TEST(Monkey, RandomPlayOnADataFolderKeepsTheGameWithinItsRules) {
+  std::string dir;
+  std::string owned;
+  if (const char* v = std::getenv("PIVORA_MONKEY_DATA_DIR")) {
+    dir = v;
+  } else {
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "pivora-monkey-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    dir = owned = pattern;
+  }
+  const std::vector<unsigned> list = seeds();
+  const long frames = framesPerSeed(list.size());
+  long total = 0;
+  int launches = 0, refused = 0;
+  for (unsigned seed : list) {
+    const MonkeyReport r =
+        Monkey(seed + 2000, frames, drawEvery()).fromProgress().onFolder(dir).run();
+    EXPECT_TRUE(r.failure.empty()) << r.failure;
+    total += r.frames;
+    launches += r.launches;
+    refused += r.refused;
+  }
+  std::cout << "monkey on " << dir << ": " << total << " frames over " << list.size() << " seeds, "
+            << launches << " launches, " << refused << " times the folder was found taken\n";
+  if (!owned.empty()) std::filesystem::remove_all(owned);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
-// A world with an in-memory store and a recording platform, frame stepping, taps and keys.
+// A world with an in-memory store and a recording platform, frame stepping, taps and keys
+// (the shared input steps).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -25,12 +26,15 @@
 #include "screens/Scene.h"
 #include "screens/SplashScreenManager.h"
 #include "screens/TutorialConfig.h"
+#include "support/InputSteps.h"
 
 namespace screenstest {
 
 using namespace pivora;
 
-class ScreensTest : public ::testing::Test {
+class ScreensTest : public ::testing::Test, public test::InputSteps<ScreensTest> {
+  friend class test::InputSteps<ScreensTest>;
+
  protected:
   void SetUp() override {
     Store::setCurrent(&store);
@@ -38,21 +42,10 @@ class ScreensTest : public ::testing::Test {
     Log::setEcho(false);
     Log::clear();
     Random::seed(11);
-    // The run-wide statics start as at program start.
-    Provider::prefabPool.clear();
-    Scene::CURRENT_SCENE = "Splash";
-    SplashScreenManager::sessionCount = 0;
-    PopupManager::rateDialogShown = false;
-    TutorialConfig::tutorialScreen = TutorialConfig::TutorialScreen::TUTORIAL_SCREEN_WELCOME_MSG;
-    TutorialConfig::fromGameplay = false;
-    InputManager::inputCounter = 0;
-    MoveCounterManager::numOfDiscRotation = 0;
-    LocalizationManager::selectedLang = 0;
-    LocalizationManager::currentLangString.reset();
+    content::resetRunStatics();
   }
   void TearDown() override {
-    Provider::prefabPool.clear();
-    LocalizationManager::currentLangString.reset();
+    content::resetRunStatics();
     Store::setCurrent(nullptr);
     Platform::setCurrent(nullptr);
   }
@@ -68,7 +61,7 @@ class ScreensTest : public ::testing::Test {
   void step(int frames = 1) {
     for (int i = 0; i < frames; ++i) world.step(InputFrame{});
   }
-  void stepFrame(const InputFrame& in) { world.step(in); }
+  void step(const InputFrame& in) { world.step(in); }
   void stepSeconds(double s) {
     const double end = world.timePrecise() + s;
     while (world.timePrecise() < end - 1e-9) step();
@@ -82,29 +75,9 @@ class ScreensTest : public ::testing::Test {
   Object* find(const std::string& name) const { return world.find(name); }
   Object* popup() const { return world.findWithTag("popup"); }
 
-  Vec2 screenPointOf(Object* o) const {
-    const Collider* c = o->getComponent<Collider>();
-    const Vec3 at = c ? c->worldCenter() : o->position();
-    const Vec3 p = Camera::main()->worldToScreenPoint(at);
-    return {p.x, p.y};
-  }
-  // A finger down in one frame and up in the next, as the player taps.
-  void tapAt(Vec2 p) {
-    InputFrame down;
-    down.touches.push_back(Touch{0, TouchPhase::Began, p});
-    down.pointerDown = true;
-    down.pointerHeld = true;
-    down.pointerPosition = p;
-    world.step(down);
-    InputFrame up;
-    up.touches.push_back(Touch{0, TouchPhase::Ended, p});
-    up.pointerUp = true;
-    up.pointerPosition = p;
-    world.step(up);
-  }
   void tap(Object* o) {
     ASSERT_NE(o, nullptr);
-    tapAt(screenPointOf(o));
+    tapObject(*o);
   }
   // The tappable object of that name: another object may share it (a popup may hold
   // a second button of that name).
@@ -122,30 +95,9 @@ class ScreensTest : public ::testing::Test {
     tap(name);
     step(frames);
   }
-  void swipe(Vec2 from, Vec2 to) {
-    InputFrame down;
-    down.touches.push_back(Touch{0, TouchPhase::Began, from});
-    down.pointerDown = true;
-    down.pointerHeld = true;
-    down.pointerPosition = from;
-    world.step(down);
-    InputFrame move;
-    move.touches.push_back(Touch{0, TouchPhase::Moved, to});
-    move.pointerHeld = true;
-    move.pointerPosition = to;
-    world.step(move);
-    InputFrame up;
-    up.touches.push_back(Touch{0, TouchPhase::Ended, to});
-    up.pointerUp = true;
-    up.pointerPosition = to;
-    world.step(up);
-  }
-  void key(Key k) {
-    InputFrame in;
-    in.keysDown.push_back(k);
-    world.step(in);
-    step();
-  }
+  // Down, one move to the end point, up.
+  void swipe(Vec2 from, Vec2 to) { InputSteps::swipe(from, to, 1); }
+  void key(Key k) { pressKey(k); }
 
   std::vector<std::string> urls() const {
     std::vector<std::string> out;

@@ -1,4 +1,5 @@
-# Runs one headless driver script from an empty data folder and checks the stored keys it leaves.
+# Runs one headless driver script from an empty data folder (or from <name>.settings) and checks
+# the stored keys it leaves.
 # Inputs: EXE (the game), SCRIPT (the .txt), WORK (a scratch folder of this test's own).
 foreach(var EXE SCRIPT WORK)
   if(NOT DEFINED ${var})
@@ -8,6 +9,13 @@ endforeach()
 
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}/data")
+
+# A script may start from a settings file of its own: <name>.settings beside it.
+get_filename_component(dir "${SCRIPT}" DIRECTORY)
+get_filename_component(name "${SCRIPT}" NAME_WE)
+if(EXISTS "${dir}/${name}.settings")
+  file(COPY_FILE "${dir}/${name}.settings" "${WORK}/data/settings.txt")
+endif()
 
 # A script whose outcome depends on the dealt turns names its seed on its first line.
 set(seed_args)
@@ -27,8 +35,6 @@ if(NOT rc EQUAL 0)
 endif()
 
 # Optional expectations on the store: lines "KEY VALUE", matched against settings.txt.
-get_filename_component(dir "${SCRIPT}" DIRECTORY)
-get_filename_component(name "${SCRIPT}" NAME_WE)
 set(expect "${dir}/${name}.expect")
 if(EXISTS "${expect}")
   set(settings "${WORK}/data/settings.txt")

@@ -1,5 +1,7 @@
-// Numbered keys are exact decimal concatenations with no separator or padding.
+// Numbered keys are exact decimal concatenations with no separator or padding; the domains.
 #include <gtest/gtest.h>
+
+#include <climits>
 
 #include "storage/StoredSettings.h"
 
@@ -16,4 +18,20 @@ TEST(StoredSettings, NumberedKeysAreDecimalConcatenations) {
       {StoredSettings::rateKeyForTotal(-2), "LEVEL_COMPLETE_RATE-2"},
   };
   for (const auto& c : cases) EXPECT_EQ(c.got, c.want);
+}
+
+// Whatever a file holds, a reader sees a value of the key's domain.
+TEST(StoredSettings, DomainsHoldAnyStoredNumber) {
+  struct Case {
+    int stored, progress, toggled, counted;
+  } cases[] = {
+      {INT_MIN, -1, 0, 1}, {-2, -1, 0, 1},   {-1, -1, 0, 1},    {0, 0, 1, 1},
+      {1, 1, 0, 2},        {99, 99, 0, 100}, {100, 99, 0, 101}, {INT_MAX, 99, 0, INT_MAX},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(StoredSettings::progress(c.stored), c.progress) << c.stored;
+    EXPECT_EQ(StoredSettings::toggled(c.stored), c.toggled) << c.stored;
+    EXPECT_EQ(StoredSettings::isOn(c.stored), c.stored != 0) << c.stored;
+    EXPECT_EQ(StoredSettings::counted(c.stored), c.counted) << c.stored;
+  }
 }

@@ -45,32 +45,15 @@ class GameFixture : public ::testing::Test, public InputSteps<GameFixture> {
     Log::clear();
     AudioSource::clearPlayed();
     Random::seed(7);
-    resetRunStatics();
+    content::resetRunStatics();
     registerContent();
   }
   // The whole game by default; a fixture may register less to show what happens without it.
   virtual void registerContent() { content::registerGame(world); }
   void TearDown() override {
-    resetRunStatics();
+    content::resetRunStatics();
     Store::setCurrent(nullptr);
     Platform::setCurrent(nullptr);
-  }
-
-  // The statics that live for a whole run start as at program start.
-  static void resetRunStatics() {
-    Provider::prefabPool.clear();
-    Scene::CURRENT_SCENE = "Splash";
-    PopupManager::rateDialogShown = false;
-    TutorialConfig::tutorialScreen = TutorialConfig::TutorialScreen::TUTORIAL_SCREEN_WELCOME_MSG;
-    TutorialConfig::fromGameplay = false;
-    InputManager::inputCounter = 0;
-    MoveCounterManager::numOfDiscRotation = 0;
-    Brain::leastRotaionReqToSolve = 0;
-    LevelSelectConfig::instance.reset();
-    ColorConfig::instance.reset();
-    VolumeConfig::instance.reset();
-    LocalizationManager::selectedLang = 0;
-    LocalizationManager::currentLangString.reset();
   }
 
   void step(int frames = 1) {

@@ -67,7 +67,10 @@ void buildIcon(World& w) {
 }
 
 TEST(Window, MapsWithItsPictureAndIconAndPutsThePictureBackWhenUncovered) {
-  if (!haveDisplay()) GTEST_SKIP() << "no X display";
+  // The test reads the screen: a display of its own, where no other test's window lies over
+  // the game's.
+  xtest::PrivateDisplay display;
+  if (!display.ok()) GTEST_SKIP() << "no Xvfb for a display of the test's own";
   sdl::WindowOptions opt;
   opt.sound = false;
   opt.icon = buildIcon;
@@ -108,7 +111,8 @@ TEST(Window, MapsWithItsPictureAndIconAndPutsThePictureBackWhenUncovered) {
   x.pixel(0, 0);  // the server has sent its expose
   app.runFrames(w, 2);
   EXPECT_GT(app.presented() + app.repainted(), shown);
-  EXPECT_TRUE(near(x.pixel(ww / 2, wh / 2), green));
+  const SDL_Color back = x.pixel(ww / 2, wh / 2);
+  EXPECT_TRUE(near(back, green)) << int(back.r) << "," << int(back.g) << "," << int(back.b);
 }
 
 TEST(Window, AnIdleWindowWakesForACloseFromOutside) {

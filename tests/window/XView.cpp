@@ -2,11 +2,73 @@
 #include "window/XView.h"
 
 #include <SDL_syswm.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <fcntl.h>
+#include <cstdlib>
+#include <string>
+
+extern char** environ;
 
 namespace pivora::xtest {
+
+PrivateDisplay::PrivateDisplay() {
+  int ready[2];
+  if (pipe(ready) != 0) return;
+  const std::string fd = std::to_string(ready[1]);
+  const char* argv[] = {"Xvfb",         "-displayfd", fd.c_str(), "-screen", "0",
+                        "1280x1024x24", "-nolisten",  "tcp",      nullptr};
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addclose(&actions, ready[0]);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  pid_t pid = -1;
+  const int rc = posix_spawnp(&pid, "Xvfb", &actions, nullptr, const_cast<char**>(argv), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  close(ready[1]);
+  std::string number;
+  if (rc == 0) {
+    // The server writes its display number once it takes connections.
+    pollfd p{ready[0], POLLIN, 0};
+    char buf[16];
+    while (poll(&p, 1, 10000) > 0) {
+      const ssize_t n = read(ready[0], buf, sizeof buf);
+      if (n <= 0) break;
+      number.append(buf, static_cast<size_t>(n));
+      if (number.find('\n') != std::string::npos) break;
+    }
+  }
+  close(ready[0]);
+  while (!number.empty() && (number.back() == '\n' || number.back() == ' ')) number.pop_back();
+  if (rc != 0 || number.empty()) {
+    if (rc == 0) {
+      kill(pid, SIGTERM);
+      waitpid(pid, nullptr, 0);
+    }
+    return;
+  }
+  server_ = pid;
+  if (const char* d = std::getenv("DISPLAY")) saved_ = d, hadDisplay_ = true;
+  setenv("DISPLAY", (":" + number).c_str(), 1);
+}
+
+PrivateDisplay::~PrivateDisplay() {
+  if (!ok()) return;
+  if (hadDisplay_)
+    setenv("DISPLAY", saved_.c_str(), 1);
+  else
+    unsetenv("DISPLAY");
+  kill(server_, SIGTERM);
+  waitpid(server_, nullptr, 0);
+}
 
 XView::XView(SDL_Window* window) {
   SDL_SysWMinfo info;

@@ -4,9 +4,27 @@
 
 #include <SDL.h>
 
+#include <sys/types.h>
+#include <string>
 #include <vector>
 
 namespace pivora::xtest {
+
+// An X server of the test's own (Xvfb), named in DISPLAY while it lives: what the test reads
+// off the screen is then its own windows and no other test's. ok() is false without Xvfb.
+class PrivateDisplay {
+ public:
+  PrivateDisplay();
+  ~PrivateDisplay();
+  PrivateDisplay(const PrivateDisplay&) = delete;
+  PrivateDisplay& operator=(const PrivateDisplay&) = delete;
+  bool ok() const { return server_ > 0; }
+
+ private:
+  pid_t server_ = -1;
+  std::string saved_;
+  bool hadDisplay_ = false;
+};
 
 class XView {
  public:

@@ -5,25 +5,29 @@
 #include <cstdio>
 #include <string>
 
-#include "content/AppIcon.h"
+#include "content/assets/AppIcon.h"
+#include "content/assets/ArtAndSound.h"
 #include "engine/World.h"
-#include "engine/backend/sdl/SceneRenderer.h"
+#include "engine/backend/sdl/ShotWriter.h"
+
+using namespace pivora;
 
 int main(int argc, char** argv) {
   if (argc != 2) {
     std::fprintf(stderr, "usage: pivora-icon OUTPUT_DIR\n");
     return 2;
   }
+  content::installArtAndSound();
   std::string out = argv[1];
   mkdir(out.c_str(), 0755);
   for (int size : {16, 32, 48, 64, 128, 256, 512}) {
-    pivora::World w;
+    World w;
     w.setScreenSize(size, size);
-    pivora::content::buildAppIcon(w);
+    content::buildAppIcon(w);
     std::string dir = out + "/" + std::to_string(size) + "x" + std::to_string(size);
     mkdir(dir.c_str(), 0755);
     std::string err;
-    if (!pivora::sdl::writeWorldPng(w, size, size, dir + "/pivora.png", &err)) {
+    if (!sdl::writeWorldPng(w, size, size, dir + "/pivora.png", &err)) {
       std::fprintf(stderr, "pivora-icon: %s\n", err.c_str());
       return 1;
     }

@@ -77,8 +77,13 @@ int HeadlessDriver::run(std::istream& script) {
     std::cerr << "script:" << lineNo << ": " << why << std::endl;
     return code;
   };
-  while (std::getline(script, line)) {
+  for (;;) {
+    const ScriptReader::Read got = ScriptReader::readLine(script, line);
+    if (got == ScriptReader::Read::End) break;
     ++lineNo;
+    if (got == ScriptReader::Read::TooLong)
+      return fail(
+          2, "the line is longer than " + std::to_string(ScriptReader::kMaxLineLength) + " bytes");
     if (Platform::current().quitRequested()) return 0;
     ScriptLine parsed = ScriptReader::parse(line);
     if (!parsed.error.empty()) return fail(2, parsed.error);
@@ -109,7 +114,7 @@ int HeadlessDriver::run(std::istream& script) {
         Object* o = world_.find(c.text);
         Collider* shape = o ? o->getComponent<Collider>() : nullptr;
         Camera* cam = Camera::main();
-        if (!o) return fail(1, "no active object named '" + c.text + "'");
+        if (!o) return fail(1, "no active object named '" + ScriptReader::excerpt(c.text) + "'");
         if (!cam) return fail(1, "no main camera to aim a tap");
         Vec3 aim = shape ? shape->worldCenter() : o->position();
         Vec3 px = cam->worldToScreenPoint(aim);
@@ -130,20 +135,23 @@ int HeadlessDriver::run(std::istream& script) {
       case K::StoreInt: Store::current().setInt(c.text, c.value); break;
       case K::Shot: {
         std::string err = "drawing is not available in this build";
-        if (!shot_ || !shot_(c.text, &err)) return fail(1, "shot " + c.text + ": " + err);
+        if (!shot_ || !shot_(c.text, &err))
+          return fail(1, "shot " + ScriptReader::excerpt(c.text) + ": " + err);
         break;
       }
       case K::Dump: {
-        std::vector<sdl::Drawn> drawn;
+        std::vector<Drawn> drawn;
         if (drawn_) drawn = drawn_();
         std::string json = StateDump::write(world_, drawn_ ? &drawn : nullptr);
         if (c.text == "-") {
           std::cout << json << std::endl;
+          // A full disk or a closed pipe: whoever reads the dump would wait for it in vain.
+          if (!std::cout) return fail(1, "dump: cannot write to standard output");
         } else {
           std::ofstream out(c.text, std::ios::binary | std::ios::trunc);
           out << json << '\n';
           out.close();
-          if (!out) return fail(1, "dump: cannot write " + c.text);
+          if (!out) return fail(1, "dump: cannot write " + ScriptReader::excerpt(c.text));
         }
         break;
       }
@@ -151,7 +159,8 @@ int HeadlessDriver::run(std::istream& script) {
         const GameHooks& hooks = GameHooks::instance();
         std::string shown = hooks.sceneName ? hooks.sceneName() : world_.sceneName();
         if (shown != c.text)
-          return fail(1, "expected scene '" + c.text + "', showing '" + shown + "'");
+          return fail(
+              1, "expected scene '" + ScriptReader::excerpt(c.text) + "', showing '" + shown + "'");
         break;
       }
       case K::Quit: quitByScript_ = true; return 0;

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/Input.h"
-#include "engine/backend/sdl/Placement.h"
+#include "engine/Screen.h"
 
 namespace pivora {
 
@@ -19,7 +19,7 @@ class HeadlessDriver {
   using ShotFn = std::function<bool(const std::string& file, std::string* error)>;
 
   // What the current frame draws, with each rectangle on the screen, for the dump's "rect".
-  using DrawnFn = std::function<std::vector<sdl::Drawn>()>;
+  using DrawnFn = std::function<std::vector<Drawn>()>;
 
   HeadlessDriver(World& world, int width, int height);
   void setShot(ShotFn fn) { shot_ = std::move(fn); }

@@ -36,6 +36,31 @@ std::string trim(const std::string& s) {
 }
 }  // namespace
 
+ScriptReader::Read ScriptReader::readLine(std::istream& in, std::string& line) {
+  line.clear();
+  std::streambuf* buf = in.rdbuf();
+  if (!buf || !in.good()) return Read::End;
+  for (;;) {
+    const int c = buf->sbumpc();
+    if (c == std::char_traits<char>::eof()) {
+      in.setstate(std::ios::eofbit);
+      return line.empty() ? Read::End : Read::Line;
+    }
+    if (c == '\n') return Read::Line;
+    if (line.size() >= kMaxLineLength) return Read::TooLong;
+    line += static_cast<char>(c);
+  }
+}
+
+std::string ScriptReader::excerpt(const std::string& text) {
+  constexpr size_t kShown = 60;
+  if (text.size() <= kShown) return text;
+  size_t cut = kShown;
+  // Back to the first byte of a character, so the cut never splits one.
+  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+  return text.substr(0, cut) + "... (" + std::to_string(text.size()) + " bytes)";
+}
+
 ScriptLine ScriptReader::parse(const std::string& raw) {
   ScriptLine out;
   std::string line = trim(raw);
@@ -56,7 +81,7 @@ ScriptLine ScriptReader::parse(const std::string& raw) {
   ScriptCommand c{};
   auto need = [&](size_t n) {
     if (args.size() != n) {
-      out.error = "'" + verb + "' takes " + std::to_string(n) +
+      out.error = "'" + excerpt(verb) + "' takes " + std::to_string(n) +
                   (n == 1 ? " argument" : " arguments") + ", got " + std::to_string(args.size());
       return false;
     }
@@ -65,8 +90,8 @@ ScriptLine ScriptReader::parse(const std::string& raw) {
   auto point = [&](size_t i, float& x, float& y) {
     double a = 0, b = 0;
     if (!toFloat(args[i], a) || !toFloat(args[i + 1], b)) {
-      out.error =
-          "'" + verb + "' needs pixel coordinates, got '" + args[i] + " " + args[i + 1] + "'";
+      out.error = "'" + verb + "' needs pixel coordinates, got '" +
+                  excerpt(args[i] + " " + args[i + 1]) + "'";
       return false;
     }
     if (std::fabs(a) > 1e6 || std::fabs(b) > 1e6) {
@@ -82,14 +107,15 @@ ScriptLine ScriptReader::parse(const std::string& raw) {
     if (!need(1)) return out;
     if (!toLong(args[0], c.count) || c.count < 0 || c.count > kMaxFrames) {
       out.error = "'frames' needs a count from 0 to " + std::to_string(kMaxFrames) + ", got '" +
-                  args[0] + "'";
+                  excerpt(args[0]) + "'";
       return out;
     }
     c.kind = ScriptCommand::Kind::Frames;
   } else if (verb == "seconds") {
     if (!need(1)) return out;
     if (!toFloat(args[0], c.seconds) || c.seconds < 0 || c.seconds > kMaxFrames / 60.0) {
-      out.error = "'seconds' needs a non-negative number of seconds, got '" + args[0] + "'";
+      out.error =
+          "'seconds' needs a non-negative number of seconds, got '" + excerpt(args[0]) + "'";
       return out;
     }
     c.kind = ScriptCommand::Kind::Seconds;
@@ -102,7 +128,7 @@ ScriptLine ScriptReader::parse(const std::string& raw) {
   } else if (verb == "swipe") {
     if (!need(5) || !point(0, c.x1, c.y1) || !point(2, c.x2, c.y2)) return out;
     if (!toLong(args[4], c.count) || c.count < 1 || c.count > 100000) {
-      out.error = "'swipe' needs a step count from 1 to 100000, got '" + args[4] + "'";
+      out.error = "'swipe' needs a step count from 1 to 100000, got '" + excerpt(args[4]) + "'";
       return out;
     }
     c.kind = ScriptCommand::Kind::Swipe;
@@ -126,7 +152,7 @@ ScriptLine ScriptReader::parse(const std::string& raw) {
       }
     }
     if (!found) {
-      out.error = "unknown key '" + args[0] + "' (escape, space, left, right, a or d)";
+      out.error = "unknown key '" + excerpt(args[0]) + "' (escape, space, left, right, a or d)";
       return out;
     }
     c.kind = ScriptCommand::Kind::Key;
@@ -134,7 +160,7 @@ ScriptLine ScriptReader::parse(const std::string& raw) {
     if (!need(2)) return out;
     long v = 0;
     if (!toLong(args[1], v)) {
-      out.error = "'store-int' needs a 32-bit integer value, got '" + args[1] + "'";
+      out.error = "'store-int' needs a 32-bit integer value, got '" + excerpt(args[1]) + "'";
       return out;
     }
     c.kind = ScriptCommand::Kind::StoreInt;
@@ -158,7 +184,7 @@ ScriptLine ScriptReader::parse(const std::string& raw) {
     if (!need(0)) return out;
     c.kind = ScriptCommand::Kind::Quit;
   } else {
-    out.error = "unknown command '" + verb + "'";
+    out.error = "unknown command '" + excerpt(verb) + "'";
     return out;
   }
   out.command = c;

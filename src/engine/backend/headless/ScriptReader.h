@@ -1,6 +1,7 @@
 // Reads the headless driver's script lines into commands; a line it cannot read is an error.
 #pragma once
 
+#include <istream>
 #include <optional>
 #include <string>
 #include <variant>
@@ -43,7 +44,18 @@ struct ScriptLine {
 class ScriptReader {
  public:
   static constexpr long kMaxFrames = 100000000;
+  // Far longer than any line a script needs; a file with no line ends (a device, a file of
+  // NULs) stops at this many bytes instead of filling the memory.
+  static constexpr size_t kMaxLineLength = 4096;
+
   static ScriptLine parse(const std::string& line);
+
+  enum class Read { Line, End, TooLong };
+  // The next line without its newline; TooLong once kMaxLineLength bytes came without one.
+  static Read readLine(std::istream& in, std::string& line);
+
+  // Text from outside as an error line shows it: cut to a readable length, at a character.
+  static std::string excerpt(const std::string& text);
 };
 
 }  // namespace pivora

@@ -25,10 +25,10 @@ void color(JsonWriter& j, Color c) {
 }
 }  // namespace
 
-std::string StateDump::write(const World& world, const std::vector<sdl::Drawn>* drawn) {
-  std::unordered_map<const Renderer*, sdl::ScreenRect> rects;
+std::string StateDump::write(const World& world, const std::vector<Drawn>* drawn) {
+  std::unordered_map<const Renderer*, ScreenRect> rects;
   if (drawn) {
-    for (const sdl::Drawn& d : *drawn) rects.emplace(d.renderer, d.rect);
+    for (const Drawn& d : *drawn) rects.emplace(d.renderer, d.rect);
   }
   JsonWriter j;
   const GameHooks& hooks = GameHooks::instance();
@@ -79,7 +79,7 @@ std::string StateDump::write(const World& world, const std::vector<sdl::Drawn>* 
       shown = s;
     }
     if (auto it = rects.find(shown); shown && it != rects.end()) {
-      const sdl::ScreenRect& r = it->second;
+      const ScreenRect& r = it->second;
       j.key("rect").beginArray().value(r.x).value(r.y).value(r.w).value(r.h).endArray();
     }
     for (const auto& c : o.components()) c->describe(j);

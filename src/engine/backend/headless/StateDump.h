@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/backend/sdl/Placement.h"
+#include "engine/Screen.h"
 
 namespace pivora {
 
@@ -12,9 +12,9 @@ class World;
 
 class StateDump {
  public:
-  // With `drawn` (what the frame draws, as sdl::drawnRects gives it), every object whose
-  // sprite or text is drawn gets its "rect" on the screen.
-  static std::string write(const World& world, const std::vector<sdl::Drawn>* drawn = nullptr);
+  // With `drawn` (what the frame draws, as the desktop backend's drawnRects gives it), every object
+  // whose sprite or text is drawn gets its "rect" on the screen.
+  static std::string write(const World& world, const std::vector<Drawn>* drawn = nullptr);
 };
 
 }  // namespace pivora

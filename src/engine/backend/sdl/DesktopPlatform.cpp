@@ -1,4 +1,5 @@
-// Opens links with xdg-open as a single argument (no shell) and copies shares to the clipboard.
+// Opens links with xdg-open as a single argument (no shell, no inherited files) and copies
+// shares to the clipboard.
 #include "engine/backend/sdl/DesktopPlatform.h"
 
 #include <SDL.h>
@@ -35,6 +36,9 @@ void DesktopPlatform::doOpenUrl(const std::string& url) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+  // The opener (and the browser it may start) gets none of the game's files: the script, the
+  // fonts, the settings lock that would keep the folder taken after the game has gone.
+  posix_spawn_file_actions_addclosefrom_np(&actions, 3);
   pid_t pid = 0;
   int rc = posix_spawnp(&pid, prog.c_str(), &actions, nullptr, argv, environ);
   posix_spawn_file_actions_destroy(&actions);

@@ -7,6 +7,7 @@
 
 #include "engine/Drawing.h"
 #include "engine/Math.h"
+#include "engine/Screen.h"
 #include "engine/backend/sdl/TextRenderer.h"
 
 namespace pivora {
@@ -16,12 +17,7 @@ class World;
 
 namespace pivora::sdl {
 
-// A rectangle in output pixels, origin top-left, y down.
-struct ScreenRect {
-  float x = 0, y = 0, w = 0, h = 0;
-  float right() const { return x + w; }
-  float bottom() const { return y + h; }
-};
+using pivora::ScreenRect;
 
 // The world's screen inside an output of another size: scaled to fit and centred. Every backend
 // keeps its screen the shape of its output, so this fills the output; a shot of another shape
@@ -88,10 +84,7 @@ TextPlacement placeText(const TextMesh& text, const View& view, int pixelSize, T
 // renderer draws nothing this frame.
 std::optional<ScreenRect> drawnRect(const Renderer& renderer, const View& view, TextRenderer& text);
 
-struct Drawn {
-  const Renderer* renderer;
-  ScreenRect rect;
-};
+using pivora::Drawn;
 // What the world draws on an output of outW x outH, in draw order, with each rectangle.
 std::vector<Drawn> drawnRects(const World& world, int outW, int outH, TextRenderer& text);
 

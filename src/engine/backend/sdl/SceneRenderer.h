@@ -1,4 +1,5 @@
-// Draws a world's sprites and texts through an SDL renderer, GPU or software.
+// Draws a world's sprites and texts through an SDL renderer, GPU or software, keeping the
+// textures it made while they are drawn.
 #pragma once
 
 #include <SDL.h>
@@ -9,12 +10,15 @@
 #include <set>
 #include <string>
 #include <tuple>
-#include <unordered_map>
+#include <utility>
 
 #include "engine/Drawing.h"
 #include "engine/backend/sdl/ArtKit.h"
+#include "engine/backend/sdl/NineSlice.h"
+#include "engine/backend/sdl/Notice.h"
 #include "engine/backend/sdl/Placement.h"
 #include "engine/backend/sdl/TextRenderer.h"
+#include "engine/backend/sdl/TextureCache.h"
 
 namespace pivora {
 class World;
@@ -37,8 +41,8 @@ class SceneRenderer : public TextMeasurer {
   // A fingerprint of everything the next draw would show; equal fingerprints draw equal pictures,
   // so the window can skip drawing and presenting a frame that would not change.
   uint64_t signature(const World& world, int outputWidth, int outputHeight) const;
-  bool noticeShowing(double now) const { return !notice_.empty() && now < noticeUntil_; }
-  double noticeEnds() const { return noticeUntil_; }
+  bool noticeShowing(double now) const { return notice_.showing(now); }
+  double noticeEnds() const { return notice_.ends(); }
   // A short notice over the game (the share target's "copied" note).
   void showNotice(const std::string& text, double seconds, double now);
 
@@ -46,19 +50,22 @@ class SceneRenderer : public TextMeasurer {
 
   ArtKit& art() { return art_; }
   TextRenderer& text();
-  size_t textureCount() const { return spriteTextures_.size() + textTextures_.size(); }
-  size_t textureBytes() const;
-  // What the textures not drawn in the latest frame may take together (they are kept in case
-  // they come back, as a popup or a zooming tile does).
-  static constexpr size_t kSpareTextureBytes = 1024 * 1024;
+  size_t textureCount() const { return sprites_.size() + texts_.size(); }
+  size_t textureBytes() const { return sprites_.bytes() + sliced_.bytes() + texts_.bytes(); }
   // Lets every cached texture go (the renderer lost them with its device).
   void dropTextures();
+  // What the textures not drawn in the latest frame may hold together (they are kept in case
+  // they come back, as a popup or a zooming tile does).
+  static constexpr size_t kSpareTextureBytes = 1024 * 1024;
 
  private:
-  struct TextureDeleter {
-    void operator()(SDL_Texture* t) const noexcept { SDL_DestroyTexture(t); }
+  // A sprite's picture: shape name, pixel size, quarter turns and tint.
+  using SpriteKey = std::tuple<std::string, int, int, int, Uint32>;
+  struct SpriteTexture {
+    TexturePtr texture;
+    long lastUsed = 0;
+    size_t bytes = 0;
   };
-  using TexturePtr = std::unique_ptr<SDL_Texture, TextureDeleter>;
   struct TextKey {
     std::string text;
     TextStyle style;
@@ -74,60 +81,37 @@ class SceneRenderer : public TextMeasurer {
     size_t bytes = 0;
   };
 
-  struct SpriteTexture {
-    TexturePtr texture;
-    long lastUsed = 0;
-    size_t bytes = 0;
-  };
   SDL_Texture* spriteTexture(const std::string& name, int w, int h, int quarter, Uint32 tint);
-  // A picture kept as its four corners, the four edge profiles and a plain middle.
-  struct Sliced {
-    TexturePtr texture;  // (2 cx + 1) x (2 cy + 1): corners, one middle column and row
-    int cx = 0, cy = 0;
-    Uint8 centreAlpha = 0;
-    long lastUsed = 0;
-    size_t bytes = 0;
-  };
-  Sliced* slicedTexture(const std::string& name, int w, int h, Uint32 tint);
-  void drawSliced(const Sliced& sliced, Uint32 tint, int left, int top, int w, int h);
-  // Lets go of textures not drawn for a while, and of the oldest undrawn ones at once when
-  // together they pass kSpareTextureBytes.
-  void trimTextures();
-  size_t spareTextureBytes() const;
-  std::map<std::tuple<std::string, int, int, int, Uint32>, Sliced> sliced_;
+  NineSlice* slicedTexture(const std::string& name, int w, int h, Uint32 tint);
   TextTexture* textTexture(const std::string& text, const TextStyle& style);
   void drawSprite(const SpriteRenderer& s, const View& view);
   void drawText(const TextMesh& t, const View& view);
-  void drawNotice(const Viewport& vp);
+  // Lets go of textures not drawn for a while, and of the longest undrawn ones at once when
+  // together they hold more than kSpareTextureBytes.
+  void evictUnused();
+  size_t spareTextureBytes() const;
 
-  // Whether what `key` draws changed size since the last frame (it is being zoomed).
-  bool sizeChanged(const void* key, float size);
+  // Whether what an object's sprite or text draws changed size since the last frame (it is being
+  // zoomed). Keyed by the object's serial, never reused, rather than by an address a new object
+  // may be given once the old one is gone.
+  using SizeKey = std::pair<long, bool>;  // serial, text
+  bool sizeChanged(const SizeKey& key, float size);
   struct SizeSeen {
     float size;
     long frame;
   };
-  std::unordered_map<const void*, SizeSeen> lastSize_;
+  std::map<SizeKey, SizeSeen> lastSize_;
   SDL_Renderer* renderer_;
   LogSink errors_;
   ArtKit art_;
   std::unique_ptr<TextRenderer> text_;
-  std::map<std::tuple<std::string, int, int, int, Uint32>, SpriteTexture> spriteTextures_;
+  FrameCache<SpriteKey, SpriteTexture> sprites_;
+  FrameCache<SpriteKey, NineSlice> sliced_;
+  FrameCache<TextKey, TextTexture> texts_;
   std::set<std::string> reportedSprites_;
-  std::map<TextKey, TextTexture> textTextures_;
   long frame_ = 0;
-  std::string notice_;
-  double noticeUntil_ = 0;
+  Notice notice_;
   double now_ = 0;
 };
-
-// Writes a surface as a PNG file.
-bool savePng(SDL_Surface* surface, const std::string& file, std::string* error);
-
-// Renders the world once with the software renderer into a new surface of its own.
-SurfacePtr drawWorldSurface(const World& world, int width, int height, std::string* error);
-
-// Renders the world once with the software renderer and writes a PNG of `width` x `height`.
-bool writeWorldPng(const World& world, int width, int height, const std::string& file,
-                   std::string* error);
 
 }  // namespace pivora::sdl

@@ -14,6 +14,7 @@
 
 #include "engine/Log.h"
 #include "engine/World.h"
+#include "engine/backend/sdl/ShotWriter.h"
 #include "engine/backend/sdl/WindowBackground.h"
 
 namespace pivora::sdl {
@@ -85,7 +86,7 @@ SdlApp::SdlApp(const WindowOptions& options) : options_(options) {
   auto fontLines = std::make_shared<FontLines>();
   std::future<std::unique_ptr<TextRenderer>> fonts = std::async(std::launch::async, [fontLines] {
     leaveQuitSignalsToMainThread();
-    return std::make_unique<TextRenderer>([fontLines](const std::string& line) {
+    auto text = std::make_unique<TextRenderer>([fontLines](const std::string& line) {
       std::lock_guard<std::mutex> lock(fontLines->mutex);
       if (fontLines->direct) {
         Log::error(line);
@@ -93,6 +94,8 @@ SdlApp::SdlApp(const WindowOptions& options) : options_(options) {
         fontLines->lines.push_back(line);
       }
     });
+    SDL_TLSCleanup();  // as for the sound thread below
+    return text;
   });
   struct JoinFonts {
     std::future<std::unique_ptr<TextRenderer>>& f;
@@ -193,6 +196,9 @@ SdlApp::SdlApp(const WindowOptions& options) : options_(options) {
         e.type = wake;
         SDL_PushEvent(&e);
       }
+      // SDL keeps a thread's error text in storage it frees only for threads it started
+      // itself; this one is not, so it is freed here, before the thread ends.
+      SDL_TLSCleanup();
       return audio;
     });
   }

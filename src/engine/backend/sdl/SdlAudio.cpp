@@ -82,10 +82,20 @@ void SdlAudio::prepareClips() {
   if (!ok()) return;
   for (const std::string& name : Synth::names()) {
     if (Synth::streams(name))
-      Synth::stream(name, true);  // the first stream does the one slow pass
+      music(name);
     else
       clip(name);
   }
+}
+
+std::unique_ptr<PcmStream> SdlAudio::stream(const std::string& name, bool loop) {
+  return Synth::streams(name) ? Music::play(music(name), loop) : nullptr;
+}
+
+std::shared_ptr<const Music> SdlAudio::music(const std::string& name) {
+  auto it = music_.find(name);
+  if (it == music_.end()) it = music_.emplace(name, Music::make(name)).first;
+  return it->second;
 }
 
 const PcmClip* SdlAudio::clip(const std::string& name) {
@@ -102,7 +112,7 @@ const PcmClip* SdlAudio::clip(const std::string& name) {
 
 void SdlAudio::playOneShot(const AudioSource&, const std::string& name, float volume) {
   if (!ok()) return;
-  std::unique_ptr<PcmStream> stream = Synth::stream(name, false);
+  std::unique_ptr<PcmStream> stream = this->stream(name, false);
   const PcmClip* c = stream ? nullptr : clip(name);
   if (!stream && !c) return;
   SDL_LockAudioDevice(device_);
@@ -116,7 +126,7 @@ void SdlAudio::playOneShot(const AudioSource&, const std::string& name, float vo
 void SdlAudio::play(const AudioSource& source) {
   if (!ok()) return;
   // Made before the lock is taken: the device's callback waits while the lock is held.
-  std::unique_ptr<PcmStream> stream = Synth::stream(source.clip, source.loop);
+  std::unique_ptr<PcmStream> stream = this->stream(source.clip, source.loop);
   const PcmClip* c = stream ? nullptr : clip(source.clip);
   SDL_LockAudioDevice(device_);
   mixer_.stop(&source);

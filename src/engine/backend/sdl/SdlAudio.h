@@ -38,6 +38,9 @@ class SdlAudio : public AudioBackend {
   static void callback(void* self, Uint8* stream, int bytes);
   // The clip of a name that is not streamed, made on first use; null for an unknown one.
   const PcmClip* clip(const std::string& name);
+  // A score made ready on first use (the one slow pass), and a stream of it.
+  std::shared_ptr<const Music> music(const std::string& name);
+  std::unique_ptr<PcmStream> stream(const std::string& name, bool loop);
   void note(bool error, const std::string& text);
 
   SDL_AudioDeviceID device_ = 0;
@@ -45,6 +48,7 @@ class SdlAudio : public AudioBackend {
   std::vector<std::pair<bool, std::string>> pending_;
   // A clip stays where it is while others are added: the mixer's voices point at it.
   std::map<std::string, std::unique_ptr<PcmClip>> clips_;
+  std::map<std::string, std::shared_ptr<const Music>> music_;
   Mixer mixer_;  // touched only under the device's lock, which the callback holds
 };
 

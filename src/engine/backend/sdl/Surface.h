@@ -1,5 +1,5 @@
-// Owning handle for SDL surfaces and the one pixel format the art kit and the text renderer
-// produce.
+// Owning handle for SDL surfaces, the one pixel format the art kit and the text renderer
+// produce, and the turns and tints made of it.
 #pragma once
 
 #include <SDL.h>
@@ -26,5 +26,13 @@ SurfacePtr makeMaskSurface(int width, int height);
 
 // Alpha byte of pixel (x, y) of a mask surface; 0 outside the surface.
 Uint8 maskAlpha(const SDL_Surface* surface, int x, int y);
+
+// A mask turned by quarter turns counter-clockwise, as seen on screen.
+SurfacePtr rotateQuarter(SDL_Surface* mask, int quarters);
+
+// The mask coloured in with `rgba` (0xRRGGBBAA): straight alpha in the renderers' native 32-bit
+// layout (ARGB8888). A texture that needs no colour or alpha modulation takes the software
+// renderer's fast blending path.
+SurfacePtr tintMask(SDL_Surface* mask, Uint32 rgba);
 
 }  // namespace pivora::sdl

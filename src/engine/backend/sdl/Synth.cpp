@@ -1,6 +1,6 @@
-// The synthesis: damped modes for the effects; wavetable voices, a wrapped note timeline and
-// pre-rolled effects for a music loop that is periodic over its length, made a block at a time
-// as it plays.
+// The synthesis of the installed clips: damped modes for a strike; wavetable voices, a wrapped
+// note timeline and pre-rolled effects for a score, so that its loop is periodic over its
+// length, made a block at a time as it plays.
 #include "engine/backend/sdl/Synth.h"
 
 #include <algorithm>
@@ -46,21 +46,14 @@ PcmClip toClip(const std::vector<float>& left, const std::vector<float>& right, 
   return clip;
 }
 
-struct Mode {
-  double hz;
-  double amplitude;
-  double decaySeconds;  // time constant of the exponential decay
-};
-
-// A struck object: damped sine modes with a brief upward pitch bend at the strike, a short
-// noise transient, a raised-cosine attack and a cosine fade to exact silence at the end.
-PcmClip struck(double seconds, const std::vector<Mode>& modes, double attack, double fade,
-               double bend, double noise, uint64_t seed, float peak) {
+PcmClip struck(const sound::Strike& strike) {
+  const double seconds = strike.seconds, attack = strike.attackSeconds, fade = strike.fadeSeconds;
+  const double bend = strike.bend, noise = strike.noise;
   const auto n = static_cast<size_t>(seconds * kRate);
   std::vector<float> mono(n, 0.0f);
-  Lcg rng{seed};
+  Lcg rng{strike.seed};
   float lowpassed = 0.0f;
-  for (const Mode& m : modes) {
+  for (const sound::Mode& m : strike.modes) {
     double phase = 0.0;
     for (size_t i = 0; i < n; ++i) {
       const double t = static_cast<double>(i) / kRate;
@@ -79,20 +72,7 @@ PcmClip struck(double seconds, const std::vector<Mode>& modes, double attack, do
       env *= 0.5 - 0.5 * std::cos(kTwoPi * 0.5 * std::max(0.0, untilEnd - 1.0 / kRate) / fade);
     mono[i] *= static_cast<float>(env);
   }
-  return toClip(mono, mono, peak);
-}
-
-PcmClip makeDisc() {
-  // A small wooden block: low body mode and three stiffer, faster-dying upper modes.
-  return struck(
-      0.110,
-      {{520.0, 1.0, 0.030}, {1330.0, 0.45, 0.018}, {2450.0, 0.22, 0.010}, {3900.0, 0.10, 0.006}},
-      0.0015, 0.015, 0.06, 0.25, 0x5eed0001, 0.70f);
-}
-
-PcmClip makeButton() {
-  return struck(0.050, {{1650.0, 1.0, 0.008}, {3300.0, 0.30, 0.004}, {820.0, 0.35, 0.012}}, 0.0007,
-                0.010, 0.03, 0.15, 0x5eed0002, 0.50f);
+  return toClip(mono, mono, strike.peak);
 }
 
 // ---- Music ----
@@ -111,7 +91,7 @@ constexpr int kTableSize = 1 << kTableBits;
 // distortion near -56 dB, far below the soft pads and the reverb.
 struct Wavetable {
   std::array<float, kTableSize> v{};
-  explicit Wavetable(std::initializer_list<float> harmonics) {
+  explicit Wavetable(const std::vector<float>& harmonics) {
     for (int i = 0; i < kTableSize; ++i) {
       double s = 0.0;
       int h = 1;
@@ -143,39 +123,6 @@ Envelope envelope(double attack, double hold, double release) {
           static_cast<float>(release * kInnerRate)};
 }
 
-// The music's score, in seconds: 60 beats a minute, 4 beats a bar, 2 bars a chord.
-constexpr double kBeat = 1.0;
-constexpr double kChordSeconds = 8.0 * kBeat;
-constexpr int kChordCount = 4;
-
-struct Chord {
-  int bass;
-  std::array<int, 4> pad;     // MIDI notes, voiced close for smooth motion between chords
-  std::array<int, 4> strong;  // melody notes that sit well on a strong beat
-};
-// C add9, A minor 7, F major 7, G 6 (all inside C major, so the C pentatonic melody fits all).
-constexpr std::array<Chord, kChordCount> kChords = {{
-    {48, {55, 60, 62, 64}, {72, 76, 79, 84}},
-    {45, {57, 60, 64, 67}, {69, 72, 76, 81}},
-    {41, {57, 60, 64, 65}, {69, 72, 81, 84}},
-    {43, {55, 59, 62, 64}, {67, 74, 79, 76}},
-}};
-constexpr std::array<int, 8> kPentatonic = {67, 69, 72, 74,
-                                            76, 79, 81, 84};  // G4..C6 of C major pentatonic
-
-struct NoteOn {
-  double start;
-  double length;
-};
-// Rhythms of the eight bars (beat offsets and lengths); bars 4 and 8 close a phrase on a long note.
-const std::array<std::vector<NoteOn>, 4> kRhythms = {{
-    {{0.0, 1.5}, {1.5, 0.5}, {2.0, 2.0}},
-    {{0.0, 1.0}, {1.0, 1.0}, {2.0, 1.5}, {3.5, 0.5}},
-    {{0.0, 2.0}, {2.5, 0.5}, {3.0, 1.0}},
-    {{0.0, 3.0}},
-}};
-constexpr std::array<int, 8> kBarRhythm = {0, 1, 0, 3, 2, 1, 2, 3};
-
 // Where a note of `total` samples starting at `start` sounds inside the stretch [from, from + n)
 // of the loop, taken modulo the loop's length (a tail that runs past the end comes in again at
 // the start, which makes the whole loop periodic): calls span(offset into the note, index into
@@ -200,59 +147,69 @@ struct BellNote {
   float amp;
 };
 
-// The loop's voices and notes, made once: any stretch of the loop is worked out from them.
-struct Score {
-  size_t length = static_cast<size_t>(Synth::kMusicSeconds * kInnerRate);
-  Wavetable pad{1.0f, 0.42f, 0.20f, 0.10f, 0.05f, 0.02f};
-  Wavetable bass{1.0f, 0.30f, 0.08f};
-  Wavetable bell{1.0f, 0.12f, 0.06f, 0.18f, 0.0f, 0.04f};
+// A score's voices and notes: any stretch of its loop is worked out from them.
+struct Voices {
+  size_t length;
+  Wavetable pad, bass, bell;
+  double chordSeconds;
+  std::vector<sound::Chord> chords;
   std::vector<BellNote> bells;
 
-  Score() {
-    // The melody walks the pentatonic scale by small steps; the first note of every bar lands
-    // on the nearest note that suits the chord.
-    Lcg rng{0x5eed0003};
-    int index = 4;  // E5
-    for (int bar = 0; bar < 8; ++bar) {
-      const Chord& chord = kChords[static_cast<size_t>(bar / 2)];
-      for (const NoteOn& note :
-           kRhythms[static_cast<size_t>(kBarRhythm[static_cast<size_t>(bar)])]) {
+  explicit Voices(const sound::Score& score)
+      : length(static_cast<size_t>(score.seconds() * kInnerRate)),
+        pad(score.pad),
+        bass(score.bass),
+        bell(score.bell),
+        chordSeconds(score.barsPerChord * score.beatsPerBar * score.beatSeconds),
+        chords(score.chords) {
+    // The melody walks the scale by small steps; the first note of every bar lands on the
+    // nearest note that suits the chord.
+    const std::vector<int>& scale = score.scale;
+    const double beat = score.beatSeconds;
+    Lcg rng{score.seed};
+    int index = score.firstNote;
+    const int bars = static_cast<int>(score.chords.size()) * score.barsPerChord;
+    for (int bar = 0; bar < bars; ++bar) {
+      const sound::Chord& chord = score.chords[static_cast<size_t>(bar / score.barsPerChord)];
+      const auto& rhythm = score.rhythms[static_cast<size_t>(
+          score.barRhythms[static_cast<size_t>(bar) % score.barRhythms.size()])];
+      for (const sound::NoteOn& note : rhythm) {
         if (note.start == 0.0) {
           int best = index, bestDistance = 99;
-          for (int i = 0; i < static_cast<int>(kPentatonic.size()); ++i)
+          for (int i = 0; i < static_cast<int>(scale.size()); ++i)
             for (int tone : chord.strong)
-              if (kPentatonic[static_cast<size_t>(i)] == tone &&
-                  std::abs(i - index) < bestDistance) {
+              if (scale[static_cast<size_t>(i)] == tone && std::abs(i - index) < bestDistance) {
                 bestDistance = std::abs(i - index);
                 best = i;
               }
           index = best;
         } else {
-          static constexpr int kSteps[] = {-2, -1, -1, 1, 1, 2};
-          index =
-              std::clamp(index + kSteps[rng.below(6)], 0, static_cast<int>(kPentatonic.size()) - 1);
+          const int step =
+              score.steps[static_cast<size_t>(rng.below(static_cast<int>(score.steps.size())))];
+          index = std::clamp(index + step, 0, static_cast<int>(scale.size()) - 1);
         }
-        const double start = bar * 4.0 * kBeat + note.start * kBeat;
-        const double ring = std::min(note.length * kBeat + 1.4, 3.2);
+        const double start =
+            bar * static_cast<double>(score.beatsPerBar) * beat + note.start * beat;
+        const double ring = std::min(note.length * beat + 1.4, 3.2);
         const float velocity = 0.13f + 0.03f * rng.uniform();
-        bells.push_back({midiHz(kPentatonic[static_cast<size_t>(index)]), start, ring, velocity});
+        bells.push_back({midiHz(scale[static_cast<size_t>(index)]), start, ring, velocity});
       }
     }
   }
 
   // Adds the dry voices of the stretch [from, from + n) into the three buffers.
   void render(size_t from, size_t n, float* left, float* right, float* melody) const {
-    for (int c = 0; c < kChordCount; ++c)
-      addChord(kChords[static_cast<size_t>(c)], c * kChordSeconds, from, n, left, right);
+    for (size_t c = 0; c < chords.size(); ++c)
+      addChord(chords[c], static_cast<double>(c) * chordSeconds, from, n, left, right);
     for (const BellNote& b : bells) addBell(b, from, n, melody);
   }
 
   // One chord: four pad notes, alternately leaning left and right, and the low root. Each pad
   // note is two oscillators 8 cents apart, whose slow beating gives the pad its motion.
-  void addChord(const Chord& chord, double start, size_t from, size_t n, float* left,
+  void addChord(const sound::Chord& chord, double start, size_t from, size_t n, float* left,
                 float* right) const {
-    const Envelope padEnv = envelope(2.2, kChordSeconds, 3.0),
-                   bassEnv = envelope(0.25, kChordSeconds - 0.5, 1.8);
+    const Envelope padEnv = envelope(2.2, chordSeconds, 3.0),
+                   bassEnv = envelope(0.25, chordSeconds - 0.5, 1.8);
     constexpr float kPadAmp = 0.055f, kBassAmp = 0.16f;
     std::array<uint32_t, 8> phase0{}, step{};
     for (size_t v = 0; v < 4; ++v) {
@@ -355,8 +312,10 @@ struct Allpass {
 // The melody's ping-pong delay (three quarters of a beat) and a small reverb on everything:
 // two combs and an allpass a side, Freeverb's delay times (its 44.1 kHz lengths halved).
 struct Effects {
-  DelayLine pingL{static_cast<size_t>(0.75 * kBeat * kInnerRate)},
-      pingR{static_cast<size_t>(0.75 * kBeat * kInnerRate)};
+  explicit Effects(double beat)
+      : pingL(static_cast<size_t>(0.75 * beat * kInnerRate)),
+        pingR(static_cast<size_t>(0.75 * beat * kInnerRate)) {}
+  DelayLine pingL, pingR;
   float pingDamp = 0.0f;
   Comb combL1{558, 0.80f, 0.35f}, combL2{638, 0.80f, 0.35f}, combR1{594, 0.80f, 0.35f},
       combR2{678, 0.80f, 0.35f};
@@ -377,55 +336,73 @@ struct Effects {
   }
 };
 
-// The music as it plays: the score's stretches a block at a time through the effects, doubled
-// to the output rate by linear interpolation (interpolation never exceeds its end points, so
-// the inner peak is the output's peak).
+constexpr size_t kBlock = 512;  // inner samples made at a time
+
+// Renders the stretch [from, from + n) (n at most kBlock) of the voices through the effects,
+// into `out` as left and right pairs when given; its largest magnitude.
+float wet(const Voices& voices, Effects& effects, size_t from, size_t n, float* out) {
+  std::array<float, kBlock> l{}, r{}, m{};
+  voices.render(from % voices.length, n, l.data(), r.data(), m.data());
+  float maxAbs = 0.0f;
+  for (size_t j = 0; j < n; ++j) {
+    float ol, orr;
+    effects.process(l[j], r[j], m[j], ol, orr);
+    maxAbs = std::max({maxAbs, std::fabs(ol), std::fabs(orr)});
+    if (out) {
+      out[2 * j] = ol;
+      out[2 * j + 1] = orr;
+    }
+  }
+  return maxAbs;
+}
+
+}  // namespace
+
+struct Music::Prepared {
+  Voices voices;
+  Effects effects;  // as at the loop's start
+  float gain = 1.0f;
+
+  explicit Prepared(const sound::Score& score) : voices(score), effects(score.beatSeconds) {
+    // Pre-roll the effects over the loop's last seconds so that their state at the start
+    // equals their state at the end (the echo and the reverb have faded below -70 dB in that
+    // time), then measure the loop's peak from there.
+    const size_t n = voices.length;
+    const size_t preroll = std::min(n, static_cast<size_t>(7.0 * kInnerRate));
+    for (size_t done = 0; done < preroll; done += kBlock)
+      wet(voices, effects, n - preroll + done, std::min(kBlock, preroll - done), nullptr);
+    Effects pass = effects;
+    float maxAbs = 1e-9f;
+    for (size_t at = 0; at < n; at += kBlock)
+      maxAbs = std::max(maxAbs, wet(voices, pass, at, std::min(kBlock, n - at), nullptr));
+    gain = score.peak / maxAbs * 32767.0f;
+  }
+};
+
+namespace {
+
+// The loop as it plays: blocks of it through the effects, doubled to the output rate by linear
+// interpolation (which never exceeds its end points, so the inner peak is the output's peak).
+// The effects carry on from one time round to the next instead of starting again from their
+// pre-rolled state: the same loop, to within the last bits.
 class MusicStream final : public PcmStream {
  public:
-  static constexpr size_t kBlock = 512;  // inner samples made at a time
-
-  // What every stream starts from: the effects pre-rolled over the loop's last seconds, so
-  // that their state at the start equals their state at the end (the echo and the reverb have
-  // faded below -70 dB in that time), and the gain that brings the loop's peak to 0.45 of
-  // full scale, found by one pass over the loop.
-  struct Start {
-    Score score;
-    Effects effects;
-    float gain = 1.0f;
-    Start() {
-      const auto preroll = static_cast<size_t>(7.0 * kInnerRate);
-      MusicStream warm(*this, false);
-      for (size_t done = 0; done < preroll; done += kBlock)
-        warm.runEffects(score.length - preroll + done, std::min(kBlock, preroll - done), nullptr);
-      effects = warm.effects_;
-      MusicStream pass(*this, false);
-      float maxAbs = 1e-9f;
-      for (size_t at = 0; at < score.length; at += kBlock)
-        maxAbs =
-            std::max(maxAbs, pass.runEffects(at, std::min(kBlock, score.length - at), nullptr));
-      gain = 0.45f / maxAbs * 32767.0f;
-    }
-  };
-  static const Start& start() {
-    static const Start made;  // the first stream makes it, on whichever thread asks first
-    return made;
-  }
-
-  MusicStream(const Start& start, bool loop)
-      : start_(start), effects_(start.effects), loop_(loop) {}
+  MusicStream(std::shared_ptr<const Music> music, const Music::Prepared& prepared, bool loop)
+      : music_(std::move(music)), prepared_(prepared), effects_(prepared.effects), loop_(loop) {}
 
   size_t read(int16_t* out, size_t frames) override {
-    const size_t length = start_.score.length;
+    const size_t length = prepared_.voices.length;
     size_t done = 0;
     while (done < frames) {
       if (!loop_ && made_ >= 2 * length) break;
       if (at_ == filled_) refill();
       // Each inner sample gives two output frames: itself, then the way to the next one.
       const float l = left_[at_], r = right_[at_];
-      const float nl = left_[at_ + 1], nr = right_[at_ + 1];
       const bool second = made_ % 2 == 1;
-      out[2 * done] = toSample((second ? 0.5f * (l + nl) : l) * start_.gain);
-      out[2 * done + 1] = toSample((second ? 0.5f * (r + nr) : r) * start_.gain);
+      const float ol = second ? 0.5f * (l + left_[at_ + 1]) : l;
+      const float orr = second ? 0.5f * (r + right_[at_ + 1]) : r;
+      out[2 * done] = toSample(ol * prepared_.gain);
+      out[2 * done + 1] = toSample(orr * prepared_.gain);
       if (second) ++at_;
       ++made_;
       ++done;
@@ -434,85 +411,82 @@ class MusicStream final : public PcmStream {
   }
 
  private:
-  // Renders the stretch [from, from + n) through the effects into the buffers (when given)
-  // and returns its largest magnitude.
-  float runEffects(size_t from, size_t n, float* out) {
-    std::array<float, kBlock> l{}, r{}, m{};
-    start_.score.render(from % start_.score.length, n, l.data(), r.data(), m.data());
-    float maxAbs = 0.0f;
-    for (size_t j = 0; j < n; ++j) {
-      float ol, orr;
-      effects_.process(l[j], r[j], m[j], ol, orr);
-      maxAbs = std::max({maxAbs, std::fabs(ol), std::fabs(orr)});
-      if (out) {
-        out[2 * j] = ol;
-        out[2 * j + 1] = orr;
-      }
-    }
-    return maxAbs;
-  }
-
-  // The next block, with the sample after it kept too (the last output frame leans on it).
+  // The next block, with the sample after it made too (the last frame of the block leans on
+  // it).
   void refill() {
-    std::array<float, 2 * kBlock> wet{};
+    std::array<float, 2 * kBlock> block{};
     if (filled_ > 0) {
       left_[0] = left_[filled_];
       right_[0] = right_[filled_];
     } else {
-      runEffects(next_, 1, wet.data());
-      left_[0] = wet[0];
-      right_[0] = wet[1];
+      wet(prepared_.voices, effects_, next_, 1, block.data());
+      left_[0] = block[0];
+      right_[0] = block[1];
       next_ = 1;
     }
-    runEffects(next_, kBlock, wet.data());
+    wet(prepared_.voices, effects_, next_, kBlock, block.data());
     for (size_t j = 0; j < kBlock; ++j) {
-      left_[j + 1] = wet[2 * j];
-      right_[j + 1] = wet[2 * j + 1];
+      left_[j + 1] = block[2 * j];
+      right_[j + 1] = block[2 * j + 1];
     }
-    next_ = (next_ + kBlock) % start_.score.length;
+    next_ = (next_ + kBlock) % prepared_.voices.length;
     filled_ = kBlock;
     at_ = 0;
   }
 
-  const Start& start_;
+  std::shared_ptr<const Music> music_;  // keeps `prepared_` alive
+  const Music::Prepared& prepared_;
   Effects effects_;
   bool loop_;
   std::array<float, kBlock + 1> left_{}, right_{};
-  size_t filled_ = 0, at_ = 0;  // samples in the buffers beyond the first, and the one playing
-  size_t next_ = 0;             // the loop's inner sample to render next
-  size_t made_ = 0;             // output frames written so far
+  size_t filled_ = 0, at_ = 0;  // samples in the buffers after the first, and the one playing
+  size_t next_ = 0;             // the loop's inner sample to make next
+  size_t made_ = 0;             // output frames written
 };
-
-PcmClip makeMusic() {
-  MusicStream stream(MusicStream::start(), false);
-  PcmClip clip{kRate, Synth::kChannels, {}};
-  clip.samples.resize(2 * 2 * MusicStream::start().score.length);
-  clip.samples.resize(2 * stream.read(clip.samples.data(), clip.samples.size() / 2));
-  return clip;
-}
-
-constexpr std::string_view kNames[] = {"disc", "button", "music"};
 
 }  // namespace
 
-std::unique_ptr<PcmStream> Synth::stream(std::string_view name, bool loop) {
-  if (name == "music") return std::make_unique<MusicStream>(MusicStream::start(), loop);
-  return nullptr;
+Music::Music(std::unique_ptr<Prepared> prepared) : prepared_(std::move(prepared)) {}
+Music::~Music() = default;
+
+std::shared_ptr<const Music> Music::make(std::string_view name) {
+  const sound::Clip* clip = sound::Clips::find(name);
+  const auto* score = clip ? std::get_if<sound::Score>(&clip->sound) : nullptr;
+  if (!score) return nullptr;
+  return std::make_shared<const Music>(std::make_unique<Prepared>(*score));
 }
 
-bool Synth::streams(std::string_view name) { return name == "music"; }
+std::unique_ptr<PcmStream> Music::play(std::shared_ptr<const Music> music, bool loop) {
+  if (!music) return nullptr;
+  const Prepared& prepared = *music->prepared_;
+  return std::make_unique<MusicStream>(std::move(music), prepared, loop);
+}
+
+size_t Music::frames() const { return 2 * prepared_->voices.length; }
 
 PcmClip Synth::make(std::string_view name) {
-  if (name == "disc") return makeDisc();
-  if (name == "button") return makeButton();
-  if (name == "music") return makeMusic();
-  return {};
+  const sound::Clip* clip = sound::Clips::find(name);
+  if (!clip) return {};
+  if (const auto* strike = std::get_if<sound::Strike>(&clip->sound)) return struck(*strike);
+  std::shared_ptr<const Music> music = Music::make(name);
+  const size_t frames = music->frames();
+  std::unique_ptr<PcmStream> once = Music::play(std::move(music), false);
+  PcmClip pcm{kRate, kChannels, std::vector<int16_t>(2 * frames)};
+  pcm.samples.resize(2 * once->read(pcm.samples.data(), frames));
+  return pcm;
 }
 
-bool Synth::has(std::string_view name) {
-  return std::find(std::begin(kNames), std::end(kNames), name) != std::end(kNames);
+bool Synth::streams(std::string_view name) {
+  const sound::Clip* clip = sound::Clips::find(name);
+  return clip && std::holds_alternative<sound::Score>(clip->sound);
 }
 
-std::vector<std::string> Synth::names() { return {std::begin(kNames), std::end(kNames)}; }
+bool Synth::has(std::string_view name) { return sound::Clips::find(name) != nullptr; }
+
+std::vector<std::string> Synth::names() {
+  std::vector<std::string> all;
+  for (const sound::Clip& clip : sound::Clips::all()) all.emplace_back(clip.name);
+  return all;
+}
 
 }  // namespace pivora::sdl

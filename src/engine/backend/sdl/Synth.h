@@ -1,5 +1,5 @@
-// Sounds made in code at start-up: the disc turn, the button click and the looping music,
-// as 16-bit stereo PCM ready for the Mixer or any other player.
+// Sounds made in code from the installed clips, as 16-bit stereo PCM ready for the Mixer or
+// any other player: struck clips whole at start-up, music a block at a time as it plays.
 #pragma once
 
 #include <cstddef>
@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/Sounds.h"
 
 namespace pivora::sdl {
 
@@ -33,30 +35,41 @@ class PcmStream {
   virtual size_t read(int16_t* out, size_t frames) = 0;
 };
 
-// The clips, every call the same samples (deterministic):
-//   "disc"    a soft wooden knock of 110 ms: 1.5 ms attack, damped modes, faded to silence
-//   "button"  a soft click of 50 ms
-//   "music"   a calm 32 s loop (60 beats a minute, C - Am - F - G, two bars each): warm pads,
-//             a low root, a pentatonic bell melody, a ping-pong delay and a small reverb; the
-//             loop is periodic, so its last sample runs on into its first without a click
-// The music is best played as a stream (stream()): the whole loop is 5.6 MB of samples, and
-// making it at once needs half as much again. The first stream costs one pass over the loop
-// (tens of milliseconds of one core, bench/bench_synth.cpp) for its loudness; then each block
-// is made as it is played.
+// A score made ready to play (engine/Sounds.h): its voices and notes, the effects pre-rolled
+// over the loop's last seconds and the gain that brings its peak where the score asks, found
+// by one pass over the loop (tens of milliseconds of one core, bench/bench_synth.cpp). Any
+// number of streams play from it, each a few hundred kilobytes at most, where the whole loop
+// of the game's music would be 5.6 MB (and half as much again while it was made).
+class Music {
+ public:
+  // Null unless `name` is an installed score.
+  static std::shared_ptr<const Music> make(std::string_view name);
+  // The loop from its start, once or without end; the stream keeps the music alive.
+  static std::unique_ptr<PcmStream> play(std::shared_ptr<const Music> music, bool loop);
+  size_t frames() const;  // one loop at the output rate
+
+  struct Prepared;
+  explicit Music(std::unique_ptr<Prepared> prepared);
+  ~Music();
+
+ private:
+  std::unique_ptr<Prepared> prepared_;
+};
+
+// The installed clips (engine/Sounds.h) as PCM, every call the same samples (deterministic).
+// A score's loop is periodic: its last sample runs on into its first without a click. A
+// score is better played as a stream (Music); make() renders its whole loop.
 class Synth {
  public:
   static constexpr int kSampleRate = 44100;
   static constexpr int kChannels = 2;
-  static constexpr double kMusicSeconds = 32.0;
 
   // An empty clip (no samples, rate and channels 0) for an unknown name.
   static PcmClip make(std::string_view name);
-  // The sound as a stream, playing once or looping without end; null for a name that is not
-  // made as it plays (streams() says which are). Streams of a name give the same samples.
-  static std::unique_ptr<PcmStream> stream(std::string_view name, bool loop);
+  // Whether the name is a score, which plays as a stream.
   static bool streams(std::string_view name);
   static bool has(std::string_view name);
-  static std::vector<std::string> names();
+  static std::vector<std::string> names();  // every installed clip, in table order
 };
 
 }  // namespace pivora::sdl

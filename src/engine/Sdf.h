@@ -1,5 +1,5 @@
 // A small vector toolkit: signed distances to circles, boxes, polygons, strokes and arcs, and
-// the coverage of a pixel from a distance. The art kit composes its shapes from these.
+// the coverage of a pixel from a distance. The game's shapes are composed of these (engine/Art.h).
 #pragma once
 
 #include <algorithm>
@@ -7,7 +7,7 @@
 #include <initializer_list>
 #include <span>
 
-namespace pivora::sdl::sdf {
+namespace pivora::sdf {
 
 // A point in shape units; y grows downwards as on screen.
 struct Pt {
@@ -123,4 +123,4 @@ inline float softCoverage(float distance, float feather) {
   return t * t * (3.0f - 2.0f * t);
 }
 
-}  // namespace pivora::sdl::sdf
+}  // namespace pivora::sdf
