@@ -43,39 +43,57 @@ std::string displaysTried() {
   return tried;
 }
 
-// The window's input method would read the locale's table of compose sequences (over half a
-// megabyte, several milliseconds) to build text from key sequences; the game takes keys, never
-// typed text. The variable points the reading at an empty file while the display opens. The
-// environment is only changed while no other thread runs, and put back as it was.
-class NoComposeTable {
+// Variables set for the opening of the display only, and put back as they were. The
+// environment is changed while no other thread runs (before the font thread starts and after
+// it is done): reading it on one thread while another writes it is not safe.
+class OpeningEnvironment {
  public:
-  NoComposeTable() {
-    if (const char* v = std::getenv(kName)) saved_ = v, hadOne_ = true;
-    setenv(kName, "/dev/null", 1);
+  OpeningEnvironment() {
+    // The window's input method would read the locale's table of compose sequences (over half
+    // a megabyte, several milliseconds) to build text from key sequences; the game takes keys,
+    // never typed text, so the reading is pointed at an empty file.
+    set("XCOMPOSEFILE", "/dev/null");
+    // With no session bus to be found, SDL's D-Bus client would start one: it forks
+    // dbus-launch, which leaves a bus behind after the game and, forked beside the font
+    // thread, can hang there. The game asks nothing of the bus.
+    const char* bus = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    const bool userBus =
+        isSet(runtime) && access((std::string(runtime) + "/bus").c_str(), F_OK) == 0;
+    if (!isSet(bus) && !userBus) set("DBUS_SESSION_BUS_ADDRESS", "disabled:");
   }
-  ~NoComposeTable() { restore(); }
-  NoComposeTable(const NoComposeTable&) = delete;
-  NoComposeTable& operator=(const NoComposeTable&) = delete;
+  ~OpeningEnvironment() { restore(); }
+  OpeningEnvironment(const OpeningEnvironment&) = delete;
+  OpeningEnvironment& operator=(const OpeningEnvironment&) = delete;
   void restore() {
-    if (restored_) return;
-    restored_ = true;
-    if (hadOne_)
-      setenv(kName, saved_.c_str(), 1);
-    else
-      unsetenv(kName);
+    for (const Saved& v : saved_) {
+      if (v.had)
+        setenv(v.name, v.value.c_str(), 1);
+      else
+        unsetenv(v.name);
+    }
+    saved_.clear();
   }
 
  private:
-  static constexpr const char* kName = "XCOMPOSEFILE";
-  std::string saved_;
-  bool hadOne_ = false, restored_ = false;
+  struct Saved {
+    const char* name;
+    bool had;
+    std::string value;
+  };
+  void set(const char* name, const char* value) {
+    const char* old = std::getenv(name);
+    saved_.push_back({name, old != nullptr, old ? old : ""});
+    setenv(name, value, 1);
+  }
+  std::vector<Saved> saved_;
 };
 
 }  // namespace
 
 SdlApp::SdlApp(const WindowOptions& options) : options_(options) {
   if (const char* r = std::getenv("PIVORA_RENDERER"); r && *r) options_.renderer = r;
-  NoComposeTable noComposeTable;  // before the font thread starts: it reads the environment
+  OpeningEnvironment environment;  // before the font thread starts: it reads the environment
   // Looking the fonts up takes as long as opening the window: do both at once. The font
   // thread's error lines wait for the game's thread.
   struct FontLines {
@@ -174,7 +192,7 @@ SdlApp::SdlApp(const WindowOptions& options) : options_(options) {
   software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   std::unique_ptr<TextRenderer> text = fonts.get();
   // The display is open and the font thread done; the sound thread comes next.
-  noComposeTable.restore();
+  environment.restore();
   {
     std::lock_guard<std::mutex> lock(fontLines->mutex);
     fontLines->direct = true;
