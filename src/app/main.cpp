@@ -225,7 +225,7 @@ int main(int argc, char** argv) {
     pivora::sdl::WindowOptions wo;
     wo.logicalWidth = opt.width;
     wo.logicalHeight = opt.height;
-    wo.icon = pivora::content::buildAppIcon;
+    wo.icon = [](pivora::World& w) { pivora::content::buildAppIcon(w); };
     pivora::sdl::SdlApp app(wo);
     if (!app.ok()) {
       std::cerr << "pivora: cannot open a window (" << app.error()

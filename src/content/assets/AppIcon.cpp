@@ -13,12 +13,13 @@ namespace {
 Color colour(const ThemeColour& c) { return {c.r, c.g, c.b, c.a}; }
 }  // namespace
 
-void buildAppIcon(World& w) {
+void buildAppIcon(World& w, bool opaque) {
   const auto& theme = themes().at(0);
   Object* cam = w.createObject("Main Camera");
   cam->setTag("MainCamera");
   cam->setLocalPosition({0, 0, -10});
-  cam->addComponent<Camera>()->backgroundColor = {0, 0, 0, 0};
+  cam->addComponent<Camera>()->backgroundColor =
+      opaque ? colour(theme[SLOT_SCREEN_BACKGROUND]) : Color{0, 0, 0, 0};
   Object* plate = w.createObject("Plate");
   plate->setLocalPosition({0, 0, 1});
   plate->addComponent<SpriteRenderer>("button_square", Vec2{9.4f, 9.4f},

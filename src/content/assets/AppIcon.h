@@ -4,7 +4,9 @@
 namespace pivora {
 class World;
 namespace content {
-// Builds the icon's camera and sprites in `world`; its screen should be square.
-void buildAppIcon(World& world);
+// Builds the icon's camera and sprites in `world`; its screen should be square. Opaque, the
+// corners show the screen's background instead of nothing (home screens of one phone maker put
+// an icon with see-through corners on black).
+void buildAppIcon(World& world, bool opaque = false);
 }  // namespace content
 }  // namespace pivora

@@ -16,16 +16,6 @@ extern char** environ;
 
 namespace pivora::sdl {
 
-bool DesktopPlatform::allowedLink(const std::string& url) {
-  auto starts = [&](const char* p) { return url.rfind(p, 0) == 0; };
-  if (!(starts("https://") || starts("http://") || starts("mailto:"))) return false;
-  // A control character has no place in a link and could confuse the opener.
-  for (unsigned char c : url) {
-    if (c < 0x20 || c == 0x7F) return false;
-  }
-  return true;
-}
-
 void DesktopPlatform::doOpenUrl(const std::string& url) {
   if (!allowedLink(url)) {
     Log::error("Refusing to open a link that is not a web or mail link: " + url);

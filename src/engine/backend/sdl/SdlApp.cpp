@@ -280,8 +280,14 @@ void SdlApp::syncScreen(World& world) const {
 
 void SdlApp::pollEvents(World& world) {
   syncScreen(world);
+  int w = 1, h = 1;
+  SDL_GetWindowSize(window_, &w, &h);
+  const PointerInput::ToScreen screen = [this, &world](float x, float y) {
+    return toScreen(world, x, y);
+  };
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
+    if (input_.take(e, screen, w, h)) continue;
     switch (e.type) {
       case SDL_QUIT: closed_ = true; break;
       case SDL_WINDOWEVENT:
@@ -292,6 +298,7 @@ void SdlApp::pollEvents(World& world) {
           case SDL_WINDOWEVENT_RESTORED: damage(Damage::Uncovered); break;
           case SDL_WINDOWEVENT_SIZE_CHANGED:
             syncScreen(world);
+            SDL_GetWindowSize(window_, &w, &h);
             damage(Damage::Gone);
             break;
           case SDL_WINDOWEVENT_MAXIMIZED:
@@ -306,117 +313,22 @@ void SdlApp::pollEvents(World& world) {
         scene_->dropTextures();
         damage(Damage::Gone);
         break;
-      case SDL_MOUSEBUTTONDOWN:
-        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || held_)
-          break;
-        primaryIsFinger_ = false;
-        pointer_.push_back({TouchPhase::Began, toScreen(world, static_cast<float>(e.button.x),
-                                                        static_cast<float>(e.button.y))});
-        held_ = true;
-        break;
-      case SDL_MOUSEMOTION:
-        if (e.motion.which == SDL_TOUCH_MOUSEID || !held_ || primaryIsFinger_) break;
-        pointer_.push_back({TouchPhase::Moved, toScreen(world, static_cast<float>(e.motion.x),
-                                                        static_cast<float>(e.motion.y))});
-        break;
-      case SDL_MOUSEBUTTONUP:
-        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !held_ ||
-            primaryIsFinger_)
-          break;
-        pointer_.push_back({TouchPhase::Ended, toScreen(world, static_cast<float>(e.button.x),
-                                                        static_cast<float>(e.button.y))});
-        held_ = false;
-        break;
-      case SDL_FINGERDOWN: {
-        if (held_) break;  // only the first finger is the pointer
-        int w = 1, h = 1;
-        SDL_GetWindowSize(window_, &w, &h);
-        primaryIsFinger_ = true;
-        primaryFinger_ = e.tfinger.fingerId;
-        pointer_.push_back({TouchPhase::Began, toScreen(world, e.tfinger.x * w, e.tfinger.y * h)});
-        held_ = true;
-        break;
-      }
-      case SDL_FINGERMOTION:
-      case SDL_FINGERUP: {
-        if (!held_ || !primaryIsFinger_ || e.tfinger.fingerId != primaryFinger_) break;
-        int w = 1, h = 1;
-        SDL_GetWindowSize(window_, &w, &h);
-        bool up = e.type == SDL_FINGERUP;
-        pointer_.push_back({up ? TouchPhase::Ended : TouchPhase::Moved,
-                            toScreen(world, e.tfinger.x * w, e.tfinger.y * h)});
-        if (up) held_ = false;
-        break;
-      }
-      case SDL_KEYDOWN: {
-        if (e.key.repeat) break;
-        SDL_Keycode k = e.key.keysym.sym;
-        if (k == SDLK_F11) {
+      case SDL_KEYDOWN:
+        if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) {
           bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
           SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-        } else if (k == SDLK_ESCAPE || k == SDLK_AC_BACK) {
-          keys_.push_back(Key::Escape);
-        } else if (k == SDLK_SPACE) {
-          keys_.push_back(Key::Space);
-        } else if (k == SDLK_LEFT) {
-          keys_.push_back(Key::Left);
-        } else if (k == SDLK_RIGHT) {
-          keys_.push_back(Key::Right);
-        } else if (k == SDLK_a) {
-          keys_.push_back(Key::A);
-        } else if (k == SDLK_d) {
-          keys_.push_back(Key::D);
         }
         break;
-      }
       default: break;
     }
   }
-}
-
-InputFrame SdlApp::nextInput(const World&, bool takeEvents) {
-  InputFrame in;
-  if (!takeEvents) {
-    // A frame caught up after a sleep: nothing new happened in it.
-    in.pointerHeld = held_ && pointer_.empty();
-    if (in.pointerHeld) in.touches.push_back({0, TouchPhase::Stationary, pointerPos_});
-    in.pointerPosition = pointerPos_;
-    return in;
-  }
-  in.keysDown.swap(keys_);
-  // One phase of the pointer per frame, so a quick click still shows its press and its
-  // release in two frames, as a tap on a phone does.
-  bool down = false;
-  if (!pointer_.empty()) {
-    PointerEvent ev = pointer_.front();
-    pointer_.pop_front();
-    // Consecutive moves collapse into the latest position.
-    while (ev.phase == TouchPhase::Moved && !pointer_.empty() &&
-           pointer_.front().phase == TouchPhase::Moved) {
-      ev = pointer_.front();
-      pointer_.pop_front();
-    }
-    pointerPos_ = ev.position;
-    in.touches.push_back({0, ev.phase, ev.position});
-    in.pointerDown = ev.phase == TouchPhase::Began;
-    in.pointerUp = ev.phase == TouchPhase::Ended;
-    down = ev.phase != TouchPhase::Ended;
-  } else {
-    // Still held since an earlier frame?
-    bool stillDown = held_;
-    if (stillDown) in.touches.push_back({0, TouchPhase::Stationary, pointerPos_});
-    down = stillDown;
-  }
-  in.pointerHeld = down;
-  in.pointerPosition = pointerPos_;
-  return in;
 }
 
 void SdlApp::stepScripted(World& world, const InputFrame& input) {
   static Uint64 last = 0;
   pollEvents(world);
   pollAudio(world);
-  pointer_.clear();  // the script is the only pointer
+  input_.dropPointer();  // the script is the only pointer
   stepAndDraw(world, 1, &input);
   Uint64 freq = SDL_GetPerformanceFrequency();
   Uint64 now = SDL_GetPerformanceCounter();
@@ -449,7 +361,7 @@ void SdlApp::stepAndDraw(World& world, int steps, const InputFrame* scripted) {
       world.setDrawHook(nullptr);
     }
     // Only the latest of a burst of frames takes the input that arrived.
-    world.step(scripted ? *scripted : nextInput(world, last), World::kFixedStep);
+    world.step(scripted ? *scripted : input_.next(last), World::kFixedStep);
   }
   world.setDrawHook(nullptr);
   if (presentNow) {
@@ -518,8 +430,8 @@ void SdlApp::setIcon() {
 }
 
 bool SdlApp::quiet(const World& world) const {
-  return !lastFrameChanged_ && damage_ == Damage::None && pointer_.empty() && keys_.empty() &&
-         !held_ && !world.hasWorkNextFrame();
+  return !lastFrameChanged_ && damage_ == Damage::None && input_.idle() &&
+         !world.hasWorkNextFrame();
 }
 
 void SdlApp::runFrames(World& world, int frames) {

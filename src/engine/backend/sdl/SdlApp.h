@@ -4,7 +4,6 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <deque>
 #include <functional>
 #include <future>
 #include <memory>
@@ -12,6 +11,7 @@
 
 #include "engine/Input.h"
 #include "engine/backend/sdl/DesktopPlatform.h"
+#include "engine/backend/sdl/PointerInput.h"
 #include "engine/backend/sdl/SceneRenderer.h"
 #include "engine/backend/sdl/SdlAudio.h"
 
@@ -100,12 +100,7 @@ class SdlApp {
   std::unique_ptr<SdlAudio> audio_;
   std::future<std::unique_ptr<SdlAudio>> audioReady_;
   std::unique_ptr<DesktopPlatform> platform_;
-  std::deque<PointerEvent> pointer_;
-  std::vector<Key> keys_;
-  bool held_ = false;
-  Vec2 pointerPos_;
-  SDL_FingerID primaryFinger_ = -1;
-  bool primaryIsFinger_ = false;
+  PointerInput input_;
   bool closed_ = false;
   Damage damage_ = Damage::None;
   bool software_ = false;  // the renderer draws into a picture of its own that outlives a present

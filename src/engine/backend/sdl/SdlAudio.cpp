@@ -1,7 +1,9 @@
 // The sound device, its callback into the mixer, and the clips by name.
 #include "engine/backend/sdl/SdlAudio.h"
 
+#if !defined(__EMSCRIPTEN__)
 #include <dlfcn.h>
+#endif
 
 #include <cstring>
 
@@ -9,20 +11,25 @@
 #include "engine/backend/sdl/Synth.h"
 
 namespace pivora::sdl {
+#if !defined(__EMSCRIPTEN__)
 namespace {
 // The sound library's error hook: file, line, function, error number, then printf's arguments.
 using SoundLibraryErrorHook = void (*)(const char*, int, const char*, int, const char*, ...);
 void dropSoundLibraryLine(const char*, int, const char*, int, const char*, ...) {}
 }  // namespace
+#endif
 
 void quietSoundLibrary() {
+#if !defined(__EMSCRIPTEN__)
   // SDL may have the library linked in or may load it later by this same name; either way
-  // this is the one copy it will use. A machine without it has nothing to quieten.
+  // this is the one copy it will use. A machine without it has nothing to quieten (nor has
+  // the browser).
   static void* library = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
   if (!library) return;
   using SetHook = int (*)(SoundLibraryErrorHook);
   if (auto set = reinterpret_cast<SetHook>(dlsym(library, "snd_lib_error_set_handler")))
     set(&dropSoundLibraryLine);
+#endif
 }
 
 SdlAudio::SdlAudio(bool deferLog) : deferLog_(deferLog) {
