@@ -11,6 +11,9 @@ struct ShareRequest {
   std::string subject;
   std::string text;
   std::string chooserTitle;
+  // What a platform without a share sheet says once it has copied the text for the player
+  // (the desktop's clipboard), in the player's language; it shows the text below it.
+  std::string copiedNotice;
 };
 
 // One outward request, as the headless driver reports it.

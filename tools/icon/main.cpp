@@ -7,48 +7,18 @@
 #include <cstdio>
 #include <string>
 
+#include "content/assets/AppIcon.h"
 #include "content/assets/ArtAndSound.h"
 #include "content/assets/Themes.h"
-#include "engine/Camera.h"
-#include "engine/Drawing.h"
-#include "engine/Log.h"
 #include "engine/World.h"
 #include "engine/backend/sdl/ShotWriter.h"
 
-namespace {
 using namespace pivora;
-
-Color colour(const content::ThemeColour& c) { return {c.r, c.g, c.b, c.a}; }
-
-// Home screens of one phone maker put an icon with see-through corners on black: that one size
-// gets the screen's own background behind it.
-void buildIcon(World& w, bool opaque = false) {
-  const auto& theme = content::themes().at(0);
-  Object* cam = w.createObject("Main Camera");
-  cam->setTag("MainCamera");
-  cam->setLocalPosition({0, 0, -10});
-  cam->addComponent<Camera>()->backgroundColor =
-      opaque ? colour(theme[content::SLOT_SCREEN_BACKGROUND]) : Color{0, 0, 0, 0};
-  Object* plate = w.createObject("Plate");
-  plate->setLocalPosition({0, 0, 1});
-  plate->addComponent<SpriteRenderer>("button_square", Vec2{9.4f, 9.4f}, colour(theme[4]));
-  Object* disc = w.createObject("Disc");
-  disc->setLocalRotation(0);
-  // Quarter q faces up, right, down, left in turn, as on a disc in play.
-  const float turn[4] = {0, -90, 180, 90};
-  for (int q = 0; q < 4; ++q) {
-    Object* pie = w.createObject("Pie:" + std::to_string(q), disc);
-    pie->setLocalRotation(turn[q]);
-    pie->addComponent<SpriteRenderer>("wedge", Vec2{6.6f, 6.6f},
-                                      colour(theme[static_cast<size_t>(q)]));
-  }
-}
-}  // namespace
 
 int writeIcon(int size, bool opaque, const std::string& file) {
   World w;
   w.setScreenSize(size, size);
-  buildIcon(w, opaque);
+  content::buildAppIcon(w, opaque);
   std::string err;
   if (!sdl::writeWorldPng(w, size, size, file, &err)) {
     std::fprintf(stderr, "pivora-icon: %s\n", err.c_str());

@@ -44,7 +44,19 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, LogSink errors,
     : renderer_(renderer),
       errors_(errors),
       art_(errors),
-      text_(text ? std::move(text) : std::make_unique<TextRenderer>(errors)) {}
+      text_(std::move(text)) {}
+
+TextRenderer& SceneRenderer::text() {
+  // Looked up on first use: a picture without text (the window's icon) needs no fonts.
+  if (!text_) text_ = std::make_unique<TextRenderer>(errors_);
+  return *text_;
+}
+
+void SceneRenderer::dropTextures() {
+  sprites_.clear();
+  sliced_.clear();
+  texts_.clear();
+}
 
 SceneRenderer::~SceneRenderer() {
   if (TextMeasurer::installed() == this) TextMeasurer::install(nullptr);
@@ -68,7 +80,8 @@ SDL_Texture* SceneRenderer::spriteTexture(const std::string& name, int w, int h,
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
   }
   // A picture that could not be made is remembered too, so it is not tried again every frame.
-  sprites_.put(key, SpriteTexture{TexturePtr(t)}, frame_);
+  const size_t bytes = t ? size_t{4} * static_cast<size_t>(w) * static_cast<size_t>(h) : 0;
+  sprites_.put(key, SpriteTexture{TexturePtr(t), 0, bytes}, frame_);
   return t;
 }
 
@@ -76,7 +89,7 @@ SceneRenderer::TextTexture* SceneRenderer::textTexture(const std::string& text,
                                                        const TextStyle& style) {
   TextKey key{text, style};
   if (TextTexture* known = texts_.find(key, frame_)) return known;
-  SDL_Surface* s = text_->render(text, style);
+  SDL_Surface* s = this->text().render(text, style);
   if (!s) return nullptr;
   TextTexture tt;
   tt.texture = TexturePtr(SDL_CreateTextureFromSurface(renderer_, s));
@@ -85,12 +98,13 @@ SceneRenderer::TextTexture* SceneRenderer::textTexture(const std::string& text,
   SDL_SetTextureScaleMode(tt.texture.get(), SDL_ScaleModeLinear);
   tt.w = s->w;
   tt.h = s->h;
+  tt.bytes = size_t{4} * static_cast<size_t>(s->w) * static_cast<size_t>(s->h);
   // The texture is what is kept; the rasterized surface would only pile up in the text cache.
   text_->clearCache();
   return &texts_.put(key, std::move(tt), frame_);
 }
 
-TextBlock SceneRenderer::layout(const TextMesh& t) { return fittedBlock(t, *text_); }
+TextBlock SceneRenderer::layout(const TextMesh& t) { return fittedBlock(t, text()); }
 
 bool SceneRenderer::sizeChanged(const SizeKey& key, float size) {
   auto [it, fresh] = lastSize_.try_emplace(key, SizeSeen{size, frame_});
@@ -243,7 +257,7 @@ const TextFit& SceneRenderer::fitted(const TextMesh& t, const TextBox& box) {
              {hundredths(box.em), hundredths(box.width), hundredths(box.height),
               hundredths(box.minimum), hundredths(box.xOverY)}};
   if (FittedText* known = fits_.find(key, frame_)) return known->fit;
-  return fits_.put(key, FittedText{fitText(t, box, *text_)}, frame_).fit;
+  return fits_.put(key, FittedText{fitText(t, box, text())}, frame_).fit;
 }
 
 void SceneRenderer::drawText(const TextMesh& t, const View& view) {
@@ -251,13 +265,13 @@ void SceneRenderer::drawText(const TextMesh& t, const View& view) {
   const Object& o = t.gameObject();
   float em = textEm(t, view);
   if (em < 1.0f) return;
-  // A text being zoomed is laid out at its natural size (its own scale taken as 1) and drawn
-  // stretched from that one texture: rasterizing each size it passes through would pile up big
-  // textures.
+  // A text being zoomed is laid out at its natural size (its own scale taken as 1), in steps of
+  // about 8 %, and drawn stretched: a zoom of its own scale uses one texture and a zoom of a
+  // parent's a handful, not one for every size it passes through.
   float zoom = 1;
   if (sizeChanged({o.serial(), true}, em)) {
     const float own = std::fabs(o.localScale().y);
-    zoom = own > 1e-4f ? own : em / static_cast<float>(sizeStep(em));
+    zoom = em / static_cast<float>(sizeStep(own > 1e-4f ? em / own : em));
   }
   const TextFit& fit = fitted(t, TextBox::of(t, view, zoom));
   TextTexture* tt = textTexture(t.text, fit.style);
@@ -304,12 +318,16 @@ void SceneRenderer::draw(const World& world, int outW, int outH) {
   }
 
   if (notice_.showing(now_)) {
-    const TextStyle st = Notice::style(vp);
+    const TextStyle st = Notice::style(vp, text(), notice_.text());
     if (TextTexture* tt = textTexture(notice_.text(), st))
       Notice::draw(renderer_, vp, st, tt->texture.get(), tt->w, tt->h);
   }
   evictUnused();
   SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+size_t SceneRenderer::spareTextureBytes() const {
+  return sprites_.spareBytes(frame_) + sliced_.spareBytes(frame_) + texts_.spareBytes(frame_);
 }
 
 void SceneRenderer::evictUnused() {
@@ -321,6 +339,14 @@ void SceneRenderer::evictUnused() {
   if (frame_ % 30 == 0) sliced_.evict(frame_, kSpriteEvictFrames);
   if (sprites_.size() > kMaxSpriteTextures || frame_ % 30 == 0)
     sprites_.evict(frame_, kSpriteEvictFrames);
+  // A zoom or a change of screen leaves many textures undrawn at once; the longest unused go
+  // first, and never one drawn in this frame.
+  for (long idle : {30L, 15L, 8L, 4L, 2L, 1L, 0L}) {
+    if (spareTextureBytes() <= kSpareTextureBytes) break;
+    texts_.evict(frame_, idle);
+    sliced_.evict(frame_, idle);
+    sprites_.evict(frame_, idle);
+  }
 }
 
 }  // namespace pivora::sdl
