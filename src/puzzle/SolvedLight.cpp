@@ -49,9 +49,15 @@ Routine SolvedLight::_play(std::vector<ObjectHandle> discs) {
   }
   if (count == 0) co_return;
   middle = middle * (1.0f / static_cast<float>(count));
-  float farthest = 1e-3f;
-  for (const ObjectHandle& h : discs)
-    if (Object* d = h.get()) farthest = std::max(farthest, flatDistance(d->position(), middle));
+  // The nearest lights at once, the farthest `wave` seconds later.
+  float nearest = 1e9f, farthest = 0;
+  for (const ObjectHandle& h : discs) {
+    if (Object* d = h.get()) {
+      nearest = std::min(nearest, flatDistance(d->position(), middle));
+      farthest = std::max(farthest, flatDistance(d->position(), middle));
+    }
+  }
+  const float spread = std::max(farthest - nearest, 1e-3f);
 
   std::vector<Light> lights;
   for (const ObjectHandle& h : discs) {
@@ -82,7 +88,7 @@ Routine SolvedLight::_play(std::vector<ObjectHandle> discs) {
     light.ring =
         ring->addComponent<SpriteRenderer>("ring", size, Color{colour.r, colour.g, colour.b, 0});
     light.ringRoot = ring->handle();
-    light.delay = spec.wave * flatDistance(at, middle) / farthest;
+    light.delay = spec.wave * (flatDistance(at, middle) - nearest) / spread;
     light.root = root->handle();
     lights.push_back(std::move(light));
   }

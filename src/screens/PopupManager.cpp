@@ -14,6 +14,13 @@
 
 namespace pivora {
 
+void PopupManager::awake() {
+  destination_ = gameObject().position();
+  const Vec3 offset{0, kSlideDistance, 0};
+  gameObject().setPosition(animateFromBottom ? destination_ - offset : destination_ + offset);
+  waiting_ = true;
+}
+
 void PopupManager::start() {
   Object& self = gameObject();
   self.setTag("popup");
@@ -54,7 +61,8 @@ Routine PopupManager::_EntryAnimation() {
   World& w = World::current();
   const float startTime = w.time();
   float t = 0;
-  const Vec3 destination = gameObject().position();
+  const Vec3 destination = waiting_ ? destination_ : gameObject().position();
+  waiting_ = false;
   const Vec3 offset{0, kSlideDistance, 0};
   const Vec3 from = animateFromBottom ? destination - offset : destination + offset;
   gameObject().setPosition(from);

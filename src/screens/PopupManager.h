@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "engine/Math.h"
 #include "engine/Routine.h"
 
 namespace pivora {
@@ -15,12 +16,19 @@ class PopupManager : public Component {
   // True once a "RatePopup" has started in this run.
   static inline bool rateDialogShown = false;
 
+  // A popup opened late in a frame is drawn once before it starts: it waits where its slide
+  // begins, not where it ends (with its parts still to be laid out).
+  void awake() override;
   void start() override;
   Routine _EntryAnimation();
   Routine _ExitAnimation();
   void setBlurStatus(bool isActive);
   void setBackgroundStatus(bool isActive);
   void disableKillParent();
+
+ private:
+  Vec3 destination_{};
+  bool waiting_ = false;  // at the start of its slide since it woke
 };
 
 }  // namespace pivora

@@ -34,6 +34,9 @@ class StackLayout : public Component {
   ObjectHandle corner;
   Vec2 cornerInset{0.33f, 0.33f};
 
+  // At once, so that the first frame drawn shows the parts in place, and again as it starts,
+  // once every text has been filled in.
+  void awake() override { layout(); }
   void start() override { layout(); }
   // Lays the parts out again (the texts changed).
   void layout();

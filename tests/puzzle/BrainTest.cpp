@@ -124,6 +124,38 @@ TEST_F(Solver, SolvesADealtGridAndCountsItsMoves) {
   EXPECT_NE(world.find("LevelCompletedPopup"), nullptr);
 }
 
+// In the frame the last disc turns home the board lights up, one light for each disc with a
+// chime, and the level-complete popup opens in that same frame, as it did without them; the
+// light is gone before the popup has settled.
+TEST_F(Solver, TheSolvedBoardLightsUpAsThePopupOpens) {
+  std::vector<DiscManager*> ds = discs();
+  for (DiscManager* d : ds) {
+    d->actualRotaion = 0;
+    d->UpdatePieIndex();
+    d->gameObject().setRotation(0);
+  }
+  ds[0]->actualRotaion = 3;
+  ds[0]->UpdatePieIndex();
+  ds[0]->gameObject().setRotation(270);
+  AudioSource::clearPlayed();
+  tapObject(ds[0]->gameObject());
+  auto lights = [&] {
+    int n = 0;
+    for (const auto& o : world.objects())
+      if (!o->isDestroyed() && o->name() == "SolvedLight") ++n;
+    return n;
+  };
+  int frames = 0;
+  while (!world.find("LevelCompletedPopup") && frames++ < 60) step();
+  ASSERT_NE(world.find("LevelCompletedPopup"), nullptr);
+  EXPECT_EQ(lights(), 7) << "in the frame the popup opened";
+  int chimes = 0;
+  for (const PlayedSound& s : AudioSource::played()) chimes += s.clip == "chime";
+  EXPECT_EQ(chimes, 1);
+  runSeconds(0.45);  // the popup's slide
+  EXPECT_EQ(lights(), 0);
+}
+
 TEST_F(Solver, UsesATurnThePlayerMadeDuringAPause) {
   std::vector<DiscManager*> ds = discs();
   for (DiscManager* d : ds) {
