@@ -24,8 +24,6 @@ struct Light {
   float scale = 1;
 };
 
-float easeOut(float t) { return 1 - (1 - t) * (1 - t); }
-
 float flatDistance(Vec3 a, Vec3 b) {
   return std::sqrt(Vec3{a.x - b.x, a.y - b.y, 0}.sqrMagnitude());
 }
@@ -84,7 +82,7 @@ Routine SolvedLight::_play(std::vector<ObjectHandle> discs) {
     }
     Object* ring = w.createObject("SolvedRing");
     ring->setPosition({at.x, at.y, spec.ringDepth});
-    ring->setLocalScale({0, 0, 1});
+    ring->setLocalScale({light.scale * spec.ring, light.scale * spec.ring, 1});
     light.ring =
         ring->addComponent<SpriteRenderer>("ring", size, Color{colour.r, colour.g, colour.b, 0});
     light.ringRoot = ring->handle();
@@ -102,17 +100,11 @@ Routine SolvedLight::_play(std::vector<ObjectHandle> discs) {
       if (!root) continue;
       const float t = static_cast<float>(std::clamp((now - light.delay) / spec.seconds, 0.0, 1.0));
       going = going || t < 1;
-      // Bright at once, and fading as it grows and shrinks back.
-      const float grow = 1 + spec.pulse * std::sin(3.14159265f * t);
-      root->setLocalScale({light.scale * grow, light.scale * grow, 1});
+      // Bright at once and fading, the ring round it a moment longer. Only the light changes,
+      // never a size: each face draws from its disc's own pictures.
       const float fade = now < light.delay ? 0.0f : (1 - t) * (1 - t);
       for (SpriteRenderer* face : light.faces) face->color.a = fade;
-      if (Object* ring = light.ringRoot.get()) {
-        const float size =
-            light.scale * (spec.ringStart + (spec.ringEnd - spec.ringStart) * easeOut(t));
-        ring->setLocalScale({size, size, 1});
-        light.ring->color.a = now < light.delay ? 0.0f : spec.ringAlpha * (1 - t) * (1 - t);
-      }
+      light.ring->color.a = now < light.delay ? 0.0f : spec.ringAlpha * (1 - t * t);
     }
     if (!going) break;
     co_await endOfFrame();

@@ -36,6 +36,8 @@ TEST_F(PopupTest, StartTagsItAndGivesItBackItsTemplateName) {
 
 TEST_F(PopupTest, EntryFromAboveStartsTenUpAndSettlesWithAnOvershoot) {
   Object* p = make("Plain");
+  // Made late in a frame, it is drawn once before it starts: already where its slide begins.
+  EXPECT_EQ(p->position(), (Vec3{0, 10, -5}));
   step();
   EXPECT_EQ(p->position(), (Vec3{0, 10, -5}));
   float lowest = 10;
@@ -71,6 +73,7 @@ TEST_F(PopupTest, ExitContinuesDownwardsAndDestroysThePopup) {
 
 TEST_F(PopupTest, FromBottomEntersFromBelowAndLeavesUpwards) {
   Object* p = make("FromBelow");
+  EXPECT_EQ(p->position(), (Vec3{0, -10, -5}));
   step();
   EXPECT_EQ(p->position(), (Vec3{0, -10, -5}));
   stepSeconds(0.5);

@@ -1,7 +1,7 @@
 // The moment a level is solved: the board lights up in a wave from its middle out, each disc
-// pulsing bright with a ring of its colour going out from it, to a chime, in the beat while the
-// level-complete popup slides in over it (it covers the board a tenth of a second in, so the
-// rings go on over it).
+// flashing bright inside a ring of its colour, to a chime, in the beat while the level-complete
+// popup slides in over it (it covers the board a tenth of a second in, so the rings are drawn
+// over it). Only the light changes, never a size: the flash costs no picture of its own.
 #pragma once
 
 namespace pivora::content {
@@ -13,10 +13,8 @@ struct Celebration {
   float ringDepth;    // the rings': in front of the popup, since it covers the board at once
   double wave;        // from the first disc to light to the last, outward, in seconds
   double seconds;     // each disc's light, from bright to gone
-  float pulse;        // how much larger a disc's light grows at its height
-  float ringStart;    // a ring's size, from its disc's to this many times it
-  float ringEnd;
-  float ringAlpha;  // the ring's light at its start; it is drawn in its disc's colours
+  float ring;         // a ring's size, this many times its disc's
+  float ringAlpha;    // the ring's light at its start; it is drawn in its disc's colours
 };
 
 const Celebration& celebration();

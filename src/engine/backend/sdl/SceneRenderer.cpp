@@ -41,10 +41,7 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, LogSink errors)
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, LogSink errors,
                              std::unique_ptr<TextRenderer> text)
-    : renderer_(renderer),
-      errors_(errors),
-      art_(errors),
-      text_(std::move(text)) {}
+    : renderer_(renderer), errors_(errors), art_(errors), text_(std::move(text)) {}
 
 TextRenderer& SceneRenderer::text() {
   // Looked up on first use: a picture without text (the window's icon) needs no fonts.
@@ -228,12 +225,21 @@ void SceneRenderer::drawSprite(const SpriteRenderer& s, const View& view) {
       return;
     }
   }
+  // The texture is the white shape, and the sprite's colour and alpha are applied as it is
+  // copied: sprites of one shape and size share one texture whatever their colours, and a
+  // sprite fading in or out draws from it rather than from a texture for every step.
+  constexpr Uint32 kWhite = 0xFFFFFFFFu;
+  auto paint = [&s](SDL_Texture* tex) {
+    SDL_SetTextureColorMod(tex, byte(s.color.r), byte(s.color.g), byte(s.color.b));
+    SDL_SetTextureAlphaMod(tex, byte(s.color.a));
+  };
   if (quarter >= 0 && flip == 0 && !changing) {
     // Right angles draw a pre-turned texture of exactly the drawn size with a plain copy: far
     // cheaper than a rotation or a stretch in the software renderer, and pixel-exact.
     const int dw = at.snappedW(), dh = at.snappedH();
-    SDL_Texture* tex = spriteTexture(s.sprite, dw, dh, quarter, packColor(s.color));
+    SDL_Texture* tex = spriteTexture(s.sprite, dw, dh, quarter, kWhite);
     if (!tex) return;
+    paint(tex);
     SDL_Rect dst{at.snappedX(), at.snappedY(), dw, dh};
     SDL_RenderCopy(renderer_, tex, nullptr, &dst);
     return;
@@ -241,8 +247,9 @@ void SceneRenderer::drawSprite(const SpriteRenderer& s, const View& view) {
   int rw = changing ? sizeStep(w) : std::max(1, static_cast<int>(std::lround(w)));
   int rh = changing ? std::max(1, static_cast<int>(std::lround(rw * h / w)))
                     : std::max(1, static_cast<int>(std::lround(h)));
-  SDL_Texture* tex = spriteTexture(s.sprite, rw, rh, 0, packColor(s.color));
+  SDL_Texture* tex = spriteTexture(s.sprite, rw, rh, 0, kWhite);
   if (!tex) return;
+  paint(tex);
   SDL_FRect dst{cx - w * 0.5f, cy - h * 0.5f, w, h};
   // World angles turn counter-clockwise; the renderer's turn clockwise on screen.
   SDL_RenderCopyExF(renderer_, tex, nullptr, &dst, -angle, nullptr,
