@@ -86,8 +86,9 @@ void nightModeLook(World& w, Object& button) {
 }
 
 // The row of small discs under the main menu's title: neighbours' facing quarters match, as in
-// a solved level, until one of them turns.
-const int kEmblem[4][4] = {{0, 1, 2, 3}, {2, 0, 1, 1}, {1, 3, 0, 0}, {3, 2, 3, 1}};
+// a solved level, until one of them turns. Each shows all four colours, so that its quarters
+// need no pieces of their own while the row pops in.
+const int kEmblem[4][4] = {{0, 1, 2, 3}, {2, 0, 3, 1}, {1, 3, 2, 0}, {2, 1, 0, 3}};
 
 void buildMainMenu(World& w) {
   screenBase(w);

@@ -19,6 +19,8 @@ constexpr long kSpriteEvictFrames = 45;
 // Pictures larger than this many pixels are drawn sliced when their middle is plain.
 constexpr float kSliceArea = 160.0f * 160.0f;
 constexpr size_t kMaxSpriteTextures = 1024;
+// A sprite whose alpha changed within this many frames counts as fading.
+constexpr long kFadeFrames = 30;
 
 Uint8 byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
@@ -102,6 +104,14 @@ SceneRenderer::TextTexture* SceneRenderer::textTexture(const std::string& text,
 }
 
 TextBlock SceneRenderer::layout(const TextMesh& t) { return fittedBlock(t, text()); }
+
+bool SceneRenderer::alphaChanged(long serial, float alpha) {
+  auto [it, fresh] = lastAlpha_.try_emplace(serial, SizeSeen{alpha, frame_});
+  // Changed in the last few frames: a fade keeps one texture from its first step to its last.
+  if (!fresh && it->second.size != alpha) it->second.frame = frame_;
+  it->second.size = alpha;
+  return !fresh && frame_ - it->second.frame <= kFadeFrames;
+}
 
 bool SceneRenderer::sizeChanged(const SizeKey& key, float size) {
   auto [it, fresh] = lastSize_.try_emplace(key, SizeSeen{size, frame_});
@@ -225,19 +235,22 @@ void SceneRenderer::drawSprite(const SpriteRenderer& s, const View& view) {
       return;
     }
   }
-  // The texture is the white shape, and the sprite's colour and alpha are applied as it is
-  // copied: sprites of one shape and size share one texture whatever their colours, and a
-  // sprite fading in or out draws from it rather than from a texture for every step.
-  constexpr Uint32 kWhite = 0xFFFFFFFFu;
-  auto paint = [&s](SDL_Texture* tex) {
-    SDL_SetTextureColorMod(tex, byte(s.color.r), byte(s.color.g), byte(s.color.b));
-    SDL_SetTextureAlphaMod(tex, byte(s.color.a));
+  // A sprite whose alpha is changing (fading in or out) draws from the texture of its opaque
+  // colour with the alpha applied as it is copied: one texture for the whole fade, the one an
+  // opaque sprite of that colour draws from, rather than one for every step. A sprite that holds
+  // its alpha keeps it in its texture, which copies fastest.
+  const bool fading = alphaChanged(s.gameObject().serial(), s.color.a);
+  Color baked = s.color;
+  if (fading) baked.a = 1;
+  const Uint32 tint = packColor(baked);
+  auto paint = [&](SDL_Texture* tex) {
+    SDL_SetTextureAlphaMod(tex, fading ? byte(s.color.a) : Uint8{255});
   };
   if (quarter >= 0 && flip == 0 && !changing) {
     // Right angles draw a pre-turned texture of exactly the drawn size with a plain copy: far
     // cheaper than a rotation or a stretch in the software renderer, and pixel-exact.
     const int dw = at.snappedW(), dh = at.snappedH();
-    SDL_Texture* tex = spriteTexture(s.sprite, dw, dh, quarter, kWhite);
+    SDL_Texture* tex = spriteTexture(s.sprite, dw, dh, quarter, tint);
     if (!tex) return;
     paint(tex);
     SDL_Rect dst{at.snappedX(), at.snappedY(), dw, dh};
@@ -247,7 +260,7 @@ void SceneRenderer::drawSprite(const SpriteRenderer& s, const View& view) {
   int rw = changing ? sizeStep(w) : std::max(1, static_cast<int>(std::lround(w)));
   int rh = changing ? std::max(1, static_cast<int>(std::lround(rw * h / w)))
                     : std::max(1, static_cast<int>(std::lround(h)));
-  SDL_Texture* tex = spriteTexture(s.sprite, rw, rh, 0, kWhite);
+  SDL_Texture* tex = spriteTexture(s.sprite, rw, rh, 0, tint);
   if (!tex) return;
   paint(tex);
   SDL_FRect dst{cx - w * 0.5f, cy - h * 0.5f, w, h};
@@ -342,6 +355,9 @@ void SceneRenderer::evictUnused() {
   if (fits_.size() > kMaxTextTextures || frame_ % 30 == 0) fits_.evict(frame_, kTextEvictFrames);
   if (frame_ % 30 == 0)
     std::erase_if(lastSize_, [this](const auto& kv) { return frame_ - kv.second.frame > 2; });
+  if (frame_ % 30 == 0)
+    std::erase_if(lastAlpha_,
+                  [this](const auto& kv) { return frame_ - kv.second.frame > kFadeFrames + 30; });
   // Sizes an animation passed through are let go once it has settled.
   if (frame_ % 30 == 0) sliced_.evict(frame_, kSpriteEvictFrames);
   if (sprites_.size() > kMaxSpriteTextures || frame_ % 30 == 0)

@@ -116,11 +116,14 @@ class SceneRenderer : public TextMeasurer {
   // may be given once the old one is gone.
   using SizeKey = std::pair<long, bool>;  // serial, text
   bool sizeChanged(const SizeKey& key, float size);
+  // Whether a sprite's alpha changed lately (it is fading), by the object's serial.
+  bool alphaChanged(long serial, float alpha);
   struct SizeSeen {
     float size;
     long frame;
   };
   std::map<SizeKey, SizeSeen> lastSize_;
+  std::map<long, SizeSeen> lastAlpha_;
   SDL_Renderer* renderer_;
   LogSink errors_;
   ArtKit art_;
