@@ -13,6 +13,7 @@
 #include "presentation/ColorLerp.h"
 #include "presentation/TextSetter.h"
 #include "puzzle/InputManager.h"
+#include "puzzle/KeyboardFocus.h"
 #include "screens/DelayedEnabler.h"
 #include "screens/PopupManager.h"
 #include "screens/RTLManager.h"
@@ -45,6 +46,7 @@ Object* camera(World& w) {
 Object* input(World& w) {
   Object* o = w.createObject("InputManager");
   o->addComponent<InputManager>();
+  o->addComponent<KeyboardFocus>();
   return o;
 }
 

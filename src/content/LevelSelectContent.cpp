@@ -18,6 +18,14 @@ using kit::LabelSpec;
 
 void paint(Object* o, Colour c) { o->addComponent<Chameleon>()->colorType = c; }
 
+// Gold in every theme, as on the level-complete popup: the first theme's sunflower pie.
+void goldStar(Object* o) {
+  auto* gold = o->addComponent<Chameleon>();
+  gold->colorType = Colour::PIE_1;
+  gold->overrideLevelTheme = true;
+  gold->themeIndex = 0;
+}
+
 // One unit square at scale 1; the controller scales it to the level size as it pops in.
 void levelTile(World& w, Object& root) {
   root.setLocalScale({0, 0, 1});
@@ -30,6 +38,16 @@ void levelTile(World& w, Object& root) {
   top->addComponent<SpriteRenderer>("button_square", Vec2{0.88f, 0.88f});
   paint(top, Colour::BUTTON_FOREGROUND);
   label(w, forward, LabelSpec{.position = {0, 0, -0.01f}, .size = 0.5f});
+  // A solved level's best stars along the bottom of the face (the number then moves up).
+  Object* stars = w.createObject("Stars", forward);
+  stars->setLocalPosition({0, -0.28f, -0.01f});
+  for (int s = 1; s <= 3; ++s) {
+    Object* star = w.createObject("Star " + std::to_string(s), stars);
+    star->setLocalPosition({0.26f * static_cast<float>(s - 2), 0, 0});
+    star->addComponent<SpriteRenderer>("star_empty", Vec2{0.24f, 0.24f});
+    goldStar(star);
+  }
+  stars->setActive(false);
   Object* lock = w.createObject("Lock", forward);
   lock->setLocalPosition({0, 0, -0.02f});
   lock->addComponent<SpriteRenderer>("lock", Vec2{0.5f, 0.5f});

@@ -214,9 +214,23 @@ void buildWorldSelect(World& w) {
     label(
         w, forward,
         LabelSpec{.position = {0, 0.2f, -0.01f}, .key = names[i], .size = 0.32f, .maxWidth = 3.0f});
+    // The count of done levels, and the world's stars beside it (mirrored in Arabic).
     label(w, forward,
           LabelSpec{.name = "WorldLevelStatusIndicator",
-                    .position = {0, -0.24f, -0.01f},
+                    .position = {-0.5f, -0.24f, -0.01f},
+                    .size = 0.28f,
+                    .font = FontType::Regular});
+    Object* stars = w.createObject("WorldStars", forward);
+    stars->setLocalPosition({0.42f, -0.24f, -0.01f});
+    Object* star = w.createObject("Star", stars);
+    star->addComponent<SpriteRenderer>("star", Vec2{0.3f, 0.3f});
+    auto* gold = star->addComponent<Chameleon>();
+    gold->colorType = Colour::PIE_1;
+    gold->overrideLevelTheme = true;
+    gold->themeIndex = 0;
+    label(w, stars,
+          LabelSpec{.name = "Count",
+                    .position = {0.38f, 0, 0},
                     .size = 0.28f,
                     .font = FontType::Regular});
     Object* lock = w.createObject("Lock", forward);

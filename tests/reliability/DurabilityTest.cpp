@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "engine/Store.h"
+#include "puzzle/SavedLevel.h"
 #include "storage/StoredSettings.h"
 
 extern char** environ;
@@ -250,6 +251,13 @@ void killAtRandom(int copies, int kills, unsigned seed) {
       const auto old = before.find(key);
       const int v = intOf(now, key).value_or(-100);
       if (key == StoredSettings::SESSION_COUNT) continue;
+      if (key == StoredSettings::LEVEL_IN_PROGRESS) {
+        // The solver's turns keep the level in progress; whole, or cleared.
+        const auto* text = std::get_if<std::string>(&value);
+        std::string why;
+        EXPECT_TRUE(text && (text->empty() || SavedLevel::decode(*text, &why))) << why;
+        continue;
+      }
       if (key == StoredSettings::IS_NIGHT_MODE) {
         EXPECT_TRUE(v == 0 || v == 1) << key << " " << v;
       } else if (startsWith(key, StoredSettings::MAX_LEVEL_COMPLETED_WORLD_PREFIX)) {

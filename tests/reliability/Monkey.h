@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <climits>
+#include <cstdio>
 #include <deque>
 #include <map>
 #include <random>
@@ -19,6 +20,7 @@
 #include "engine/Random.h"
 #include "engine/backend/sdl/SceneRenderer.h"
 #include "puzzle/InputManager.h"
+#include "puzzle/SavedLevel.h"
 #include "reliability/GameRun.h"
 #include "screens/Scene.h"
 #include "storage/StoredSettings.h"
@@ -43,7 +45,27 @@ inline std::vector<std::string> storeProblems(const Store& store) {
       StoredSettings::GOOGLE_PLAY_REVIEW, StoredSettings::LEVEL_10_RATE,
       StoredSettings::SHARE_GAME,         StoredSettings::MORE_GAMES,
       StoredSettings::IS_FEEDBACK_GIVEN};
+  // A key of one level ("best_moves_world2_level15"), which must name a level of the game.
+  auto levelKey = [&](const std::string& key, const char* prefix,
+                      std::string (*keyOf)(int world, int level)) {
+    if (!startsWith(key, prefix)) return false;
+    int world = -1, level = -1;
+    if (std::sscanf(key.c_str() + std::string(prefix).size(), "%d_level%d", &world, &level) != 2 ||
+        world < 0 || world > 4 || level < 0 || level > 99 || keyOf(world, level) != key)
+      out.push_back("unknown level key " + key);
+    return true;
+  };
   for (const auto& [key, value] : store.values()) {
+    if (key == StoredSettings::LEVEL_IN_PROGRESS) {
+      const std::string* text = std::get_if<std::string>(&value);
+      std::string why;
+      if (!text) {
+        out.push_back(key + " is not a text");
+      } else if (!text->empty() && !SavedLevel::decode(*text, &why)) {
+        out.push_back(key + " unreadable: " + why);
+      }
+      continue;
+    }
     const int* iv = std::get_if<int>(&value);
     if (!iv) {
       out.push_back(key + " is not an integer");
@@ -68,6 +90,10 @@ inline std::vector<std::string> storeProblems(const Store& store) {
       inRange(key, v, -1, 99);
     } else if (startsWith(key, StoredSettings::LEVEL_COMPLETE_RATE_PREFIX)) {
       inRange(key, v, 0, 1);
+    } else if (levelKey(key, StoredSettings::BEST_MOVES_PREFIX, StoredSettings::bestMovesKey)) {
+      inRange(key, v, 0, INT_MAX);
+    } else if (levelKey(key, StoredSettings::BEST_STARS_PREFIX, StoredSettings::bestStarsKey)) {
+      inRange(key, v, 0, 3);
     } else {
       out.push_back("unknown key " + key + " = " + std::to_string(v));
     }

@@ -127,6 +127,7 @@ int HeadlessDriver::run(std::istream& script) {
         next_.pointerHeld = fingerDown_;
         if (fingerDown_) next_.touches.push_back({0, TouchPhase::Stationary, fingerPos_});
         next_.keysDown.push_back(c.key);
+        next_.modifiers = c.modifiers;
         nextSet_ = true;
         frame();
         frame();

@@ -8,9 +8,11 @@
 #include <cmath>
 #include <cstdlib>
 #include <mutex>
+#include <optional>
 
 #include "engine/Log.h"
 #include "engine/World.h"
+#include "engine/backend/sdl/Keys.h"
 
 namespace pivora::sdl {
 
@@ -237,18 +239,12 @@ void SdlApp::pollEvents(World& world) {
         if (k == SDLK_F11) {
           bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
           SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-        } else if (k == SDLK_ESCAPE || k == SDLK_AC_BACK) {
-          keys_.push_back(Key::Escape);
-        } else if (k == SDLK_SPACE) {
-          keys_.push_back(Key::Space);
-        } else if (k == SDLK_LEFT) {
-          keys_.push_back(Key::Left);
-        } else if (k == SDLK_RIGHT) {
-          keys_.push_back(Key::Right);
-        } else if (k == SDLK_a) {
-          keys_.push_back(Key::A);
-        } else if (k == SDLK_d) {
-          keys_.push_back(Key::D);
+        } else if (std::optional<Key> key = gameKey(k)) {
+          keys_.push_back(*key);
+          // Held with any of this frame's keys counts for the frame.
+          const Modifiers m = gameModifiers(e.key.keysym.mod);
+          keyModifiers_.shift = keyModifiers_.shift || m.shift;
+          keyModifiers_.ctrl = keyModifiers_.ctrl || m.ctrl;
         }
         break;
       }
@@ -267,6 +263,8 @@ InputFrame SdlApp::nextInput(const World&, bool takeEvents) {
     return in;
   }
   in.keysDown.swap(keys_);
+  in.modifiers = keyModifiers_;
+  keyModifiers_ = {};
   // One phase of the pointer per frame, so a quick click still shows its press and its
   // release in two frames, as a tap on a phone does.
   bool down = false;

@@ -83,6 +83,7 @@ class SdlApp {
   std::unique_ptr<DesktopPlatform> platform_;
   std::deque<PointerEvent> pointer_;
   std::vector<Key> keys_;
+  Modifiers keyModifiers_;
   bool held_ = false;
   Vec2 pointerPos_;
   SDL_FingerID primaryFinger_ = -1;
