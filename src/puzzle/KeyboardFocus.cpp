@@ -118,13 +118,16 @@ void KeyboardFocus::update() {
     Object* f = focused_.get();
     const bool wantDisc = direction >= 0;
     if (!f || !reachable(*f) || f->compareTag("Disc") != wantDisc) {
+      // Tab starts at one end of its order, an arrow on the grid, Enter wherever the screen
+      // starts (on the grid when there is one).
       std::vector<Object*> list = targets(wantDisc);
-      if (!wantDisc && tabKey && Input::modifiers().shift && !list.empty()) {
-        focused_ = list.back()->handle();
+      Object* pick = nullptr;
+      if (tabKey && !wantDisc) {
+        if (!list.empty()) pick = Input::modifiers().shift ? list.back() : list.front();
       } else {
-        Object* pick = wantDisc ? (list.empty() ? nullptr : list.front()) : first();
-        focused_ = pick ? pick->handle() : ObjectHandle{};
+        pick = wantDisc ? (list.empty() ? nullptr : list.front()) : first();
       }
+      focused_ = pick ? pick->handle() : ObjectHandle{};
     }
     settling_ = 0;
     placeRing();
@@ -213,8 +216,11 @@ void KeyboardFocus::placeRing() {
   if (!ring) {
     ring = world().createObject("FocusRing", f);
     ring->addComponent<SpriteRenderer>("focus_frame", Vec2{1, 1})->sortingOrder = 10;
-    // A pie colour: every theme keeps them clear of the day and the night background.
-    ring->addComponent<Chameleon>()->colorType = ColorConfig::ColorType::PIE_3;
+    // A pie colour: every theme keeps them clear of the day and the night background; the gap
+    // between the ring and what it marks keeps it apart from a disc's quarters.
+    auto* colour = ring->addComponent<Chameleon>();
+    colour->colorType = ColorConfig::ColorType::PIE_3;
+    colour->applyColor();
     ring_ = ring->handle();
   } else if (ring->parent() != f) {
     ring->setParent(f, false);

@@ -20,8 +20,9 @@ class KeyboardFocus : public Component {
   // The player is at the keys. It lasts across scenes, so that a screen opened from the keys
   // shows its focus at once.
   static inline bool keyboardMode = false;
-  // Beyond the edges of what it marks, in world units.
-  static constexpr float kRingMargin = 0.07f;
+  // How far the ring's outer edge lies beyond the edges of what it marks, in world units: a
+  // small gap and the ring's stroke.
+  static constexpr float kRingMargin = 0.12f;
 
   void update() override;
   Object* focused() const { return focused_.get(); }

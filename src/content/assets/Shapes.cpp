@@ -295,7 +295,7 @@ float iconUndo(Pt p) {
 
 // The keyboard focus, drawn just outside what it marks: a ring round a disc, a frame round a
 // button or a tile. The stroke is a share of the shorter side, never thinner than 3 pixels.
-constexpr float kFocusStroke = 0.07f;
+constexpr float kFocusStroke = 0.055f;
 constexpr float kFocusMinPx = 3.0f;
 
 float focusRing(Pt p, Pt, float pixel) {
