@@ -11,6 +11,10 @@ bool sameRow(const FocusBox& a, const FocusBox& b) {
   return std::fabs(a.y - b.y) < 0.5f * std::min(a.h, b.h);
 }
 
+bool sameColumn(const FocusBox& a, const FocusBox& b) {
+  return std::fabs(a.x - b.x) < 0.5f * std::min(a.w, b.w);
+}
+
 std::vector<size_t> readingOrder(const std::vector<FocusBox>& boxes, bool rightToLeft) {
   std::vector<size_t> byHeight(boxes.size());
   std::iota(byHeight.begin(), byHeight.end(), size_t{0});
@@ -53,7 +57,17 @@ int step(const std::vector<FocusBox>& boxes, size_t from, int direction) {
     return best;
   }
   const float sense = direction == 0 ? 1.0f : -1.0f;
-  // The nearest row that way...
+  // Straight up or down when the column has a box that way, past any holes...
+  for (size_t i = 0; i < boxes.size(); ++i) {
+    const float dy = (boxes[i].y - at.y) * sense;
+    if (i == from || sameRow(at, boxes[i]) || dy <= 0 || !sameColumn(at, boxes[i])) continue;
+    if (best < 0 || dy < bestFar) {
+      best = static_cast<int>(i);
+      bestFar = dy;
+    }
+  }
+  if (best >= 0) return best;
+  // ...else the nearest row that way...
   int nearest = -1;
   for (size_t i = 0; i < boxes.size(); ++i) {
     const float dy = (boxes[i].y - at.y) * sense;

@@ -196,8 +196,9 @@ void KeyboardFocus::keepInReach() {
     settling_ = 0;
     return;
   }
-  // Covered (by a popup, say) rather than gone: come back to it when it is in reach again.
-  if (f) covered_ = focused_;
+  // Covered (by a popup, say) rather than gone: come back to it when it is in reach again. What
+  // was covered first is what to come back to: a popup's button sliding away with it is not.
+  if (f && !covered_.get()) covered_ = focused_;
   Object* pick = first();
   focused_ = pick ? pick->handle() : ObjectHandle{};
   settling_ = kSettleFrames;

@@ -31,9 +31,9 @@ TEST(FocusOrder, ArrowsWalkTheGridRowByRowSkippingHolesAndStopAtTheEdges) {
   const Case cases[] = {
       {0, -1, 1, 3, -1},  // the top left corner
       {3, 0, 4, 5, -1},   // right skips the hole
-      {1, -1, 2, 3, 0},   // down over the hole to the nearer of two as near: the left one
-      {4, 2, -1, 6, 3},   // down: the bottom row's nearest disc, below the hole
-      {6, 3, -1, -1, 5},  // up: the middle row's nearest of two as near, the left one
+      {1, -1, 2, 6, 0},   // down its column, over the hole
+      {4, 2, -1, 6, 3},   // nothing below in its column: the next row's nearest disc
+      {6, 1, -1, -1, 5},  // up its column, over the hole
   };
   for (const Case& c : cases) {
     EXPECT_EQ(FocusOrder::step(d, c.from, 0), c.up) << "up from " << c.from;
@@ -42,6 +42,9 @@ TEST(FocusOrder, ArrowsWalkTheGridRowByRowSkippingHolesAndStopAtTheEdges) {
     EXPECT_EQ(FocusOrder::step(d, c.from, 3), c.left) << "left from " << c.from;
   }
   EXPECT_EQ(FocusOrder::step(d, 99, 1), -1);
+  // Of two as near in the next row, the left one.
+  const std::vector<FocusBox> wide = {{1, 1, 1, 1}, {0, 0, 1, 1}, {2, 0, 1, 1}};
+  EXPECT_EQ(FocusOrder::step(wide, 0, 2), 1);
 }
 
 }  // namespace
