@@ -20,6 +20,8 @@
 #include "engine/Random.h"
 #include "engine/backend/sdl/SceneRenderer.h"
 #include "puzzle/InputManager.h"
+#include "puzzle/LevelInProgress.h"
+#include "puzzle/MoveCounterManager.h"
 #include "puzzle/SavedLevel.h"
 #include "reliability/GameRun.h"
 #include "screens/Scene.h"
@@ -299,9 +301,10 @@ class Monkey {
     frame(GameRun::touchFrame(TouchPhase::Began, p), what);
     frame(GameRun::touchFrame(TouchPhase::Ended, p), what);
   }
-  void key(Key k, const char* what) {
+  void key(Key k, const char* what, Modifiers modifiers = {}) {
     InputFrame f;
     f.keysDown.push_back(k);
+    f.modifiers = modifiers;
     frame(f, what);
     frame(InputFrame{}, what);
   }
@@ -352,9 +355,26 @@ class Monkey {
       note("space");
       key(Key::Space, "space");
     } else if (r < 84) {
-      static const Key arrows[] = {Key::Left, Key::Right, Key::A, Key::D};
+      static const Key arrows[] = {Key::Left, Key::Right, Key::A, Key::D, Key::Up, Key::Down};
       note("arrow");
-      key(arrows[pick(0, 3)], "arrow");
+      key(arrows[pick(0, 5)], "arrow");
+    } else if (r < 90) {
+      // The keyboard's play: the focus, Enter as a tap, and undo by its keys (the undo button
+      // is one of the buttons the taps aim at).
+      struct Press {
+        Key key;
+        Modifiers modifiers;
+        const char* what;
+      };
+      static const Press presses[] = {{Key::Tab, {}, "tab"},
+                                      {Key::Tab, {.shift = true}, "shift+tab"},
+                                      {Key::Return, {}, "return"},
+                                      {Key::Return, {}, "return"},
+                                      {Key::Backspace, {}, "backspace"},
+                                      {Key::Z, {.ctrl = true}, "ctrl+z"}};
+      const Press& p = presses[pick(0, 5)];
+      note(p.what);
+      key(p.key, p.what, p.modifiers);
     } else {
       note("idle");
       idle(pick(1, 45));
@@ -409,7 +429,14 @@ class Monkey {
                std::to_string(held) + " turns running",
            what);
     }
-    // 4. Every stored key within its domain.
+    // 4. Undo never holds more turns than the count of moves it would take back.
+    if (const LevelInProgress* kept = LevelInProgress::onScreen()) {
+      if (static_cast<long>(kept->history().size()) > MoveCounterManager::numOfDiscRotation)
+        fail(std::to_string(kept->history().size()) + " turns to undo with " +
+                 std::to_string(MoveCounterManager::numOfDiscRotation) + " moves",
+             what);
+    }
+    // 5. Every stored key within its domain.
     for (const std::string& p : storeProblems(*store_)) fail("stored " + p, what);
   }
 
