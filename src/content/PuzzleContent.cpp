@@ -32,7 +32,7 @@ constexpr float kPieAngle[4] = {0, -90, 180, 90};
 // The HUD keeps to the top 1.6 units; the tallest grid (9 rows) reaches y = 3.22.
 constexpr float kLevelLabelY = 4.46f;
 constexpr float kMoveCounterY = 3.92f;
-constexpr float kWelcomeNoteY = -3.53f;
+constexpr float kWelcomeNoteY = -3.47f;
 // Narrow enough for the card to leave the pause and restart buttons beside it free.
 constexpr float kHudTextWidth = 2.7f;
 
@@ -143,7 +143,7 @@ void buildGameplay(World& w) {
   undoButton->addComponent<UndoButton>();
 
   // Between the grid and the bottom row of buttons, for a moment when a stored level is put
-  // back: the tallest grid ends at y = -3.22, the buttons' faces begin at -3.85.
+  // back: the tallest grid ends at y = -3.22, the buttons' faces begin at -3.82.
   Object* note = w.createObject("WelcomeBack");
   note->setLocalPosition({0, kWelcomeNoteY, 0});
   kit::card(w, note, {0, 0, 0}, {kHudTextWidth + 0.3f, 0.44f});

@@ -12,7 +12,10 @@
 #include "engine/Random.h"
 #include "engine/Store.h"
 #include "engine/backend/sdl/TextRenderer.h"
+#include "content/assets/LevelCatalogue.h"
 #include "puzzle/DiscManager.h"
+#include "puzzle/LevelModel.h"
+#include "puzzle/SavedLevel.h"
 #include "reliability/GameRun.h"
 #include "storage/StoredSettings.h"
 #include "support/LayoutCheck.h"
@@ -117,6 +120,11 @@ class Walk {
     return run_.world().find(name) != nullptr;
   }
   int looks() const { return looks_; }
+  // Whether an object of that name is there and shown.
+  bool shows(const std::string& name) {
+    Object* o = run_.world().find(name);
+    return o && o->activeInHierarchy();
+  }
 
  private:
   void tapAtTopLeft(float x, float y) {
@@ -128,6 +136,20 @@ class Walk {
 
 class ShapeWalk : public ::testing::TestWithParam<Case> {};
 
+// World 0 level 0 as a player leaves it after one turn: a deal of quarters in stripes, so that
+// facing quarters match when every disc is home, with the first disc turned once.
+std::string keptFirstLevel() {
+  const LevelModel level(content::levelCatalogue()[0]);
+  SavedLevel s;
+  s.rows = level.getRowCount();
+  s.columns = level.getColumnCount();
+  for (int32_t cell : level.GetDiscIndex()) s.discs.push_back({cell, {0, 1, 0, 1}, 0, 0});
+  s.discs[0].actualRotaion = 1;
+  s.moves = 1;
+  s.history = {s.discs[0].cell};
+  return s.encode();
+}
+
 TEST_P(ShapeWalk, EveryScreenAndPopupFits) {
   Log::setEcho(false);
   Log::clear();
@@ -138,6 +160,13 @@ TEST_P(ShapeWalk, EveryScreenAndPopupFits) {
   // rating prompt over the level.
   store.setInt(StoredSettings::worldProgressKey(0), 99);
   store.setInt(StoredSettings::GOOGLE_PLAY_REVIEW, 1);
+  // The first level left mid-way and solved before, so that it opens with its note and the
+  // level-complete popup has a best to show; level select and world select show stars.
+  store.setString(StoredSettings::LEVEL_IN_PROGRESS, keptFirstLevel());
+  for (int level = 0; level < 100; ++level) {
+    store.setInt(StoredSettings::bestMovesKey(0, level), 120 - level);
+    store.setInt(StoredSettings::bestStarsKey(0, level), level % 4);
+  }
   Walk walk(store, GetParam().shape);
 #define STEP(x)                                     \
   do {                                              \
@@ -163,8 +192,13 @@ TEST_P(ShapeWalk, EveryScreenAndPopupFits) {
   STEP(walk.tap("TutorialNext"));
   STEP(walk.expectScene("Gameplay"));
   walk.settle();
-  walk.look("level");
+  EXPECT_TRUE(walk.shows("WelcomeBack"));
+  walk.look("level, put back as it was left, with its note");
+  walk.key(Key::Down);
+  walk.look("level, the focus on a disc");
   STEP(walk.tapAndLook("Pause", "pause popup"));
+  walk.key(Key::Tab);
+  walk.look("pause popup, the focus on a button");
   STEP(walk.tapAndLook("Volume", "sound popup over the level"));
   walk.tapBackdrop();
   walk.settle();
@@ -172,6 +206,7 @@ TEST_P(ShapeWalk, EveryScreenAndPopupFits) {
   STEP(walk.tap("SolveLevel"));
   ASSERT_TRUE(walk.waitFor("LevelCompletedPopup", 20)) << "the solver did not finish the level";
   walk.settle();
+  EXPECT_TRUE(walk.shows("Best"));
   walk.look("level complete popup");
   STEP(walk.tap("OpenLevelSelect"));
   STEP(walk.expectScene("LevelSelect"));
@@ -190,6 +225,8 @@ TEST_P(ShapeWalk, EveryScreenAndPopupFits) {
   STEP(walk.expectScene("MainMenu"));
   walk.settle();
   walk.look("main menu");
+  walk.key(Key::Tab);
+  walk.look("main menu, the focus on the first button");
   for (const char* opener : {"Credits", "OpenRatePopup", "OpenSharePopup", "OpenFeedbackPopup",
                              "OpenLanguagePopup", "Volume"}) {
     STEP(walk.tapAndLook(opener, std::string("popup of ") + opener));
@@ -213,7 +250,7 @@ TEST_P(ShapeWalk, EveryScreenAndPopupFits) {
   walk.settle();
   walk.look("theme select");
 #undef STEP
-  EXPECT_EQ(walk.looks(), 32);
+  EXPECT_EQ(walk.looks(), 35);
   for (const std::string& e : errorsSince(0)) ADD_FAILURE() << "error line: " << e;
 }
 
