@@ -6,8 +6,8 @@
 
 #include <climits>
 #include <filesystem>
-#include <string>
 #include <memory>
+#include <string>
 
 #include "content/Game.h"
 #include "content/ScreensParts.h"

@@ -206,11 +206,10 @@ void levelCompletedPopup(World& w, Object& root) {
     gold->themeIndex = 0;
   }
   // Filled by the summary, and hidden while the level has no best (solved by the solver only).
-  label(w, &root,
-        LabelSpec{.name = "Best",
-                  .position = {0, -1.15f, -0.1f},
-                  .size = 0.3f,
-                  .font = FontType::Regular});
+  label(
+      w, &root,
+      LabelSpec{
+          .name = "Best", .position = {0, -1.15f, -0.1f}, .size = 0.3f, .font = FontType::Regular});
   icon(w, root, "OpenLevelSelect", -1.3f, -2.0f, "icon_back");
   icon(w, root, "Restart", 0, -2.0f, "icon_restart");
   icon(w, root, "NextLevel", 1.3f, -2.0f, "icon_next");

@@ -228,11 +228,10 @@ void buildWorldSelect(World& w) {
     gold->colorType = Colour::PIE_1;
     gold->overrideLevelTheme = true;
     gold->themeIndex = 0;
-    label(w, stars,
-          LabelSpec{.name = "Count",
-                    .position = {0.38f, 0, 0},
-                    .size = 0.28f,
-                    .font = FontType::Regular});
+    label(
+        w, stars,
+        LabelSpec{
+            .name = "Count", .position = {0.38f, 0, 0}, .size = 0.28f, .font = FontType::Regular});
     Object* lock = w.createObject("Lock", forward);
     lock->setLocalPosition({0, -0.24f, -0.01f});
     lock->addComponent<SpriteRenderer>("lock", Vec2{0.34f, 0.34f});

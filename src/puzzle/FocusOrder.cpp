@@ -25,8 +25,7 @@ std::vector<size_t> readingOrder(const std::vector<FocusBox>& boxes, bool rightT
   while (rowStart < byHeight.size()) {
     // A row: every box that shares it with the row's top box.
     size_t rowEnd = rowStart + 1;
-    while (rowEnd < byHeight.size() &&
-           sameRow(boxes[byHeight[rowStart]], boxes[byHeight[rowEnd]]))
+    while (rowEnd < byHeight.size() && sameRow(boxes[byHeight[rowStart]], boxes[byHeight[rowEnd]]))
       ++rowEnd;
     std::vector<size_t> row(byHeight.begin() + static_cast<std::ptrdiff_t>(rowStart),
                             byHeight.begin() + static_cast<std::ptrdiff_t>(rowEnd));

@@ -61,7 +61,8 @@ void GameplayManager::start() {
     openPopup("RatePopup");
   }
   LoadLevelData();
-  if (auto* kept = gameObject().getComponent<LevelInProgress>()) kept->levelOpened(worldIndex, levelIndex);
+  if (auto* kept = gameObject().getComponent<LevelInProgress>())
+    kept->levelOpened(worldIndex, levelIndex);
 }
 
 void GameplayManager::LoadLevelData() {
@@ -85,7 +86,8 @@ void GameplayManager::LevelCompleted() {
   Store& store = Store::current();
   const std::string key = StoredSettings::worldProgressKey(worldIndex);
   store.setInt(key, std::max(StoredSettings::progress(store.getInt(key, 0)), carrier->levelIndex));
-  if (auto* kept = gameObject().getComponent<LevelInProgress>()) kept->levelSolved(worldIndex, levelIndex);
+  if (auto* kept = gameObject().getComponent<LevelInProgress>())
+    kept->levelSolved(worldIndex, levelIndex);
   if (carrier->incremetLevel()) {
     openPopup("LevelCompletedPopup");
   } else {

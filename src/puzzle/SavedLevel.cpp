@@ -91,8 +91,7 @@ std::optional<SavedLevel> SavedLevel::decode(const std::string& text, std::strin
     ok = ok && quarterDigit(token[colon + 6], d.initialRotaion) &&
          quarterDigit(token[colon + 7], d.actualRotaion);
     if (!ok) return fail("disc " + std::to_string(i) + " has a colour or turn outside 0..3");
-    if (!s.discs.empty() && d.cell <= s.discs.back().cell)
-      return fail("discs out of cell order");
+    if (!s.discs.empty() && d.cell <= s.discs.back().cell) return fail("discs out of cell order");
     s.discs.push_back(d);
   }
   if (!word("history") || !read(static_cast<int32_t>(MoveHistory::kKept), count))
@@ -131,8 +130,7 @@ std::string SavedLevel::misfit(const Board& level) const {
   }
   if (!home.solved()) return "colours that no turns can match";
   if (static_cast<int64_t>(history.size()) > moves)
-    return std::to_string(history.size()) + " turns to undo in " + std::to_string(moves) +
-           " moves";
+    return std::to_string(history.size()) + " turns to undo in " + std::to_string(moves) + " moves";
   for (int32_t cell : history) {
     if (!level.occupied(cell)) return "a turn to undo on the empty cell " + std::to_string(cell);
   }

@@ -45,12 +45,13 @@ void LevelCompletedSummary::start() {
     }
   }
   if (Object* line = self.findChild("Best")) {
-    const int best = StoredSettings::bestMoves(
-        Store::current().getInt(StoredSettings::bestMovesKey(world, solved), StoredSettings::NO_BEST));
+    const int best = StoredSettings::bestMoves(Store::current().getInt(
+        StoredSettings::bestMovesKey(world, solved), StoredSettings::NO_BEST));
     auto* text = line->getComponent<TextMesh>();
     line->setActive(world >= 0 && best != StoredSettings::NO_BEST && text);
     if (text) {
-      const std::string word = LocalizationManager::getString(LocalizationManager::Popup::LEVEL_COMPLETE_BEST);
+      const std::string word =
+          LocalizationManager::getString(LocalizationManager::Popup::LEVEL_COMPLETE_BEST);
       const std::string number = std::to_string(best);
       // As the move counter: the number first in Arabic.
       text->text = LocalizationManager::selectedLang == LocalizationManager::ARABIC

@@ -33,9 +33,9 @@ void showBestStars(Object& tile, int world, int level, int highestCompleted) {
   Object* stars = tile.findChild("Forward/Stars");
   if (!stars) return;
   const Store& store = Store::current();
-  const bool best = StoredSettings::bestMoves(store.getInt(StoredSettings::bestMovesKey(world, level),
-                                                           StoredSettings::NO_BEST)) !=
-                    StoredSettings::NO_BEST;
+  const bool best =
+      StoredSettings::bestMoves(store.getInt(StoredSettings::bestMovesKey(world, level),
+                                             StoredSettings::NO_BEST)) != StoredSettings::NO_BEST;
   const bool solved = level <= highestCompleted || best;
   stars->setActive(solved);
   if (!solved) return;

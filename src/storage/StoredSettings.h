@@ -18,8 +18,10 @@ class StoredSettings {
   // and figure: bestMovesKey(world, level) and bestStarsKey(world, level), both 0-based, give
   // "best_moves_world2_level15" and "best_stars_world2_level15". Read them through bestMoves()
   // and bestStars(); a missing key is a level without a best.
-  static constexpr const char* BEST_MOVES_PREFIX = "best_moves_world";  // + world + "_level" + level
-  static constexpr const char* BEST_STARS_PREFIX = "best_stars_world";  // + world + "_level" + level
+  static constexpr const char* BEST_MOVES_PREFIX =
+      "best_moves_world";  // + world + "_level" + level
+  static constexpr const char* BEST_STARS_PREFIX =
+      "best_stars_world";  // + world + "_level" + level
   // The level being played, stored after every turn and put back when it opens again: a string
   // of puzzle/SavedLevel's format, or "" when no level is in progress.
   static constexpr const char* LEVEL_IN_PROGRESS = "level_in_progress";

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "content/assets/LevelCatalogue.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Store.h"
 #include "engine/backend/sdl/TextRenderer.h"
-#include "content/assets/LevelCatalogue.h"
 #include "puzzle/DiscManager.h"
 #include "puzzle/LevelModel.h"
 #include "puzzle/SavedLevel.h"

@@ -200,8 +200,7 @@ TEST_F(Kept, AKeptLevelThatDoesNotFitIsDroppedWithOneErrorLineAndAFreshDeal) {
   const Case cases[] = {
       {"damaged", good.substr(0, good.size() / 2)},
       {"another version", "pivora-level 2" + good.substr(std::string("pivora-level 1").size())},
-      {"the grid of another level",
-       edited([](SavedLevel& s) {
+      {"the grid of another level", edited([](SavedLevel& s) {
          for (auto& d : s.discs)
            if (d.cell == 5) d.cell = 4;  // level 1 of world 0 has cell 4, not 5
          std::sort(s.discs.begin(), s.discs.end(),
@@ -281,8 +280,9 @@ TEST_F(Kept, ThePlayersSolvesKeepTheFewestMovesAndMostStarsTheSolversKeepTheOldB
   run->runSeconds(6);
   EXPECT_EQ(store.getInt(movesKey, -9), bestMoves);
   EXPECT_EQ(store.getInt(starsKey, -9), bestStars);
-  EXPECT_EQ(popupLine(*run), std::to_string(bestMoves) + " :" + ArabicStrings().getString(
-                                                                    LocalizationKeys::Popup::LEVEL_COMPLETE_BEST));
+  EXPECT_EQ(popupLine(*run),
+            std::to_string(bestMoves) + " :" +
+                ArabicStrings().getString(LocalizationKeys::Popup::LEVEL_COMPLETE_BEST));
   EXPECT_EQ(errors(), 0);
 }
 

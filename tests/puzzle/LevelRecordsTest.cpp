@@ -62,9 +62,9 @@ SavedLevel sample() {
 TEST(SavedLevel, ReadsBackWhatItWrites) {
   const SavedLevel s = sample();
   const std::string text = s.encode();
-  EXPECT_EQ(text.rfind("pivora-level 1 world 2 level 41 grid 3 3 moves 5 solver 1 discs 7 0:1111:01 ",
-                       0),
-            0u)
+  EXPECT_EQ(
+      text.rfind("pivora-level 1 world 2 level 41 grid 3 3 moves 5 solver 1 discs 7 0:1111:01 ", 0),
+      0u)
       << text;
   std::string why;
   const auto back = SavedLevel::decode(text, &why);
@@ -126,7 +126,9 @@ TEST(SavedLevel, ALevelThatDoesNotFitItsGridSaysWhy) {
       {"a disc too few", [](SavedLevel& s) { s.discs.pop_back(); }, "6 discs"},
       {"a disc on a hole", [](SavedLevel& s) { s.discs.back().cell = 8; }, "cell 8"},
       {"colours no turns match",
-       [](SavedLevel& s) { s.discs[0].pieColor = {1, 2, 1, 1}; },
+       [](SavedLevel& s) {
+         s.discs[0].pieColor = {1, 2, 1, 1};
+       },
        "no turns can match"},
       {"more undo than moves", [](SavedLevel& s) { s.moves = 2; }, "3 turns to undo in 2"},
       {"undo on a hole", [](SavedLevel& s) { s.history.push_back(7); }, "empty cell 7"},

@@ -343,9 +343,10 @@ std::string notAfterCompletedTurns(const SavedLevel& s) {
 // from before is played home (with turns taken back by undo on the way); a fresh deal gets
 // turns at random. Then it idles until it is killed (or, with `quit`, ends).
 std::string levelScript(const std::optional<SavedLevel>& kept, std::mt19937& rng, bool quit) {
-  std::string s = "frames 3\ntap-object OpenWorldSelect\nframes 60\ntap-object World 1\n"
-                  "frames 60\ntap-object Level " +
-                  std::to_string(kKilledLevel) + "\nseconds 1.5\n";
+  std::string s =
+      "frames 3\ntap-object OpenWorldSelect\nframes 60\ntap-object World 1\n"
+      "frames 60\ntap-object Level " +
+      std::to_string(kKilledLevel) + "\nseconds 1.5\n";
   const Board grid = killedLevelGrid();
   const std::vector<int>& cells = grid.cells();
   auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };

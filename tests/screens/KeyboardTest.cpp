@@ -63,10 +63,18 @@ class Keyboard : public ScreensTest {
 TEST_F(Keyboard, TabWalksTheMainMenuInReadingOrderFromTheLanguagesSide) {
   open("MainMenu");
   stepSeconds(1);
-  const std::vector<std::string> ltr = {
-      "Exit",           "Volume",          "OpenWorldSelect", "OpenThemeSelect",
-      "Tutorial",       "Credits",         "MoreGames",       "OpenSharePopup",
-      "OpenRatePopup",  "OpenFeedbackPopup", "OpenLanguagePopup", "NightMode"};
+  const std::vector<std::string> ltr = {"Exit",
+                                        "Volume",
+                                        "OpenWorldSelect",
+                                        "OpenThemeSelect",
+                                        "Tutorial",
+                                        "Credits",
+                                        "MoreGames",
+                                        "OpenSharePopup",
+                                        "OpenRatePopup",
+                                        "OpenFeedbackPopup",
+                                        "OpenLanguagePopup",
+                                        "NightMode"};
   EXPECT_EQ(tabRound(), ltr);
   // From the first button, Shift+Tab goes round to the last and on backwards.
   EXPECT_EQ(tabRound({.shift = true}), std::vector<std::string>(ltr.rbegin(), ltr.rend()));
@@ -76,9 +84,9 @@ TEST_F(Keyboard, TabWalksTheMainMenuInReadingOrderFromTheLanguagesSide) {
   open("MainMenu");
   stepSeconds(1);
   const std::vector<std::string> rtl = {
-      "Volume",          "Exit",           "OpenWorldSelect", "OpenThemeSelect",
-      "Tutorial",        "Credits",        "MoreGames",       "NightMode",
-      "OpenLanguagePopup", "OpenFeedbackPopup", "OpenRatePopup", "OpenSharePopup"};
+      "Volume",        "Exit",          "OpenWorldSelect", "OpenThemeSelect",   "Tutorial",
+      "Credits",       "MoreGames",     "NightMode",       "OpenLanguagePopup", "OpenFeedbackPopup",
+      "OpenRatePopup", "OpenSharePopup"};
   EXPECT_EQ(tabRound(), rtl);
 }
 
@@ -136,10 +144,9 @@ TEST_F(Keyboard, ArrowsWalkTheDiscsAndEnterTurnsOneAsATapDoes) {
   pressKey(Key::Down);
   EXPECT_EQ(ringOn(), "Disc 0") << "the first arrow shows the ring on the first disc";
   const std::vector<std::pair<Key, std::string>> walk = {
-      {Key::Left, "Disc 0"},  {Key::Up, "Disc 0"},    {Key::Down, "Disc 6"},
-      {Key::Right, "Disc 7"}, {Key::Up, "Disc 1"},    {Key::Right, "Disc 2"},
-      {Key::Right, "Disc 2"}, {Key::Down, "Disc 5"},  {Key::Left, "Disc 5"},
-      {Key::Down, "Disc 8"},  {Key::Down, "Disc 8"}};
+      {Key::Left, "Disc 0"}, {Key::Up, "Disc 0"},    {Key::Down, "Disc 6"},  {Key::Right, "Disc 7"},
+      {Key::Up, "Disc 1"},   {Key::Right, "Disc 2"}, {Key::Right, "Disc 2"}, {Key::Down, "Disc 5"},
+      {Key::Left, "Disc 5"}, {Key::Down, "Disc 8"},  {Key::Down, "Disc 8"}};
   for (const auto& [key, to] : walk) {
     pressKey(key);
     EXPECT_EQ(focused(), to);
@@ -195,4 +202,3 @@ TEST_F(Keyboard, TheTutorialsDiscsTurnFromTheKeysToo) {
 
 }  // namespace
 }  // namespace screenstest
-

@@ -28,10 +28,11 @@ TEST(StoredSettings, DomainsHoldAnyStoredNumber) {
   struct Case {
     int stored, progress, toggled, counted, bestMoves, bestStars;
   } cases[] = {
-      {INT_MIN, -1, 0, 1, -1, 0},       {-2, -1, 0, 1, -1, 0},   {-1, -1, 0, 1, -1, 0},
-      {0, 0, 1, 1, 0, 0},               {1, 1, 0, 2, 1, 1},      {3, 3, 0, 4, 3, 3},
-      {4, 4, 0, 5, 4, 3},               {99, 99, 0, 100, 99, 3}, {100, 99, 0, 101, 100, 3},
-      {INT_MAX, 99, 0, INT_MAX, INT_MAX, 3},
+      {INT_MIN, -1, 0, 1, -1, 0}, {-2, -1, 0, 1, -1, 0},
+      {-1, -1, 0, 1, -1, 0},      {0, 0, 1, 1, 0, 0},
+      {1, 1, 0, 2, 1, 1},         {3, 3, 0, 4, 3, 3},
+      {4, 4, 0, 5, 4, 3},         {99, 99, 0, 100, 99, 3},
+      {100, 99, 0, 101, 100, 3},  {INT_MAX, 99, 0, INT_MAX, INT_MAX, 3},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(StoredSettings::bestMoves(c.stored), c.bestMoves) << c.stored;

@@ -141,11 +141,18 @@ ScriptLine ScriptReader::parse(const std::string& raw) {
     c.text = rest;
   } else if (verb == "key") {
     if (!need(1)) return out;
-    static const std::pair<const char*, Key> keys[] = {
-        {"escape", Key::Escape}, {"space", Key::Space},   {"left", Key::Left},
-        {"right", Key::Right},   {"a", Key::A},           {"d", Key::D},
-        {"up", Key::Up},         {"down", Key::Down},     {"return", Key::Return},
-        {"tab", Key::Tab},       {"backspace", Key::Backspace}, {"z", Key::Z}};
+    static const std::pair<const char*, Key> keys[] = {{"escape", Key::Escape},
+                                                       {"space", Key::Space},
+                                                       {"left", Key::Left},
+                                                       {"right", Key::Right},
+                                                       {"a", Key::A},
+                                                       {"d", Key::D},
+                                                       {"up", Key::Up},
+                                                       {"down", Key::Down},
+                                                       {"return", Key::Return},
+                                                       {"tab", Key::Tab},
+                                                       {"backspace", Key::Backspace},
+                                                       {"z", Key::Z}};
     // Modifiers lead, joined by "+": "shift+tab", "ctrl+z".
     std::string name = args[0];
     for (;;) {

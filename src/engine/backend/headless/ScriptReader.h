@@ -34,7 +34,7 @@ struct ScriptCommand {
   int value = 0;  // store-int
   Key key = Key::Escape;
   Modifiers modifiers;  // held with the key
-  std::string text;  // object name, store key, file, scene name
+  std::string text;     // object name, store key, file, scene name
 };
 
 struct ScriptLine {

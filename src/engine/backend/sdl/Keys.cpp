@@ -12,11 +12,20 @@ struct Pair {
 
 // The first row that names a game key is the one keycodeOf gives back.
 constexpr Pair kKeys[] = {
-    {SDLK_ESCAPE, Key::Escape},      {SDLK_AC_BACK, Key::Escape}, {SDLK_SPACE, Key::Space},
-    {SDLK_LEFT, Key::Left},          {SDLK_RIGHT, Key::Right},    {SDLK_a, Key::A},
-    {SDLK_d, Key::D},                {SDLK_UP, Key::Up},          {SDLK_DOWN, Key::Down},
-    {SDLK_RETURN, Key::Return},      {SDLK_KP_ENTER, Key::Return}, {SDLK_TAB, Key::Tab},
-    {SDLK_BACKSPACE, Key::Backspace}, {SDLK_z, Key::Z},
+    {SDLK_ESCAPE, Key::Escape},
+    {SDLK_AC_BACK, Key::Escape},
+    {SDLK_SPACE, Key::Space},
+    {SDLK_LEFT, Key::Left},
+    {SDLK_RIGHT, Key::Right},
+    {SDLK_a, Key::A},
+    {SDLK_d, Key::D},
+    {SDLK_UP, Key::Up},
+    {SDLK_DOWN, Key::Down},
+    {SDLK_RETURN, Key::Return},
+    {SDLK_KP_ENTER, Key::Return},
+    {SDLK_TAB, Key::Tab},
+    {SDLK_BACKSPACE, Key::Backspace},
+    {SDLK_z, Key::Z},
 };
 
 }  // namespace
