@@ -11,3 +11,7 @@ install(FILES ${CMAKE_SOURCE_DIR}/data/pivora.desktop DESTINATION share/applicat
 foreach(size 16 32 48 64 128 256 512)
   install(FILES ${PIVORA_ICON_DIR}/${size}x${size}/pivora.png DESTINATION share/icons/hicolor/${size}x${size}/apps)
 endforeach()
+
+# The font files the game's texts are drawn with, for the browser build to embed.
+add_executable(pivora-fonts ${CMAKE_SOURCE_DIR}/tools/fonts/main.cpp)
+target_link_libraries(pivora-fonts PRIVATE pivora_sdl)

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "content/Game.h"
+#include "content/assets/AppIcon.h"
 #include "content/assets/ArtAndSound.h"
 #include "content/assets/BuildSettings.h"
 #include "engine/Audio.h"
@@ -40,7 +41,7 @@ struct Options {
 };
 
 void usage(std::ostream& out) {
-  out << "Usage: pivora [--data-dir DIR] [--size WxH]\n"
+  out << "Usage: pivora [--data-dir DIR] [--size WxH] [--verbose]\n"
          "       pivora --headless [--data-dir DIR] [--seed N] [--size WxH] [--safe-area T,R,B,L]\n"
          "                         [--script FILE|-]\n"
          "\n"
@@ -55,6 +56,7 @@ void usage(std::ostream& out) {
          "  --safe-area T,R,B,L\n"
          "                  pixels at the top, right, bottom and left edges that a notch or\n"
          "                  rounded corners hide (default none), as on a phone\n"
+         "  --verbose       write information lines to the terminal too (errors always are)\n"
          "  --help          show this help\n"
          "  --version       show the version\n";
 }
@@ -120,6 +122,9 @@ int main(int argc, char** argv) {
   // hand large freed blocks back at once instead of keeping the peak for the rest of the run.
   mallopt(M_MMAP_THRESHOLD, 64 * 1024);
   mallopt(M_TRIM_THRESHOLD, 256 * 1024);
+  // The helper threads (font look-up, sound) would each keep an arena of their own, with what
+  // they freed still resident; one arena serves a game that allocates on one thread.
+  mallopt(M_ARENA_MAX, 1);
   // Before anything is drawn or heard: the window makes its sounds on another thread at once.
   pivora::content::installArtAndSound();
   Options opt;
@@ -140,6 +145,8 @@ int main(int argc, char** argv) {
       return 0;
     } else if (a == "--headless") {
       opt.headless = true;
+    } else if (a == "--verbose") {
+      pivora::Log::setVerbose(true);
     } else if (a == "--data-dir") {
       opt.dataDir = value("--data-dir");
       if (opt.dataDir.empty()) {
@@ -218,6 +225,7 @@ int main(int argc, char** argv) {
     pivora::sdl::WindowOptions wo;
     wo.logicalWidth = opt.width;
     wo.logicalHeight = opt.height;
+    wo.icon = [](pivora::World& w) { pivora::content::buildAppIcon(w); };
     pivora::sdl::SdlApp app(wo);
     if (!app.ok()) {
       std::cerr << "pivora: cannot open a window (" << app.error()

@@ -1,4 +1,4 @@
-// Log lines to stderr and to an in-memory capture.
+// Log lines to an in-memory capture, and to stderr as the echo and verbosity say.
 #include "engine/Log.h"
 
 #include <cstdio>
@@ -15,13 +15,17 @@ bool& echoFlag() {
   static bool echo = true;
   return echo;
 }
+bool& verboseFlag() {
+  static bool verbose = false;
+  return verbose;
+}
 // A runaway error in an update would otherwise grow the capture without bound.
 constexpr size_t kMaxCapturedLines = 200000;
 
 void write(LogLevel level, const std::string& text) {
   long frame = World::hasCurrent() ? World::current().frameCount() : 0;
   if (capture().size() < kMaxCapturedLines) capture().push_back({level, text, frame});
-  if (echoFlag()) {
+  if (echoFlag() && (level == LogLevel::Error || verboseFlag())) {
     std::fprintf(stderr, "%s %s\n", level == LogLevel::Error ? "[error]" : "[info]", text.c_str());
   }
 }
@@ -33,6 +37,8 @@ const std::vector<LogLine>& Log::lines() { return capture(); }
 void Log::clear() { capture().clear(); }
 void Log::setEcho(bool echo) { echoFlag() = echo; }
 bool Log::echo() { return echoFlag(); }
+void Log::setVerbose(bool verbose) { verboseFlag() = verbose; }
+bool Log::verbose() { return verboseFlag(); }
 long Log::countErrors() {
   long n = 0;
   for (const auto& l : capture()) n += l.level == LogLevel::Error;

@@ -1,4 +1,5 @@
-// Information and error lines: written to stderr and kept for tests and the headless driver.
+// Information and error lines, kept for tests and the headless driver's state dump. Errors are
+// also written to stderr; information lines only when the player asks for them (--verbose).
 #pragma once
 
 #include <string>
@@ -23,6 +24,9 @@ class Log {
   // Tests silence the stderr copy; the capture always records.
   static void setEcho(bool echo);
   static bool echo();
+  // Information lines reach stderr too.
+  static void setVerbose(bool verbose);
+  static bool verbose();
   static long countErrors();
 };
 

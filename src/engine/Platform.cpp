@@ -17,6 +17,16 @@ Platform& Platform::current() {
 }
 void Platform::setCurrent(Platform* p) { g_platform = p; }
 
+bool Platform::allowedLink(const std::string& url) {
+  auto starts = [&](const char* p) { return url.rfind(p, 0) == 0; };
+  if (!(starts("https://") || starts("http://") || starts("mailto:"))) return false;
+  // A control character has no place in a link and could confuse the opener.
+  for (unsigned char c : url) {
+    if (c < 0x20 || c == 0x7F) return false;
+  }
+  return true;
+}
+
 void Platform::setRecording(bool on) {
   recording_ = on;
   if (!on) requests_ = {};
@@ -38,7 +48,7 @@ void Platform::share(const ShareRequest& request) {
 
 void Platform::quit() {
   record({"quit", "", {}, frameNow()});
-  quit_ = true;
+  if (doQuit()) quit_ = true;
 }
 
 }  // namespace pivora

@@ -11,6 +11,9 @@ struct ShareRequest {
   std::string subject;
   std::string text;
   std::string chooserTitle;
+  // What a platform without a share sheet says once it has copied the text for the player
+  // (the desktop's clipboard), in the player's language; it shows the text below it.
+  std::string copiedNotice;
 };
 
 // One outward request, as the headless driver reports it.
@@ -34,6 +37,9 @@ class Platform {
   void setRecording(bool on);
   static constexpr size_t kMaxRecorded = 10000;
 
+  // Only web and mail links leave the game, on every platform; anything else is refused.
+  static bool allowedLink(const std::string& url);
+
   static Platform& current();
   static void setCurrent(Platform* p);
 
@@ -41,6 +47,9 @@ class Platform {
   // What the desktop does with a request; the base class only records it.
   virtual void doOpenUrl(const std::string&) {}
   virtual void doShare(const ShareRequest&) {}
+  // Whether the program ends on a quit request. A browser page cannot close itself: it leaves
+  // the game by going back in the tab's history, and the game stays as it was.
+  virtual bool doQuit() { return true; }
 
  private:
   void record(PlatformRequest request);

@@ -6,12 +6,12 @@
 // destroys the frame, which runs the destructors of its locals.
 #pragma once
 
-#include <coroutine>
 #include <exception>
 #include <memory>
 #include <type_traits>
 #include <vector>
 
+#include "engine/Coroutine.h"
 #include "engine/Handle.h"
 
 namespace pivora {
@@ -32,10 +32,10 @@ class Routine {
         : owner(&self) {}
 
     Routine get_return_object() {
-      return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+      return Routine(coro::coroutine_handle<promise_type>::from_promise(*this));
     }
-    std::suspend_always initial_suspend() noexcept { return {}; }
-    std::suspend_always final_suspend() noexcept { return {}; }
+    coro::suspend_always initial_suspend() noexcept { return {}; }
+    coro::suspend_always final_suspend() noexcept { return {}; }
     void return_void() {}
     void unhandled_exception() { error = std::current_exception(); }
 
@@ -43,7 +43,7 @@ class Routine {
     RoutineState* state = nullptr;
     std::exception_ptr error;
   };
-  using Handle = std::coroutine_handle<promise_type>;
+  using Handle = coro::coroutine_handle<promise_type>;
 
   Routine() = default;
   explicit Routine(Handle h) : handle_(h) {}

@@ -263,6 +263,7 @@ void Store::save() {
   if (!storefile::replace(target_, text, &error)) return writeFailed(error);
   if (writeFailing_) Log::info("Settings are written to " + target_ + " again");
   writeFailing_ = false;
+  if (savedHook_) savedHook_();
 }
 
 int Store::getInt(const std::string& key, int d) const {

@@ -16,6 +16,7 @@
 //   string "some_text" "escaped \"text\"\n"
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -45,6 +46,9 @@ class Store {
   void setString(const std::string& key, const std::string& value);
   const std::map<std::string, Value>& values() const { return values_; }
   const std::string& path() const { return path_; }
+  // Told after every settings file that was written whole (a browser copies it to its own
+  // storage from there).
+  void setSavedHook(std::function<void()> hook) { savedHook_ = std::move(hook); }
 
   // Parses the text of a settings file; nullopt and a reason when it is damaged.
   static std::optional<std::map<std::string, Value>> parse(const std::string& text,
@@ -68,6 +72,7 @@ class Store {
   bool taken_ = false;
   bool memoryOnly_ = false;  // a link to nothing at the path: it is left alone
   bool writeFailing_ = false;
+  std::function<void()> savedHook_;
 };
 
 }  // namespace pivora

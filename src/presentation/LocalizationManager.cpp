@@ -41,6 +41,15 @@ std::unique_ptr<BaseStrings> LocalizationManager::makeTable(int32_t lang) {
   }
 }
 
+std::string LocalizationManager::getShareCopiedNotice() {
+  switch (selectedLang) {
+    case 1: return "Скопировано в буфер обмена:";
+    case 2: return "Copié dans le presse-papiers\u00A0:";
+    case ARABIC: return "تم النسخ إلى الحافظة:";
+    default: return "Copied to the clipboard:";
+  }
+}
+
 BaseStrings& LocalizationManager::getCurrentLang() {
   if (!currentLangString) currentLangString = makeTable(selectedLang);
   return *currentLangString;

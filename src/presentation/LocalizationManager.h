@@ -45,6 +45,9 @@ class LocalizationManager : public Component, public LocalizationKeys {
   static std::string getString(Splash splash);
   static std::string getString(Popup popup);
 
+  // The line a desktop shows once a share went to the clipboard, in the current language.
+  static std::string getShareCopiedNotice();
+
   static BaseStrings& getCurrentLang();
   static std::string getFont();
   static std::string getRegularFont();

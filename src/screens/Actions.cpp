@@ -9,6 +9,7 @@
 #include "engine/Platform.h"
 #include "engine/Store.h"
 #include "engine/World.h"
+#include "presentation/LocalizationManager.h"
 #include "puzzle/Brain.h"
 #include "screens/PopupManager.h"
 #include "screens/Provider.h"
@@ -61,7 +62,8 @@ void Actions::solveLevel() {
 
 void Actions::performShare() {
   Platform::current().share(ShareRequest{"text/plain", "Checkout Pivora. I'm hooked.",
-                                         build::kGameStoreLink, "Share Via"});
+                                         build::kGameStoreLink, "Share Via",
+                                         LocalizationManager::getShareCopiedNotice()});
   // Stored whether or not the player goes on to share: the game never learns the outcome.
   Store::current().setInt(StoredSettings::SHARE_GAME, 1);
 }

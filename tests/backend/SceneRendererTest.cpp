@@ -3,7 +3,9 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <vector>
 
 #include "engine/Log.h"
 #include "engine/backend/sdl/SceneRenderer.h"
@@ -114,6 +116,66 @@ TEST(SceneRenderer, WorldPngIsWrittenAtTheRequestedSize) {
   EXPECT_EQ(img->w, 270);
   EXPECT_EQ(img->h, 480);
   SDL_FreeSurface(img);
+}
+
+TEST(SceneRenderer, TexturesLeftUndrawnKeepToTheirBudget) {
+  // A screen of large pictures, then a screen of one: what is no longer drawn is let go down to
+  // the spare budget at once, not kept for a second and a half.
+  World w;
+  fixture::makeCamera(w);
+  std::vector<Object*> big;
+  for (int i = 0; i < 12; ++i) {
+    Object* o = w.createObject("Big");
+    o->setLocalPosition({0, 0, static_cast<float>(i)});
+    o->addComponent<SpriteRenderer>("disc", Vec2{5.0f + 0.25f * i, 5.0f + 0.25f * i});
+    big.push_back(o);
+  }
+  Canvas c(540, 960);
+  sdl::SceneRenderer r(c.renderer, [](const std::string&) {});
+  r.draw(w, 540, 960);
+  const size_t all = r.textureBytes();
+  ASSERT_GT(all, 3 * sdl::SceneRenderer::kSpareTextureBytes);
+  for (size_t i = 1; i < big.size(); ++i) big[i]->setActive(false);
+  r.draw(w, 540, 960);
+  const size_t drawn = 4 * 480 * 480;  // the one disc left, 5 units at 96 pixels a unit
+  EXPECT_LE(r.textureBytes(), drawn + sdl::SceneRenderer::kSpareTextureBytes);
+}
+
+TEST(SceneRenderer, NoticeKeepsClearOfTheSides) {
+  // The share notice at the width of a small window, with a long link and a short one: the box
+  // shows, and a margin on either side stays the background.
+  struct Case {
+    const char* text;
+  } cases[] = {
+      {"Copied to the clipboard:\nhttps://example.com/store/apps/details?id=com.example.a.long.name"},
+      {"Copied to the clipboard:\nhttps://example.com/pivora"},
+  };
+  for (const Case& k : cases) {
+    World w;
+    fixture::makeCamera(w, {1, 1, 1, 1});
+    Canvas c(270, 480);
+    sdl::SceneRenderer r(c.renderer, [](const std::string&) {});
+    r.showNotice(k.text, 2.5, 0);
+    r.draw(w, 270, 480);
+    auto isBox = [&](int x, int y) {
+      SDL_Color p = c.at(x, y);
+      return p.r < 120 && p.g < 120 && p.b < 120;
+    };
+    int boxLeft = 270, boxRight = -1, boxRows = 0;
+    for (int y = 0; y < 480; ++y) {
+      bool row = false;
+      for (int x = 0; x < 270; ++x) {
+        if (!isBox(x, y)) continue;
+        boxLeft = std::min(boxLeft, x);
+        boxRight = std::max(boxRight, x);
+        row = true;
+      }
+      boxRows += row;
+    }
+    EXPECT_GT(boxRows, 20) << k.text;
+    EXPECT_GE(boxLeft, 270 / 20 - 1) << k.text;
+    EXPECT_LE(boxRight, 270 - 270 / 20) << k.text;
+  }
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <vector>
 
 #include <algorithm>
 #include <cmath>
@@ -103,6 +105,36 @@ TEST(Synth, MusicLoopsWithoutAClick) {
 TEST(Synth, IsDeterministic) {
   for (const std::string& name : Synth::names())
     EXPECT_EQ(Synth::make(name).samples, Synth::make(name).samples) << name;
+}
+
+TEST(Synth, MusicStreamIsTheClipInAnyBlocksAndLoopsOn) {
+  const PcmClip music = Synth::make("music");
+  EXPECT_FALSE(Synth::streams("disc"));
+  EXPECT_EQ(Music::make("disc"), nullptr);
+  ASSERT_TRUE(Synth::streams("music"));
+  // Read in blocks of awkward sizes: the same samples as the whole clip, then the loop again.
+  std::unique_ptr<PcmStream> looping = Music::play(Music::make("music"), true);
+  std::vector<int16_t> got(2 * 2 * music.frames());
+  const size_t blocks[] = {1, 7, 1023, 4096, 300};
+  size_t done = 0;
+  for (size_t k = 0; done < got.size() / 2; ++k) {
+    const size_t n = std::min(blocks[k % std::size(blocks)], got.size() / 2 - done);
+    ASSERT_EQ(looping->read(got.data() + 2 * done, n), n);
+    done += n;
+  }
+  ASSERT_EQ(done, 2 * music.frames());
+  EXPECT_TRUE(std::equal(music.samples.begin(), music.samples.end(), got.begin()));
+  // The second time round the echo and the reverb carry on from the end instead of starting
+  // from their pre-rolled state: the same loop, to within the last bits.
+  int drift = 0;
+  for (size_t i = 0; i < music.samples.size(); ++i)
+    drift = std::max(drift, std::abs(got[music.samples.size() + i] - music.samples[i]));
+  EXPECT_LE(drift, 8);
+  // Played once, it ends after the loop.
+  std::unique_ptr<PcmStream> once = Music::play(Music::make("music"), false);
+  std::vector<int16_t> all(2 * (music.frames() + 100));
+  EXPECT_EQ(once->read(all.data(), music.frames() + 100), music.frames());
+  EXPECT_EQ(once->read(all.data(), 10), 0u);
 }
 
 // A canonical 16-bit PCM WAV file, for a listen.

@@ -246,6 +246,7 @@ TEST_F(ButtonTest, OutwardRowsSendTheExactRequestsAndStoreTheirFlags) {
   EXPECT_EQ(share.subject, "Checkout Pivora. I'm hooked.");
   EXPECT_EQ(share.text, build::kGameStoreLink);
   EXPECT_EQ(share.chooserTitle, "Share Via");
+  EXPECT_EQ(share.copiedNotice, "Copied to the clipboard:");
   EXPECT_EQ(store.getInt(StoredSettings::GOOGLE_PLAY_REVIEW, 0), 1);
   EXPECT_EQ(store.getInt(StoredSettings::MORE_GAMES, 0), 1);
   EXPECT_EQ(store.getInt(StoredSettings::IS_FEEDBACK_GIVEN, 0), 1);
@@ -260,6 +261,8 @@ TEST_F(ButtonTest, ShareInAnotherLanguageSendsTheSameEnglishWords) {
   menuButton("Share")->performAction();
   EXPECT_EQ(platform.requests().back().share.subject, "Checkout Pivora. I'm hooked.");
   EXPECT_EQ(platform.requests().back().share.chooserTitle, "Share Via");
+  // Only what the desktop says once the text is on its clipboard is in the player's language.
+  EXPECT_EQ(platform.requests().back().share.copiedNotice, "Скопировано в буфер обмена:");
 }
 
 TEST_F(ButtonTest, ExitAndUnknownNames) {

@@ -1,64 +1,62 @@
-// Renders the application icon from the art kit at the sizes a desktop asks for.
-// Usage: pivora-icon OUTPUT_DIR  (writes OUTPUT_DIR/<size>/pivora.png for each size)
+// Renders the application icon from the art kit at the sizes a desktop asks for, or, with
+// --web, at the sizes phones ask a web app for, with the theme colour of the web manifest.
+// Usage: pivora-icon OUTPUT_DIR        (writes OUTPUT_DIR/<size>x<size>/pivora.png)
+//        pivora-icon --web OUTPUT_DIR  (writes OUTPUT_DIR/icon-<size>.png, theme-colour.txt)
 #include <sys/stat.h>
 
 #include <cstdio>
 #include <string>
 
+#include "content/assets/AppIcon.h"
 #include "content/assets/ArtAndSound.h"
 #include "content/assets/Themes.h"
-#include "engine/Camera.h"
-#include "engine/Drawing.h"
-#include "engine/Log.h"
 #include "engine/World.h"
 #include "engine/backend/sdl/ShotWriter.h"
 
-namespace {
 using namespace pivora;
 
-Color colour(const content::ThemeColour& c) { return {c.r, c.g, c.b, c.a}; }
-
-void buildIcon(World& w) {
-  const auto& theme = content::themes().at(0);
-  Object* cam = w.createObject("Main Camera");
-  cam->setTag("MainCamera");
-  cam->setLocalPosition({0, 0, -10});
-  cam->addComponent<Camera>()->backgroundColor = {0, 0, 0, 0};
-  Object* plate = w.createObject("Plate");
-  plate->setLocalPosition({0, 0, 1});
-  plate->addComponent<SpriteRenderer>("button_square", Vec2{9.4f, 9.4f}, colour(theme[4]));
-  Object* disc = w.createObject("Disc");
-  disc->setLocalRotation(0);
-  // Quarter q faces up, right, down, left in turn, as on a disc in play.
-  const float turn[4] = {0, -90, 180, 90};
-  for (int q = 0; q < 4; ++q) {
-    Object* pie = w.createObject("Pie:" + std::to_string(q), disc);
-    pie->setLocalRotation(turn[q]);
-    pie->addComponent<SpriteRenderer>("wedge", Vec2{6.6f, 6.6f},
-                                      colour(theme[static_cast<size_t>(q)]));
+int writeIcon(int size, bool opaque, const std::string& file) {
+  World w;
+  w.setScreenSize(size, size);
+  content::buildAppIcon(w, opaque);
+  std::string err;
+  if (!sdl::writeWorldPng(w, size, size, file, &err)) {
+    std::fprintf(stderr, "pivora-icon: %s\n", err.c_str());
+    return 1;
   }
+  return 0;
 }
-}  // namespace
+
+int writeWebIcons(const std::string& out) {
+  mkdir(out.c_str(), 0755);
+  // Android's launchers and install prompts, and the touch icon of the other maker (180).
+  for (int size : {48, 72, 96, 144, 192, 512})
+    if (writeIcon(size, false, out + "/icon-" + std::to_string(size) + ".png") != 0) return 1;
+  if (writeIcon(180, true, out + "/icon-180.png") != 0) return 1;
+  const content::ThemeColour c = content::themes().at(0)[content::SLOT_SCREEN_BACKGROUND];
+  auto byte = [](float v) { return static_cast<int>(v * 255.0f + 0.5f); };
+  FILE* f = std::fopen((out + "/theme-colour.txt").c_str(), "w");
+  if (!f) {
+    std::fprintf(stderr, "pivora-icon: cannot write %s/theme-colour.txt\n", out.c_str());
+    return 1;
+  }
+  std::fprintf(f, "#%02x%02x%02x\n", byte(c.r), byte(c.g), byte(c.b));
+  return std::fclose(f) == 0 ? 0 : 1;
+}
 
 int main(int argc, char** argv) {
+  content::installArtAndSound();
+  if (argc == 3 && std::string(argv[1]) == "--web") return writeWebIcons(argv[2]);
   if (argc != 2) {
-    std::fprintf(stderr, "usage: pivora-icon OUTPUT_DIR\n");
+    std::fprintf(stderr, "usage: pivora-icon [--web] OUTPUT_DIR\n");
     return 2;
   }
-  content::installArtAndSound();
   std::string out = argv[1];
   mkdir(out.c_str(), 0755);
   for (int size : {16, 32, 48, 64, 128, 256, 512}) {
-    World w;
-    w.setScreenSize(size, size);
-    buildIcon(w);
     std::string dir = out + "/" + std::to_string(size) + "x" + std::to_string(size);
     mkdir(dir.c_str(), 0755);
-    std::string err;
-    if (!sdl::writeWorldPng(w, size, size, dir + "/pivora.png", &err)) {
-      std::fprintf(stderr, "pivora-icon: %s\n", err.c_str());
-      return 1;
-    }
+    if (writeIcon(size, false, dir + "/pivora.png") != 0) return 1;
   }
   return 0;
 }

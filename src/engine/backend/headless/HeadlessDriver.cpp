@@ -73,99 +73,109 @@ int HeadlessDriver::runFrames(long frames) {
 int HeadlessDriver::run(std::istream& script) {
   std::string line;
   long lineNo = 0;
-  auto fail = [&](int code, const std::string& why) {
-    std::cerr << "script:" << lineNo << ": " << why << std::endl;
-    return code;
-  };
   for (;;) {
     const ScriptReader::Read got = ScriptReader::readLine(script, line);
     if (got == ScriptReader::Read::End) break;
     ++lineNo;
-    if (got == ScriptReader::Read::TooLong)
-      return fail(
-          2, "the line is longer than " + std::to_string(ScriptReader::kMaxLineLength) + " bytes");
+    if (got == ScriptReader::Read::TooLong) return tooLong(lineNo);
     if (Platform::current().quitRequested()) return 0;
-    ScriptLine parsed = ScriptReader::parse(line);
-    if (!parsed.error.empty()) return fail(2, parsed.error);
-    if (!parsed.command) continue;
-    const ScriptCommand& c = *parsed.command;
-    using K = ScriptCommand::Kind;
-    switch (c.kind) {
-      case K::Frames: runFrames(c.count); break;
-      case K::Seconds: {
-        double target = world_.timePrecise() + c.seconds;
-        while (world_.timePrecise() + 1e-9 < target && !Platform::current().quitRequested())
-          frame();
-        break;
-      }
-      case K::Tap: tapAt(c.x1, c.y1); break;
-      case K::Down: touch(TouchPhase::Began, c.x1, c.y1); break;
-      case K::Move: touch(TouchPhase::Moved, c.x1, c.y1); break;
-      case K::Up: touch(TouchPhase::Ended, c.x1, c.y1); break;
-      case K::Swipe:
-        touch(TouchPhase::Began, c.x1, c.y1);
-        for (long i = 1; i <= c.count; ++i) {
-          float f = static_cast<float>(i) / static_cast<float>(c.count);
-          touch(TouchPhase::Moved, c.x1 + (c.x2 - c.x1) * f, c.y1 + (c.y2 - c.y1) * f);
-        }
-        touch(TouchPhase::Ended, c.x2, c.y2);
-        break;
-      case K::TapObject: {
-        Object* o = world_.find(c.text);
-        Collider* shape = o ? o->getComponent<Collider>() : nullptr;
-        Camera* cam = Camera::main();
-        if (!o) return fail(1, "no active object named '" + ScriptReader::excerpt(c.text) + "'");
-        if (!cam) return fail(1, "no main camera to aim a tap");
-        Vec3 aim = shape ? shape->worldCenter() : o->position();
-        Vec3 px = cam->worldToScreenPoint(aim);
-        tapAt(px.x, static_cast<float>(world_.screenHeight()) - px.y);
-        break;
-      }
-      case K::Key: {
-        next_ = {};
-        next_.pointerPosition = fingerPos_;
-        next_.pointerHeld = fingerDown_;
-        if (fingerDown_) next_.touches.push_back({0, TouchPhase::Stationary, fingerPos_});
-        next_.keysDown.push_back(c.key);
-        next_.modifiers = c.modifiers;
-        nextSet_ = true;
-        frame();
-        frame();
-        break;
-      }
-      case K::StoreInt: Store::current().setInt(c.text, c.value); break;
-      case K::Shot: {
-        std::string err = "drawing is not available in this build";
-        if (!shot_ || !shot_(c.text, &err))
-          return fail(1, "shot " + ScriptReader::excerpt(c.text) + ": " + err);
-        break;
-      }
-      case K::Dump: {
-        std::vector<Drawn> drawn;
-        if (drawn_) drawn = drawn_();
-        std::string json = StateDump::write(world_, drawn_ ? &drawn : nullptr);
-        if (c.text == "-") {
-          std::cout << json << std::endl;
-          // A full disk or a closed pipe: whoever reads the dump would wait for it in vain.
-          if (!std::cout) return fail(1, "dump: cannot write to standard output");
-        } else {
-          std::ofstream out(c.text, std::ios::binary | std::ios::trunc);
-          out << json << '\n';
-          out.close();
-          if (!out) return fail(1, "dump: cannot write " + ScriptReader::excerpt(c.text));
-        }
-        break;
-      }
-      case K::ExpectScene: {
-        const GameHooks& hooks = GameHooks::instance();
-        std::string shown = hooks.sceneName ? hooks.sceneName() : world_.sceneName();
-        if (shown != c.text)
-          return fail(
-              1, "expected scene '" + ScriptReader::excerpt(c.text) + "', showing '" + shown + "'");
-        break;
-      }
-      case K::Quit: quitByScript_ = true; return 0;
+    if (int code = runLine(line, lineNo); code != 0) return code;
+    if (quitByScript_) return 0;
+  }
+  return 0;
+}
+
+int HeadlessDriver::tooLong(long lineNo) {
+  *err_ << "script:" << lineNo << ": the line is longer than "
+        << std::to_string(ScriptReader::kMaxLineLength) << " bytes" << std::endl;
+  return 2;
+}
+
+int HeadlessDriver::runLine(const std::string& line, long lineNo) {
+  auto fail = [&](int code, const std::string& why) {
+    *err_ << "script:" << lineNo << ": " << why << std::endl;
+    return code;
+  };
+  if (line.size() > ScriptReader::kMaxLineLength) return tooLong(lineNo);
+  ScriptLine parsed = ScriptReader::parse(line);
+  if (!parsed.error.empty()) return fail(2, parsed.error);
+  if (!parsed.command) return 0;
+  const ScriptCommand& c = *parsed.command;
+  using K = ScriptCommand::Kind;
+  switch (c.kind) {
+    case K::Frames: runFrames(c.count); break;
+    case K::Seconds: {
+      double target = world_.timePrecise() + c.seconds;
+      while (world_.timePrecise() + 1e-9 < target && !Platform::current().quitRequested()) frame();
+      break;
     }
+    case K::Tap: tapAt(c.x1, c.y1); break;
+    case K::Down: touch(TouchPhase::Began, c.x1, c.y1); break;
+    case K::Move: touch(TouchPhase::Moved, c.x1, c.y1); break;
+    case K::Up: touch(TouchPhase::Ended, c.x1, c.y1); break;
+    case K::Swipe:
+      touch(TouchPhase::Began, c.x1, c.y1);
+      for (long i = 1; i <= c.count; ++i) {
+        float f = static_cast<float>(i) / static_cast<float>(c.count);
+        touch(TouchPhase::Moved, c.x1 + (c.x2 - c.x1) * f, c.y1 + (c.y2 - c.y1) * f);
+      }
+      touch(TouchPhase::Ended, c.x2, c.y2);
+      break;
+    case K::TapObject: {
+      Object* o = world_.find(c.text);
+      Collider* shape = o ? o->getComponent<Collider>() : nullptr;
+      Camera* cam = Camera::main();
+      if (!o) return fail(1, "no active object named '" + ScriptReader::excerpt(c.text) + "'");
+      if (!cam) return fail(1, "no main camera to aim a tap");
+      Vec3 aim = shape ? shape->worldCenter() : o->position();
+      Vec3 px = cam->worldToScreenPoint(aim);
+      tapAt(px.x, static_cast<float>(world_.screenHeight()) - px.y);
+      break;
+    }
+    case K::Key: {
+      next_ = {};
+      next_.pointerPosition = fingerPos_;
+      next_.pointerHeld = fingerDown_;
+      if (fingerDown_) next_.touches.push_back({0, TouchPhase::Stationary, fingerPos_});
+      next_.keysDown.push_back(c.key);
+      next_.modifiers = c.modifiers;
+      nextSet_ = true;
+      frame();
+      frame();
+      break;
+    }
+    case K::StoreInt: Store::current().setInt(c.text, c.value); break;
+    case K::Shot: {
+      std::string err = "drawing is not available in this build";
+      if (!shot_ || !shot_(c.text, &err))
+        return fail(1, "shot " + ScriptReader::excerpt(c.text) + ": " + err);
+      break;
+    }
+    case K::Dump: {
+      std::vector<Drawn> drawn;
+      if (drawn_) drawn = drawn_();
+      std::string json = StateDump::write(world_, drawn_ ? &drawn : nullptr);
+      if (c.text == "-") {
+        *out_ << json << std::endl;
+        // A full disk or a closed pipe: whoever reads the dump would wait for it in vain.
+        if (!*out_) return fail(1, "dump: cannot write to standard output");
+      } else {
+        std::ofstream out(c.text, std::ios::binary | std::ios::trunc);
+        out << json << '\n';
+        out.close();
+        if (!out) return fail(1, "dump: cannot write " + ScriptReader::excerpt(c.text));
+      }
+      break;
+    }
+    case K::ExpectScene: {
+      const GameHooks& hooks = GameHooks::instance();
+      std::string shown = hooks.sceneName ? hooks.sceneName() : world_.sceneName();
+      if (shown != c.text)
+        return fail(
+            1, "expected scene '" + ScriptReader::excerpt(c.text) + "', showing '" + shown + "'");
+      break;
+    }
+    case K::Quit: quitByScript_ = true; break;
   }
   return 0;
 }

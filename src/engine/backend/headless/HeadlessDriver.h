@@ -2,7 +2,9 @@
 #pragma once
 
 #include <functional>
+#include <iostream>
 #include <istream>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -35,6 +37,14 @@ class HeadlessDriver {
   // Runs the script line by line as it arrives. Exit codes: 0 done, 1 a failed expectation
   // or a runtime failure of a line, 2 a line that cannot be read.
   int run(std::istream& script);
+  // Runs one script line (numbered `lineNo` in error lines), with the same exit codes; `quit`
+  // only sets quitByScript(). A page runs the lines it is handed this way.
+  int runLine(const std::string& line, long lineNo);
+  // Where `dump -` prints and where error lines go (standard output and error by default).
+  void setOutput(std::ostream& out, std::ostream& errors) {
+    out_ = &out;
+    err_ = &errors;
+  }
   // Without a script: a fixed number of frames.
   int runFrames(long frames);
 
@@ -43,6 +53,7 @@ class HeadlessDriver {
   bool quitByScript() const { return quitByScript_; }
 
  private:
+  int tooLong(long lineNo);
   void tapAt(float x, float y);
   void touch(TouchPhase phase, float x, float y);
   Vec2 toScreen(float x, float y) const;  // script pixels (top-left) to screen (bottom-left)
@@ -57,6 +68,8 @@ class HeadlessDriver {
   bool quitByScript_ = false;
   std::function<void(const InputFrame&)> stepper_;
   std::function<bool()> stopped_;
+  std::ostream* out_ = &std::cout;
+  std::ostream* err_ = &std::cerr;
 };
 
 }  // namespace pivora

@@ -16,16 +16,6 @@ extern char** environ;
 
 namespace pivora::sdl {
 
-bool DesktopPlatform::allowedLink(const std::string& url) {
-  auto starts = [&](const char* p) { return url.rfind(p, 0) == 0; };
-  if (!(starts("https://") || starts("http://") || starts("mailto:"))) return false;
-  // A control character has no place in a link and could confuse the opener.
-  for (unsigned char c : url) {
-    if (c < 0x20 || c == 0x7F) return false;
-  }
-  return true;
-}
-
 void DesktopPlatform::doOpenUrl(const std::string& url) {
   if (!allowedLink(url)) {
     Log::error("Refusing to open a link that is not a web or mail link: " + url);
@@ -59,7 +49,11 @@ void DesktopPlatform::doShare(const ShareRequest& request) {
     if (notice_) notice_(request.text);
     return;
   }
-  if (notice_) notice_("Copied to the clipboard: " + request.text);
+  // The game names the notice in the player's language; the text goes on a line of its own,
+  // which keeps a long link clear of a right-to-left phrase and within the window's width.
+  const std::string said =
+      request.copiedNotice.empty() ? "Copied to the clipboard:" : request.copiedNotice;
+  if (notice_) notice_(said + "\n" + request.text);
 }
 
 }  // namespace pivora::sdl

@@ -14,9 +14,6 @@ class DesktopPlatform : public Platform {
   explicit DesktopPlatform(std::function<void(const std::string&)> notice)
       : notice_(std::move(notice)) {}
 
-  // Only web and mail links leave the game; anything else is refused with an error line.
-  static bool allowedLink(const std::string& url);
-
  protected:
   void doOpenUrl(const std::string& url) override;
   void doShare(const ShareRequest& request) override;

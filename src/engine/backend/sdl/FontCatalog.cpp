@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <mutex>
 #include <set>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -135,8 +136,11 @@ struct FontCatalog::Impl {
         return static_cast<int>(i);
     FcCharSet* charset = nullptr;
     Entry entry{face, nullptr};
-    if (FcPatternGetCharSet(found.get(), FC_CHARSET, 0, &charset) == FcResultMatch)
-      entry.charset.reset(FcCharSetCopy(charset));
+    // A copy of its own, not a reference into fontconfig's cache, which is let go below.
+    if (FcPatternGetCharSet(found.get(), FC_CHARSET, 0, &charset) == FcResultMatch) {
+      entry.charset.reset(FcCharSetCreate());
+      if (entry.charset) FcCharSetMerge(entry.charset.get(), charset, nullptr);
+    }
     entries.push_back(std::move(entry));
     return static_cast<int>(entries.size()) - 1;
   }
@@ -145,6 +149,9 @@ struct FontCatalog::Impl {
 FontCatalog::FontCatalog(const LogSink& errors, const FontPreferences& preferences)
     : impl_(std::make_unique<Impl>()) {
   const std::array<Wanted, 3> wanted = wantedFaces(preferences);
+  // Fontconfig is set up and let go again below: catalogs made on two threads take turns.
+  static std::mutex fontconfigInUse;
+  std::lock_guard<std::mutex> lock(fontconfigInUse);
   if (!FcInit()) {
     if (errors) errors("TextRenderer: fontconfig failed to initialise; no text will be drawn");
     return;
@@ -179,6 +186,9 @@ FontCatalog::FontCatalog(const LogSink& errors, const FontPreferences& preferenc
       }
     }
   }
+  // Every face is found: fontconfig's configuration and its mapped caches (a few megabytes of
+  // address space, most of a megabyte resident) are let go. A later catalog reads them again.
+  FcFini();
 }
 
 FontCatalog::FontCatalog(FontCatalog&&) noexcept = default;

@@ -50,6 +50,7 @@ NineSlice NineSlice::make(SDL_Renderer* renderer, SDL_Surface* mask, Uint32 tint
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
   out.texture = TexturePtr(t);
+  out.bytes = size_t{4} * static_cast<size_t>(sw) * static_cast<size_t>(sh);
   out.cx = cx;
   out.cy = cy;
   out.centreAlpha = static_cast<Uint8>((maskAlpha(mask, midX, midY) * (tint & 0xFF) + 127) / 255);

@@ -3,6 +3,8 @@
 
 #include <SDL.h>
 
+#include <cstddef>
+
 #include "engine/backend/sdl/TextureCache.h"
 
 namespace pivora::sdl {
@@ -14,6 +16,7 @@ struct NineSlice {
   int cx = 0, cy = 0;
   Uint8 centreAlpha = 0;
   long lastUsed = 0;
+  size_t bytes = 0;
 
   // Slices `mask`, tinted with `tint` (0xRRGGBBAA). A mask whose corners reach so far in that
   // the slice would not be a quarter of the whole is left unsliced (no texture).

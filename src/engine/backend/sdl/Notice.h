@@ -1,5 +1,5 @@
-// A short notice over the game (the share target's "copied" note): one line of text on a dark
-// box near the foot of the screen, for a few seconds.
+// A short notice over the game (the share target's "copied" note): a line or two of text on a
+// dark box near the foot of the screen, for a few seconds, clear of the screen's sides.
 #pragma once
 
 #include <SDL.h>
@@ -18,8 +18,9 @@ class Notice {
   double ends() const { return until_; }
   const std::string& text() const { return text_; }
 
-  // The text's style on a screen of the viewport's size.
-  static TextStyle style(const Viewport& vp);
+  // The text's style on a screen of the viewport's size: smaller type for a notice (a long link)
+  // too wide for the room between the margins.
+  static TextStyle style(const Viewport& vp, TextRenderer& text, const std::string& notice);
   // The box and, on it, the notice's text already drawn into `text` (w x h pixels) in `style`.
   static void draw(SDL_Renderer* renderer, const Viewport& vp, const TextStyle& style,
                    SDL_Texture* text, int w, int h);

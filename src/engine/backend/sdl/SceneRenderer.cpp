@@ -45,7 +45,19 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, LogSink errors,
     : renderer_(renderer),
       errors_(errors),
       art_(errors),
-      text_(text ? std::move(text) : std::make_unique<TextRenderer>(errors)) {}
+      text_(std::move(text)) {}
+
+TextRenderer& SceneRenderer::text() {
+  // Looked up on first use: a picture without text (the window's icon) needs no fonts.
+  if (!text_) text_ = std::make_unique<TextRenderer>(errors_);
+  return *text_;
+}
+
+void SceneRenderer::dropTextures() {
+  sprites_.clear();
+  sliced_.clear();
+  texts_.clear();
+}
 
 SceneRenderer::~SceneRenderer() {
   if (TextMeasurer::installed() == this) TextMeasurer::install(nullptr);
@@ -69,7 +81,8 @@ SDL_Texture* SceneRenderer::spriteTexture(const std::string& name, int w, int h,
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
   }
   // A picture that could not be made is remembered too, so it is not tried again every frame.
-  sprites_.put(key, SpriteTexture{TexturePtr(t)}, frame_);
+  const size_t bytes = t ? size_t{4} * static_cast<size_t>(w) * static_cast<size_t>(h) : 0;
+  sprites_.put(key, SpriteTexture{TexturePtr(t), 0, bytes}, frame_);
   return t;
 }
 
@@ -77,7 +90,7 @@ SceneRenderer::TextTexture* SceneRenderer::textTexture(const std::string& text,
                                                        const TextStyle& style) {
   TextKey key{text, style};
   if (TextTexture* known = texts_.find(key, frame_)) return known;
-  SDL_Surface* s = text_->render(text, style);
+  SDL_Surface* s = this->text().render(text, style);
   if (!s) return nullptr;
   TextTexture tt;
   tt.texture = TexturePtr(SDL_CreateTextureFromSurface(renderer_, s));
@@ -86,6 +99,7 @@ SceneRenderer::TextTexture* SceneRenderer::textTexture(const std::string& text,
   SDL_SetTextureScaleMode(tt.texture.get(), SDL_ScaleModeLinear);
   tt.w = s->w;
   tt.h = s->h;
+  tt.bytes = size_t{4} * static_cast<size_t>(s->w) * static_cast<size_t>(s->h);
   // The texture is what is kept; the rasterized surface would only pile up in the text cache.
   text_->clearCache();
   return &texts_.put(key, std::move(tt), frame_);
@@ -97,7 +111,7 @@ Vec2 SceneRenderer::measure(const std::string& text, const std::string& font, fl
   st.weight = font == "regular" ? FontWeight::Regular : FontWeight::Bold;
   st.pixelSize = kMeasureSize;
   st.direction = rtl ? ParagraphDirection::RightToLeft : ParagraphDirection::Auto;
-  TextSize ts = text_->measure(text, st);
+  TextSize ts = this->text().measure(text, st);
   float k = size / static_cast<float>(kMeasureSize);
   return {static_cast<float>(ts.width) * k, static_cast<float>(ts.height) * k};
 }
@@ -247,12 +261,13 @@ void SceneRenderer::drawText(const TextMesh& t, const View& view) {
   const Object& o = t.gameObject();
   float em = textEm(t, view);
   if (em < 1.0f) return;
-  // A text being zoomed is drawn stretched from one texture at its natural size (its own
-  // scale taken as 1): rasterizing each size it passes through would pile up big textures.
+  // A text being zoomed is drawn stretched from a few textures: at its natural size (its own
+  // scale taken as 1) in steps of about 8 %, so that a zoom of its own scale uses one texture
+  // and a zoom of a parent's a handful, not one for every size it passes through.
   int want = static_cast<int>(std::lround(em));
   if (sizeChanged({o.serial(), true}, em)) {
     float own = std::fabs(o.localScale().y);
-    want = own > 1e-4f ? static_cast<int>(std::lround(em / own)) : sizeStep(em);
+    want = sizeStep(own > 1e-4f ? em / own : em);
   }
   int px = std::clamp(want, TextRenderer::kMinPixelSize, TextRenderer::kMaxPixelSize);
   TextTexture* tt = textTexture(t.text, textStyle(t, px));
@@ -299,12 +314,16 @@ void SceneRenderer::draw(const World& world, int outW, int outH) {
   }
 
   if (notice_.showing(now_)) {
-    const TextStyle st = Notice::style(vp);
+    const TextStyle st = Notice::style(vp, text(), notice_.text());
     if (TextTexture* tt = textTexture(notice_.text(), st))
       Notice::draw(renderer_, vp, st, tt->texture.get(), tt->w, tt->h);
   }
   evictUnused();
   SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+size_t SceneRenderer::spareTextureBytes() const {
+  return sprites_.spareBytes(frame_) + sliced_.spareBytes(frame_) + texts_.spareBytes(frame_);
 }
 
 void SceneRenderer::evictUnused() {
@@ -315,6 +334,14 @@ void SceneRenderer::evictUnused() {
   if (frame_ % 30 == 0) sliced_.evict(frame_, kSpriteEvictFrames);
   if (sprites_.size() > kMaxSpriteTextures || frame_ % 30 == 0)
     sprites_.evict(frame_, kSpriteEvictFrames);
+  // A zoom or a change of screen leaves many textures undrawn at once; the longest unused go
+  // first, and never one drawn in this frame.
+  for (long idle : {30L, 15L, 8L, 4L, 2L, 1L, 0L}) {
+    if (spareTextureBytes() <= kSpareTextureBytes) break;
+    texts_.evict(frame_, idle);
+    sliced_.evict(frame_, idle);
+    sprites_.evict(frame_, idle);
+  }
 }
 
 }  // namespace pivora::sdl

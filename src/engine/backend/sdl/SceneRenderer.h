@@ -29,7 +29,8 @@ namespace pivora::sdl {
 class SceneRenderer : public TextMeasurer {
  public:
   SceneRenderer(SDL_Renderer* renderer, LogSink errors);
-  // With a text renderer made elsewhere (its fonts looked up on another thread, say).
+  // With a text renderer made elsewhere (its fonts looked up on another thread, say); without
+  // one, the fonts are looked up when the first text is drawn or measured.
   SceneRenderer(SDL_Renderer* renderer, LogSink errors, std::unique_ptr<TextRenderer> text);
   ~SceneRenderer() override;
   SceneRenderer(const SceneRenderer&) = delete;
@@ -48,8 +49,14 @@ class SceneRenderer : public TextMeasurer {
   Vec2 measure(const std::string& text, const std::string& font, float size, bool rtl) override;
 
   ArtKit& art() { return art_; }
-  TextRenderer& text() { return *text_; }
+  TextRenderer& text();
   size_t textureCount() const { return sprites_.size() + texts_.size(); }
+  size_t textureBytes() const { return sprites_.bytes() + sliced_.bytes() + texts_.bytes(); }
+  // Lets every cached texture go (the renderer lost them with its device).
+  void dropTextures();
+  // What the textures not drawn in the latest frame may hold together (they are kept in case
+  // they come back, as a popup or a zooming tile does).
+  static constexpr size_t kSpareTextureBytes = 1024 * 1024;
 
  private:
   // A sprite's picture: shape name, pixel size, quarter turns and tint.
@@ -57,6 +64,7 @@ class SceneRenderer : public TextMeasurer {
   struct SpriteTexture {
     TexturePtr texture;
     long lastUsed = 0;
+    size_t bytes = 0;
   };
   struct TextKey {
     std::string text;
@@ -70,6 +78,7 @@ class SceneRenderer : public TextMeasurer {
     TexturePtr texture;
     int w = 0, h = 0;
     long lastUsed = 0;
+    size_t bytes = 0;
   };
 
   SDL_Texture* spriteTexture(const std::string& name, int w, int h, int quarter, Uint32 tint);
@@ -77,7 +86,10 @@ class SceneRenderer : public TextMeasurer {
   TextTexture* textTexture(const std::string& text, const TextStyle& style);
   void drawSprite(const SpriteRenderer& s, const View& view);
   void drawText(const TextMesh& t, const View& view);
+  // Lets go of textures not drawn for a while, and of the longest undrawn ones at once when
+  // together they hold more than kSpareTextureBytes.
   void evictUnused();
+  size_t spareTextureBytes() const;
 
   // Whether what an object's sprite or text draws changed size since the last frame (it is being
   // zoomed). Keyed by the object's serial, never reused, rather than by an address a new object

@@ -1,23 +1,99 @@
 // The desktop frame loop: 60 steps a second from the display's clock, one press per click.
 #include "engine/backend/sdl/SdlApp.h"
 
+#include <pthread.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <climits>
 #include <cmath>
+#include <csignal>
 #include <cstdlib>
 #include <mutex>
-#include <optional>
 
 #include "engine/Log.h"
 #include "engine/World.h"
-#include "engine/backend/sdl/Keys.h"
+#include "engine/backend/sdl/ShotWriter.h"
+#include "engine/backend/sdl/WindowBackground.h"
 
 namespace pivora::sdl {
+namespace {
+
+bool isSet(const char* v) { return v && *v; }
+
+// A close request from the terminal (SIGINT, SIGTERM) must reach the game's thread, which
+// sleeps in the event wait: helper threads, and the sound threads they start, never take it.
+void leaveQuitSignalsToMainThread() {
+  sigset_t set;
+  sigemptyset(&set);
+  sigaddset(&set, SIGINT);
+  sigaddset(&set, SIGTERM);
+  pthread_sigmask(SIG_BLOCK, &set, nullptr);
+}
+
+// Which displays the window was to open on, for the line that says none answered.
+std::string displaysTried() {
+  std::string tried;
+  if (const char* x = std::getenv("DISPLAY"); isSet(x))
+    tried = std::string("the X display \"") + x + "\" (DISPLAY)";
+  if (const char* w = std::getenv("WAYLAND_DISPLAY"); isSet(w))
+    tried += (tried.empty() ? "" : " or ") + std::string("the Wayland display \"") + w +
+             "\" (WAYLAND_DISPLAY)";
+  return tried;
+}
+
+// Variables set for the opening of the display only, and put back as they were. The
+// environment is changed while no other thread runs (before the font thread starts and after
+// it is done): reading it on one thread while another writes it is not safe.
+class OpeningEnvironment {
+ public:
+  OpeningEnvironment() {
+    // The window's input method would read the locale's table of compose sequences (over half
+    // a megabyte, several milliseconds) to build text from key sequences; the game takes keys,
+    // never typed text, so the reading is pointed at an empty file.
+    set("XCOMPOSEFILE", "/dev/null");
+    // With no session bus to be found, SDL's D-Bus client would start one: it forks
+    // dbus-launch, which leaves a bus behind after the game and, forked beside the font
+    // thread, can hang there. The game asks nothing of the bus.
+    const char* bus = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    const bool userBus =
+        isSet(runtime) && access((std::string(runtime) + "/bus").c_str(), F_OK) == 0;
+    if (!isSet(bus) && !userBus) set("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+  }
+  ~OpeningEnvironment() { restore(); }
+  OpeningEnvironment(const OpeningEnvironment&) = delete;
+  OpeningEnvironment& operator=(const OpeningEnvironment&) = delete;
+  void restore() {
+    for (const Saved& v : saved_) {
+      if (v.had)
+        setenv(v.name, v.value.c_str(), 1);
+      else
+        unsetenv(v.name);
+    }
+    saved_.clear();
+  }
+
+ private:
+  struct Saved {
+    const char* name;
+    bool had;
+    std::string value;
+  };
+  void set(const char* name, const char* value) {
+    const char* old = std::getenv(name);
+    saved_.push_back({name, old != nullptr, old ? old : ""});
+    setenv(name, value, 1);
+  }
+  std::vector<Saved> saved_;
+};
+
+}  // namespace
 
 SdlApp::SdlApp(const WindowOptions& options) : options_(options) {
   if (const char* r = std::getenv("PIVORA_RENDERER"); r && *r) options_.renderer = r;
+  OpeningEnvironment environment;  // before the font thread starts: it reads the environment
   // Looking the fonts up takes as long as opening the window: do both at once. The font
   // thread's error lines wait for the game's thread.
   struct FontLines {
@@ -27,6 +103,7 @@ SdlApp::SdlApp(const WindowOptions& options) : options_(options) {
   };
   auto fontLines = std::make_shared<FontLines>();
   std::future<std::unique_ptr<TextRenderer>> fonts = std::async(std::launch::async, [fontLines] {
+    leaveQuitSignalsToMainThread();
     auto text = std::make_unique<TextRenderer>([fontLines](const std::string& line) {
       std::lock_guard<std::mutex> lock(fontLines->mutex);
       if (fontLines->direct) {
@@ -49,23 +126,32 @@ SdlApp::SdlApp(const WindowOptions& options) : options_(options) {
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   // SDL falls back to an invisible offscreen driver when there is no display; a player would
-  // see nothing, so that counts as no display unless a driver was asked for by name.
-  bool driverChosen = std::getenv("SDL_VIDEODRIVER") != nullptr;
-  auto set = [](const char* v) { return v && *v; };
-  if (!driverChosen && !set(std::getenv("DISPLAY")) && !set(std::getenv("WAYLAND_DISPLAY"))) {
+  // see nothing, so that counts as no display unless a driver was asked for by name (an empty
+  // name asks for none, as SDL reads it).
+  const bool driverChosen = isSet(std::getenv("SDL_VIDEODRIVER"));
+  const std::string tried = displaysTried();
+  if (!driverChosen && tried.empty()) {
     error_ = "no display: neither DISPLAY nor WAYLAND_DISPLAY is set";
     return;
   }
+  if (!driverChosen) {
+    // Only the kinds of display the environment names: a driver for another kind would only
+    // fail, and say so on stderr.
+    std::string drivers = isSet(std::getenv("DISPLAY")) ? "x11" : "";
+    if (isSet(std::getenv("WAYLAND_DISPLAY"))) drivers += drivers.empty() ? "wayland" : ",wayland";
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers.c_str(), SDL_HINT_OVERRIDE);
+  }
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    error_ = SDL_GetError();
+    error_ = tried.empty() ? SDL_GetError() : "no display: " + tried + " does not answer";
     return;
   }
   videoInit_ = true;
   if (const char* d = SDL_GetCurrentVideoDriver();
       !driverChosen && d && (std::string(d) == "offscreen" || std::string(d) == "dummy")) {
-    error_ = "no display";
+    error_ = "no display: " + tried + " does not answer";
     return;
   }
+  wakeEvent_ = SDL_RegisterEvents(1);
   SDL_Rect usable{0, 0, 1280, 800};
   SDL_GetDisplayUsableBounds(0, &usable);
   // Three quarters of the screen height: a comfortable portrait window that leaves room
@@ -103,7 +189,10 @@ SdlApp::SdlApp(const WindowOptions& options) : options_(options) {
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(renderer_, &info);
   rendererName_ = info.name ? info.name : "?";
+  software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   std::unique_ptr<TextRenderer> text = fonts.get();
+  // The display is open and the font thread done; the sound thread comes next.
+  environment.restore();
   {
     std::lock_guard<std::mutex> lock(fontLines->mutex);
     fontLines->direct = true;
@@ -115,9 +204,16 @@ SdlApp::SdlApp(const WindowOptions& options) : options_(options) {
   if (options_.sound) {
     // Opening a sound device can take a tenth of a second (longer when there is none), and
     // the music takes a while to synthesize: both happen beside the first frames.
-    audioReady_ = std::async(std::launch::async, [] {
+    audioReady_ = std::async(std::launch::async, [wake = wakeEvent_] {
+      leaveQuitSignalsToMainThread();
       auto audio = std::make_unique<SdlAudio>(true);
       audio->prepareClips();
+      // An idle game sleeps in the event wait until something happens: this is something.
+      if (wake != static_cast<Uint32>(-1)) {
+        SDL_Event e{};
+        e.type = wake;
+        SDL_PushEvent(&e);
+      }
       // SDL keeps a thread's error text in storage it frees only for threads it started
       // itself; this one is not, so it is freed here, before the thread ends.
       SDL_TLSCleanup();
@@ -184,120 +280,55 @@ void SdlApp::syncScreen(World& world) const {
 
 void SdlApp::pollEvents(World& world) {
   syncScreen(world);
+  int w = 1, h = 1;
+  SDL_GetWindowSize(window_, &w, &h);
+  const PointerInput::ToScreen screen = [this, &world](float x, float y) {
+    return toScreen(world, x, y);
+  };
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
+    if (input_.take(e, screen, w, h)) continue;
     switch (e.type) {
       case SDL_QUIT: closed_ = true; break;
-      case SDL_MOUSEBUTTONDOWN:
-        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || held_)
-          break;
-        primaryIsFinger_ = false;
-        pointer_.push_back({TouchPhase::Began, toScreen(world, static_cast<float>(e.button.x),
-                                                        static_cast<float>(e.button.y))});
-        held_ = true;
-        break;
-      case SDL_MOUSEMOTION:
-        if (e.motion.which == SDL_TOUCH_MOUSEID || !held_ || primaryIsFinger_) break;
-        pointer_.push_back({TouchPhase::Moved, toScreen(world, static_cast<float>(e.motion.x),
-                                                        static_cast<float>(e.motion.y))});
-        break;
-      case SDL_MOUSEBUTTONUP:
-        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !held_ ||
-            primaryIsFinger_)
-          break;
-        pointer_.push_back({TouchPhase::Ended, toScreen(world, static_cast<float>(e.button.x),
-                                                        static_cast<float>(e.button.y))});
-        held_ = false;
-        break;
-      case SDL_FINGERDOWN: {
-        if (held_) break;  // only the first finger is the pointer
-        int w = 1, h = 1;
-        SDL_GetWindowSize(window_, &w, &h);
-        primaryIsFinger_ = true;
-        primaryFinger_ = e.tfinger.fingerId;
-        pointer_.push_back({TouchPhase::Began, toScreen(world, e.tfinger.x * w, e.tfinger.y * h)});
-        held_ = true;
-        break;
-      }
-      case SDL_FINGERMOTION:
-      case SDL_FINGERUP: {
-        if (!held_ || !primaryIsFinger_ || e.tfinger.fingerId != primaryFinger_) break;
-        int w = 1, h = 1;
-        SDL_GetWindowSize(window_, &w, &h);
-        bool up = e.type == SDL_FINGERUP;
-        pointer_.push_back({up ? TouchPhase::Ended : TouchPhase::Moved,
-                            toScreen(world, e.tfinger.x * w, e.tfinger.y * h)});
-        if (up) held_ = false;
-        break;
-      }
       case SDL_WINDOWEVENT:
-        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) syncScreen(world);
-        break;
-      case SDL_KEYDOWN: {
-        if (e.key.repeat) break;
-        SDL_Keycode k = e.key.keysym.sym;
-        if (k == SDLK_F11) {
-          bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-          SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-        } else if (std::optional<Key> key = gameKey(k)) {
-          keys_.push_back(*key);
-          // Held with any of this frame's keys counts for the frame.
-          const Modifiers m = gameModifiers(e.key.keysym.mod);
-          keyModifiers_.shift = keyModifiers_.shift || m.shift;
-          keyModifiers_.ctrl = keyModifiers_.ctrl || m.ctrl;
+        if (e.window.windowID != SDL_GetWindowID(window_)) break;
+        switch (e.window.event) {
+          case SDL_WINDOWEVENT_SHOWN:
+          case SDL_WINDOWEVENT_EXPOSED:
+          case SDL_WINDOWEVENT_RESTORED: damage(Damage::Uncovered); break;
+          case SDL_WINDOWEVENT_SIZE_CHANGED:
+            syncScreen(world);
+            SDL_GetWindowSize(window_, &w, &h);
+            damage(Damage::Gone);
+            break;
+          case SDL_WINDOWEVENT_MAXIMIZED:
+          case SDL_WINDOWEVENT_DISPLAY_CHANGED: damage(Damage::Gone); break;
+          default: break;
         }
         break;
-      }
+      case SDL_DISPLAYEVENT:
+      case SDL_RENDER_TARGETS_RESET: damage(Damage::Gone); break;
+      case SDL_RENDER_DEVICE_RESET:
+        // Every texture went with the device.
+        scene_->dropTextures();
+        damage(Damage::Gone);
+        break;
+      case SDL_KEYDOWN:
+        if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) {
+          bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+          SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        }
+        break;
       default: break;
     }
   }
-}
-
-InputFrame SdlApp::nextInput(const World&, bool takeEvents) {
-  InputFrame in;
-  if (!takeEvents) {
-    // A frame caught up after a sleep: nothing new happened in it.
-    in.pointerHeld = held_ && pointer_.empty();
-    if (in.pointerHeld) in.touches.push_back({0, TouchPhase::Stationary, pointerPos_});
-    in.pointerPosition = pointerPos_;
-    return in;
-  }
-  in.keysDown.swap(keys_);
-  in.modifiers = keyModifiers_;
-  keyModifiers_ = {};
-  // One phase of the pointer per frame, so a quick click still shows its press and its
-  // release in two frames, as a tap on a phone does.
-  bool down = false;
-  if (!pointer_.empty()) {
-    PointerEvent ev = pointer_.front();
-    pointer_.pop_front();
-    // Consecutive moves collapse into the latest position.
-    while (ev.phase == TouchPhase::Moved && !pointer_.empty() &&
-           pointer_.front().phase == TouchPhase::Moved) {
-      ev = pointer_.front();
-      pointer_.pop_front();
-    }
-    pointerPos_ = ev.position;
-    in.touches.push_back({0, ev.phase, ev.position});
-    in.pointerDown = ev.phase == TouchPhase::Began;
-    in.pointerUp = ev.phase == TouchPhase::Ended;
-    down = ev.phase != TouchPhase::Ended;
-  } else {
-    // Still held since an earlier frame?
-    bool stillDown = held_;
-    if (stillDown) in.touches.push_back({0, TouchPhase::Stationary, pointerPos_});
-    down = stillDown;
-  }
-  in.pointerHeld = down;
-  in.pointerPosition = pointerPos_;
-  return in;
 }
 
 void SdlApp::stepScripted(World& world, const InputFrame& input) {
   static Uint64 last = 0;
   pollEvents(world);
   pollAudio(world);
-  pointer_.clear();  // the script is the only pointer
+  input_.dropPointer();  // the script is the only pointer
   stepAndDraw(world, 1, &input);
   Uint64 freq = SDL_GetPerformanceFrequency();
   Uint64 now = SDL_GetPerformanceCounter();
@@ -319,7 +350,8 @@ void SdlApp::stepAndDraw(World& world, int steps, const InputFrame* scripted) {
         if (!world.findWithTag("MainCamera"))
           return;  // nothing to show yet (the first scene routes on)
         uint64_t sig = scene_->signature(world, w, h);
-        lastFrameChanged_ = sig != lastSignature_ || presented_ == 0;
+        lastFrameChanged_ = sig != lastSignature_ || presented_ == 0 || damage_ == Damage::Gone ||
+                            (damage_ != Damage::None && !software_);
         if (!lastFrameChanged_) return;  // the same picture as on screen: no draw, no present
         lastSignature_ = sig;
         scene_->draw(world, w, h);
@@ -329,27 +361,83 @@ void SdlApp::stepAndDraw(World& world, int steps, const InputFrame* scripted) {
       world.setDrawHook(nullptr);
     }
     // Only the latest of a burst of frames takes the input that arrived.
-    world.step(scripted ? *scripted : nextInput(world, last), World::kFixedStep);
+    world.step(scripted ? *scripted : input_.next(last), World::kFixedStep);
   }
   world.setDrawHook(nullptr);
   if (presentNow) {
-    SDL_RenderPresent(renderer_);
-    // The window appears with its first picture, not as an empty frame before it.
-    if (presented_ == 0) SDL_ShowWindow(window_);
-    ++presented_;
-  } else if (steps > 0) {
-    ++skipped_;
+    present();
+  } else {
+    if (steps > 0) ++skipped_;
+    if (damage_ != Damage::None) restore(world);
   }
 }
 
+void SdlApp::present() {
+  const bool first = presented_ == 0;
+  // The window appears with its first picture: it maps once that picture is drawn, and the
+  // picture goes to it as soon as it is mapped (one presented to a window not yet mapped
+  // would be lost, leaving it black until the next change).
+  if (first) {
+    // Until the picture reaches the mapped window, the system shows its background: the colour
+    // at the picture's middle, rather than black.
+    SDL_Color middle{0, 0, 0, 255};
+    int w = 1, h = 1;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    SDL_Rect at{w / 2, h / 2, 1, 1};
+    if (SDL_RenderReadPixels(renderer_, &at, SDL_PIXELFORMAT_RGBA32, &middle, 4) == 0)
+      setWindowBackground(window_, middle);
+    SDL_ShowWindow(window_);
+  }
+  SDL_RenderPresent(renderer_);
+  damage_ = Damage::None;
+  ++presented_;
+  if (first) setIcon();
+}
+
+void SdlApp::restore(World& world) {
+  if (presented_ == 0 || !world.findWithTag("MainCamera")) {
+    damage_ = Damage::None;  // the first picture is still to come and goes out whole
+    return;
+  }
+  if (damage_ == Damage::Uncovered && software_) {
+    SDL_RenderPresent(renderer_);
+    damage_ = Damage::None;
+    ++repainted_;
+    return;
+  }
+  int w = 1, h = 1;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  lastSignature_ = scene_->signature(world, w, h);
+  scene_->draw(world, w, h);
+  present();
+}
+
+void SdlApp::setIcon() {
+  if (!options_.icon) return;
+  SurfacePtr icon;
+  std::string error;
+  {
+    World picture;
+    picture.setScreenSize(kIconSize, kIconSize);
+    options_.icon(picture);
+    icon = drawWorldSurface(picture, kIconSize, kIconSize, &error);
+  }
+  if (!icon) {
+    Log::error("Cannot draw the window's icon: " + error);
+    return;
+  }
+  SDL_SetWindowIcon(window_, icon.get());
+}
+
 bool SdlApp::quiet(const World& world) const {
-  return !lastFrameChanged_ && pointer_.empty() && keys_.empty() && !held_ &&
+  return !lastFrameChanged_ && damage_ == Damage::None && input_.idle() &&
          !world.hasWorkNextFrame();
 }
 
 void SdlApp::runFrames(World& world, int frames) {
   for (int i = 0; i < frames && !closed_ && !platform_->quitRequested(); ++i) {
     pollEvents(world);
+    if (closed_) break;
     pollAudio(world);
     stepAndDraw(world, 1);
   }
@@ -365,6 +453,7 @@ void SdlApp::run(World& world) {
   double acc = step;  // the first frame at once
   while (!closed_ && !platform_->quitRequested()) {
     pollEvents(world);
+    if (closed_) break;
     pollAudio(world);
     Uint64 now = SDL_GetPerformanceCounter();
     acc += static_cast<double>(now - last) / static_cast<double>(freq);
@@ -379,14 +468,18 @@ void SdlApp::run(World& world) {
       stepAndDraw(world, steps);
       continue;
     }
+    if (damage_ != Damage::None) restore(world);
     double untilStep = step - acc;
     if (quiet(world)) {
-      // Nothing moves and nothing is pending: sleep until an event or the next thing due.
+      // Nothing moves and nothing is pending: sleep until an event (input, a close request,
+      // the window losing its picture, the sound device being ready) or the next thing due.
       double due = world.nextDueTime();
       if (scene_->noticeShowing(world.timePrecise())) due = std::min(due, scene_->noticeEnds());
       double wait = due - world.timePrecise();
       int ms =
-          std::isfinite(wait) ? static_cast<int>(std::clamp(wait * 1000.0, 1.0, 1000.0)) : 1000;
+          std::isfinite(wait)
+              ? static_cast<int>(std::clamp(std::ceil(wait * 1000.0), 1.0, double{INT_MAX / 2}))
+              : -1;
       SDL_WaitEventTimeout(nullptr, ms);
     } else {
       SDL_Delay(static_cast<Uint32>(std::clamp(untilStep * 1000.0, 0.0, 16.0)));

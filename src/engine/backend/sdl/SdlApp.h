@@ -3,13 +3,15 @@
 
 #include <SDL.h>
 
-#include <deque>
+#include <algorithm>
+#include <functional>
 #include <future>
 #include <memory>
 #include <string>
 
 #include "engine/Input.h"
 #include "engine/backend/sdl/DesktopPlatform.h"
+#include "engine/backend/sdl/PointerInput.h"
 #include "engine/backend/sdl/SceneRenderer.h"
 #include "engine/backend/sdl/SdlAudio.h"
 
@@ -29,6 +31,8 @@ struct WindowOptions {
   std::string renderer = "auto";
   bool sound = true;
   std::string title = "Pivora";
+  // Builds the scene of the window's icon (a camera and sprites), drawn once at kIconSize.
+  std::function<void(World&)> icon;
 };
 
 class SdlApp {
@@ -57,6 +61,10 @@ class SdlApp {
   // Frames presented so far, and frames whose picture did not change and were not drawn.
   long presented() const { return presented_; }
   long skipped() const { return skipped_; }
+  // Pictures shown again as they were, without drawing, after the window was uncovered.
+  long repainted() const { return repainted_; }
+
+  static constexpr int kIconSize = 64;
 
  private:
   struct PointerEvent {
@@ -69,6 +77,17 @@ class SdlApp {
   bool quiet(const World& world) const;
   Vec2 toScreen(const World& world, float windowX, float windowY) const;
   void stepAndDraw(World& world, int steps, const InputFrame* scripted = nullptr);
+  // What the window lost of its picture, as the system tells it.
+  enum class Damage {
+    None,
+    Uncovered,  // gone from the screen; a software renderer still holds it and shows it again
+    Gone,       // to be drawn again (resized, moved to another display, the device lost)
+  };
+  void damage(Damage d) { damage_ = std::max(damage_, d); }
+  // Puts the picture back after damage, without a step: shown again or drawn again.
+  void restore(World& world);
+  void present();
+  void setIcon();
   void pollAudio(World& world);
   static bool hasGpu();
 
@@ -81,17 +100,15 @@ class SdlApp {
   std::unique_ptr<SdlAudio> audio_;
   std::future<std::unique_ptr<SdlAudio>> audioReady_;
   std::unique_ptr<DesktopPlatform> platform_;
-  std::deque<PointerEvent> pointer_;
-  std::vector<Key> keys_;
-  Modifiers keyModifiers_;
-  bool held_ = false;
-  Vec2 pointerPos_;
-  SDL_FingerID primaryFinger_ = -1;
-  bool primaryIsFinger_ = false;
+  PointerInput input_;
   bool closed_ = false;
+  Damage damage_ = Damage::None;
+  bool software_ = false;  // the renderer draws into a picture of its own that outlives a present
+  Uint32 wakeEvent_ = 0;   // pushed by the sound thread when the device is ready
   bool videoInit_ = false;
   long presented_ = 0;
   long skipped_ = 0;
+  long repainted_ = 0;
   uint64_t lastSignature_ = 0;
   bool lastFrameChanged_ = true;
 };

@@ -1,48 +1,72 @@
-// SDL2_mixer playback: one-shots on free channels, a looping source on a channel of its own.
+// The sound device, its callback into the mixer, and the clips by name.
 #include "engine/backend/sdl/SdlAudio.h"
 
-#include <SDL.h>
-#include <SDL_mixer.h>
+#if !defined(__EMSCRIPTEN__)
+#include <dlfcn.h>
+#endif
 
-#include <algorithm>
-#include <cmath>
 #include <cstring>
 
 #include "engine/Log.h"
 #include "engine/backend/sdl/Synth.h"
 
 namespace pivora::sdl {
+#if !defined(__EMSCRIPTEN__)
 namespace {
-int mixVolume(float v) {
-  return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME));
-}
+// The sound library's error hook: file, line, function, error number, then printf's arguments.
+using SoundLibraryErrorHook = void (*)(const char*, int, const char*, int, const char*, ...);
+void dropSoundLibraryLine(const char*, int, const char*, int, const char*, ...) {}
 }  // namespace
+#endif
+
+void quietSoundLibrary() {
+#if !defined(__EMSCRIPTEN__)
+  // SDL may have the library linked in or may load it later by this same name; either way
+  // this is the one copy it will use. A machine without it has nothing to quieten (nor has
+  // the browser).
+  static void* library = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
+  if (!library) return;
+  using SetHook = int (*)(SoundLibraryErrorHook);
+  if (auto set = reinterpret_cast<SetHook>(dlsym(library, "snd_lib_error_set_handler")))
+    set(&dropSoundLibraryLine);
+#endif
+}
 
 SdlAudio::SdlAudio(bool deferLog) : deferLog_(deferLog) {
+  quietSoundLibrary();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     note(false, std::string("No sound device (") + SDL_GetError() + "); the game runs silent");
     return;
   }
-  if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
-    note(false, std::string("No sound device (") + Mix_GetError() + "); the game runs silent");
+  // The clips are made in the device's format; where the device differs, SDL converts.
+  SDL_AudioSpec want{};
+  want.freq = Synth::kSampleRate;
+  want.format = AUDIO_S16SYS;
+  want.channels = 2;
+  want.samples = 1024;
+  want.callback = &SdlAudio::callback;
+  want.userdata = this;
+  SDL_AudioSpec have{};
+  device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+  if (device_ == 0) {
+    note(false, std::string("No sound device (") + SDL_GetError() + "); the game runs silent");
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return;
   }
-  Uint16 format = 0;
-  Mix_QuerySpec(&rate_, &format, &channelsOut_);
-  Mix_AllocateChannels(16);
-  open_ = true;
+  SDL_PauseAudioDevice(device_, 0);
 }
 
 SdlAudio::~SdlAudio() {
   if (AudioBackend::installed() == this) AudioBackend::install(nullptr);
-  if (!open_) return;
-  Mix_HaltChannel(-1);
-  for (auto& [name, clip] : clips_) {
-    if (clip.chunk) Mix_FreeChunk(clip.chunk);
-  }
-  Mix_CloseAudio();
+  if (device_ == 0) return;
+  SDL_CloseAudioDevice(device_);
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void SdlAudio::callback(void* self, Uint8* stream, int bytes) {
+  auto* audio = static_cast<SdlAudio*>(self);
+  audio->mixer_.mix(reinterpret_cast<int16_t*>(stream),
+                    static_cast<size_t>(bytes) / (2 * sizeof(int16_t)));
 }
 
 void SdlAudio::note(bool error, const std::string& text) {
@@ -62,69 +86,76 @@ void SdlAudio::flushLog() {
 }
 
 void SdlAudio::prepareClips() {
-  if (!open_) return;
-  for (const std::string& name : Synth::names()) chunk(name);
+  if (!ok()) return;
+  for (const std::string& name : Synth::names()) {
+    if (Synth::streams(name))
+      music(name);
+    else
+      clip(name);
+  }
 }
 
-Mix_Chunk* SdlAudio::chunk(const std::string& name) {
+std::unique_ptr<PcmStream> SdlAudio::stream(const std::string& name, bool loop) {
+  return Synth::streams(name) ? Music::play(music(name), loop) : nullptr;
+}
+
+std::shared_ptr<const Music> SdlAudio::music(const std::string& name) {
+  auto it = music_.find(name);
+  if (it == music_.end()) it = music_.emplace(name, Music::make(name)).first;
+  return it->second;
+}
+
+const PcmClip* SdlAudio::clip(const std::string& name) {
+  if (Synth::streams(name)) return nullptr;
   auto it = clips_.find(name);
-  if (it != clips_.end()) return it->second.chunk;
-  Clip& c = clips_[name];
-  PcmClip pcm = Synth::make(name);
-  if (pcm.samples.empty()) {
+  if (it != clips_.end()) return it->second.get();
+  auto made = std::make_unique<PcmClip>(Synth::make(name));
+  if (made->samples.empty()) {
     note(true, "Sound clip '" + name + "' does not exist");
-    return nullptr;
+    made.reset();
   }
-  // Convert to the device's format once, so the mixer plays the bytes as they are.
-  SDL_AudioCVT cvt;
-  if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, static_cast<Uint8>(pcm.channels), pcm.sampleRate,
-                        AUDIO_S16SYS, static_cast<Uint8>(channelsOut_), rate_) < 0) {
-    note(true, std::string("Cannot convert sound clip '") + name + "': " + SDL_GetError());
-    return nullptr;
-  }
-  size_t bytes = pcm.samples.size() * sizeof(int16_t);
-  c.pcm.resize(bytes * static_cast<size_t>(std::max(1, cvt.len_mult)));
-  std::memcpy(c.pcm.data(), pcm.samples.data(), bytes);
-  cvt.buf = c.pcm.data();
-  cvt.len = static_cast<int>(bytes);
-  if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) {
-    note(true, std::string("Cannot convert sound clip '") + name + "': " + SDL_GetError());
-    return nullptr;
-  }
-  c.pcm.resize(static_cast<size_t>(cvt.needed ? cvt.len_cvt : cvt.len));
-  c.chunk = Mix_QuickLoad_RAW(c.pcm.data(), static_cast<Uint32>(c.pcm.size()));
-  return c.chunk;
+  return clips_.emplace(name, std::move(made)).first->second.get();
 }
 
-void SdlAudio::playOneShot(const AudioSource&, const std::string& clip, float volume) {
-  if (!open_) return;
-  Mix_Chunk* ch = chunk(clip);
-  if (!ch) return;
-  int channel = Mix_PlayChannel(-1, ch, 0);
-  if (channel >= 0) Mix_Volume(channel, mixVolume(volume));
+void SdlAudio::playOneShot(const AudioSource&, const std::string& name, float volume) {
+  if (!ok()) return;
+  std::unique_ptr<PcmStream> stream = this->stream(name, false);
+  const PcmClip* c = stream ? nullptr : clip(name);
+  if (!stream && !c) return;
+  SDL_LockAudioDevice(device_);
+  if (stream)
+    mixer_.play(std::move(stream), volume, nullptr);
+  else
+    mixer_.play(c, false, volume, nullptr);
+  SDL_UnlockAudioDevice(device_);
 }
 
 void SdlAudio::play(const AudioSource& source) {
-  if (!open_) return;
-  Mix_Chunk* ch = chunk(source.clip);
-  if (!ch) return;
-  stop(source);
-  int channel = Mix_PlayChannel(-1, ch, source.loop ? -1 : 0);
-  if (channel < 0) return;
-  Mix_Volume(channel, mixVolume(source.volume()));
-  channels_[&source] = channel;
+  if (!ok()) return;
+  // Made before the lock is taken: the device's callback waits while the lock is held.
+  std::unique_ptr<PcmStream> stream = this->stream(source.clip, source.loop);
+  const PcmClip* c = stream ? nullptr : clip(source.clip);
+  SDL_LockAudioDevice(device_);
+  mixer_.stop(&source);
+  if (stream)
+    mixer_.play(std::move(stream), source.volume(), &source);
+  else if (c)
+    mixer_.play(c, source.loop, source.volume(), &source);
+  SDL_UnlockAudioDevice(device_);
 }
 
 void SdlAudio::stop(const AudioSource& source) {
-  auto it = channels_.find(&source);
-  if (it == channels_.end()) return;
-  if (open_) Mix_HaltChannel(it->second);
-  channels_.erase(it);
+  if (!ok()) return;
+  SDL_LockAudioDevice(device_);
+  mixer_.stop(&source);
+  SDL_UnlockAudioDevice(device_);
 }
 
 void SdlAudio::volumeChanged(const AudioSource& source) {
-  auto it = channels_.find(&source);
-  if (it != channels_.end() && open_) Mix_Volume(it->second, mixVolume(source.volume()));
+  if (!ok()) return;
+  SDL_LockAudioDevice(device_);
+  mixer_.setVolume(&source, source.volume());
+  SDL_UnlockAudioDevice(device_);
 }
 
 }  // namespace pivora::sdl

@@ -1,5 +1,8 @@
-// Makes the runtime's sound sources heard through SDL2_mixer, with clips synthesized at start.
+// Makes the runtime's sound sources heard through an SDL audio device: clips synthesized at
+// start, mixed by the game's own small mixer.
 #pragma once
+
+#include <SDL.h>
 
 #include <map>
 #include <memory>
@@ -7,8 +10,7 @@
 #include <vector>
 
 #include "engine/Audio.h"
-
-struct Mix_Chunk;
+#include "engine/backend/sdl/Mixer.h"
 
 namespace pivora::sdl {
 
@@ -22,8 +24,9 @@ class SdlAudio : public AudioBackend {
   ~SdlAudio() override;
   SdlAudio(const SdlAudio&) = delete;
   SdlAudio& operator=(const SdlAudio&) = delete;
-  bool ok() const { return open_; }
-  // Synthesizes every clip now (the music takes tens of milliseconds), so that playing never waits.
+  bool ok() const { return device_ != 0; }
+  // Synthesizes every clip now, and measures the music's loudness (tens of milliseconds), so
+  // that playing never waits. The music then plays as a stream, made as it is heard.
   void prepareClips();
 
   void playOneShot(const AudioSource& source, const std::string& clip, float volume) override;
@@ -32,19 +35,25 @@ class SdlAudio : public AudioBackend {
   void volumeChanged(const AudioSource& source) override;
 
  private:
-  struct Clip {
-    std::vector<unsigned char> pcm;  // kept alive for the chunk, which points into it
-    Mix_Chunk* chunk = nullptr;
-  };
-  Mix_Chunk* chunk(const std::string& name);
+  static void callback(void* self, Uint8* stream, int bytes);
+  // The clip of a name that is not streamed, made on first use; null for an unknown one.
+  const PcmClip* clip(const std::string& name);
+  // A score made ready on first use (the one slow pass), and a stream of it.
+  std::shared_ptr<const Music> music(const std::string& name);
+  std::unique_ptr<PcmStream> stream(const std::string& name, bool loop);
   void note(bool error, const std::string& text);
-  bool open_ = false;
+
+  SDL_AudioDeviceID device_ = 0;
   bool deferLog_ = false;
   std::vector<std::pair<bool, std::string>> pending_;
-  std::map<std::string, Clip> clips_;
-  std::map<const AudioSource*, int> channels_;  // looping sources and their channel
-  int rate_ = 44100;
-  int channelsOut_ = 2;
+  // A clip stays where it is while others are added: the mixer's voices point at it.
+  std::map<std::string, std::unique_ptr<PcmClip>> clips_;
+  std::map<std::string, std::shared_ptr<const Music>> music_;
+  Mixer mixer_;  // touched only under the device's lock, which the callback holds
 };
+
+// The sound library's own lines on stderr (a machine without a sound card makes it print
+// several) are not the player's business: the game says what matters in one line of its own.
+void quietSoundLibrary();
 
 }  // namespace pivora::sdl

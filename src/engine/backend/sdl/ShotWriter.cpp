@@ -74,6 +74,22 @@ bool ShotWriter::write(const World& world, int width, int height, const std::str
   return savePng(surface_.get(), file, error);
 }
 
+SurfacePtr drawWorldSurface(const World& world, int width, int height, std::string* error) {
+  SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+  SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface.get()) : nullptr;
+  if (!renderer) {
+    if (error) *error = std::string("cannot make a software renderer: ") + SDL_GetError();
+    return nullptr;
+  }
+  {
+    SceneRenderer scene(renderer, [](const std::string& line) { Log::error(line); });
+    scene.draw(world, width, height);
+    SDL_RenderPresent(renderer);
+  }
+  SDL_DestroyRenderer(renderer);
+  return surface;
+}
+
 bool writeWorldPng(const World& world, int width, int height, const std::string& file,
                    std::string* error) {
   ShotWriter shot;

@@ -41,6 +41,9 @@ class ShotWriter {
   std::unique_ptr<SceneRenderer> scene_;
 };
 
+// The world drawn once on a new surface of its own (the window's icon).
+SurfacePtr drawWorldSurface(const World& world, int width, int height, std::string* error);
+
 // One shot with a target of its own, for a program that writes a single picture of each size.
 bool writeWorldPng(const World& world, int width, int height, const std::string& file,
                    std::string* error);

@@ -1,5 +1,6 @@
 // The synthesis of the installed clips: damped modes for a strike; wavetable voices, a wrapped
-// note timeline and pre-rolled effects for a score, so that its loop is periodic over its length.
+// note timeline and pre-rolled effects for a score, so that its loop is periodic over its
+// length, made a block at a time as it plays.
 #include "engine/backend/sdl/Synth.h"
 
 #include <algorithm>
@@ -122,73 +123,155 @@ Envelope envelope(double attack, double hold, double release) {
           static_cast<float>(release * kInnerRate)};
 }
 
-// Sound is added at (start + i) modulo the loop's length: a tail that runs past the end comes
-// in again at the start, which makes the whole loop periodic.
-struct Loop {
-  size_t length;
-  std::vector<float> left, right, melody;
+// Where a note of `total` samples starting at `start` sounds inside the stretch [from, from + n)
+// of the loop, taken modulo the loop's length (a tail that runs past the end comes in again at
+// the start, which makes the whole loop periodic): calls span(offset into the note, index into
+// the stretch, count) for each contiguous piece.
+template <class Span>
+void overlap(size_t length, size_t start, size_t total, size_t from, size_t n, Span span) {
+  const size_t d = (from + length - start % length) % length;  // the note's offset at `from`
+  auto piece = [&](size_t first, size_t last, size_t at) {     // note offsets [first, last)
+    const size_t end = std::min(last, total);
+    if (first < end) span(first, at, end - first);
+  };
+  if (d + n <= length) {
+    piece(d, d + n, 0);
+  } else {
+    piece(d, length, 0);
+    piece(0, d + n - length, length - d);
+  }
+}
 
-  explicit Loop(size_t n) : length(n), left(n, 0.0f), right(n, 0.0f), melody(n, 0.0f) {}
+struct BellNote {
+  double hz, start, seconds;
+  float amp;
+};
+
+// A score's voices and notes: any stretch of its loop is worked out from them.
+struct Voices {
+  size_t length;
+  Wavetable pad, bass, bell;
+  double chordSeconds;
+  std::vector<sound::Chord> chords;
+  std::vector<BellNote> bells;
+
+  explicit Voices(const sound::Score& score)
+      : length(static_cast<size_t>(score.seconds() * kInnerRate)),
+        pad(score.pad),
+        bass(score.bass),
+        bell(score.bell),
+        chordSeconds(score.barsPerChord * score.beatsPerBar * score.beatSeconds),
+        chords(score.chords) {
+    // The melody walks the scale by small steps; the first note of every bar lands on the
+    // nearest note that suits the chord.
+    const std::vector<int>& scale = score.scale;
+    const double beat = score.beatSeconds;
+    Lcg rng{score.seed};
+    int index = score.firstNote;
+    const int bars = static_cast<int>(score.chords.size()) * score.barsPerChord;
+    for (int bar = 0; bar < bars; ++bar) {
+      const sound::Chord& chord = score.chords[static_cast<size_t>(bar / score.barsPerChord)];
+      const auto& rhythm = score.rhythms[static_cast<size_t>(
+          score.barRhythms[static_cast<size_t>(bar) % score.barRhythms.size()])];
+      for (const sound::NoteOn& note : rhythm) {
+        if (note.start == 0.0) {
+          int best = index, bestDistance = 99;
+          for (int i = 0; i < static_cast<int>(scale.size()); ++i)
+            for (int tone : chord.strong)
+              if (scale[static_cast<size_t>(i)] == tone && std::abs(i - index) < bestDistance) {
+                bestDistance = std::abs(i - index);
+                best = i;
+              }
+          index = best;
+        } else {
+          const int step =
+              score.steps[static_cast<size_t>(rng.below(static_cast<int>(score.steps.size())))];
+          index = std::clamp(index + step, 0, static_cast<int>(scale.size()) - 1);
+        }
+        const double start =
+            bar * static_cast<double>(score.beatsPerBar) * beat + note.start * beat;
+        const double ring = std::min(note.length * beat + 1.4, 3.2);
+        const float velocity = 0.13f + 0.03f * rng.uniform();
+        bells.push_back({midiHz(scale[static_cast<size_t>(index)]), start, ring, velocity});
+      }
+    }
+  }
+
+  // Adds the dry voices of the stretch [from, from + n) into the three buffers.
+  void render(size_t from, size_t n, float* left, float* right, float* melody) const {
+    for (size_t c = 0; c < chords.size(); ++c)
+      addChord(chords[c], static_cast<double>(c) * chordSeconds, from, n, left, right);
+    for (const BellNote& b : bells) addBell(b, from, n, melody);
+  }
 
   // One chord: four pad notes, alternately leaning left and right, and the low root. Each pad
   // note is two oscillators 8 cents apart, whose slow beating gives the pad its motion.
-  void addChord(const Wavetable& pad, const Wavetable& bass, const sound::Chord& chord,
-                double start, double chordSeconds) {
+  void addChord(const sound::Chord& chord, double start, size_t from, size_t n, float* left,
+                float* right) const {
     const Envelope padEnv = envelope(2.2, chordSeconds, 3.0),
                    bassEnv = envelope(0.25, chordSeconds - 0.5, 1.8);
     constexpr float kPadAmp = 0.055f, kBassAmp = 0.16f;
-    std::array<uint32_t, 8> phase{}, step{};
+    std::array<uint32_t, 8> phase0{}, step{};
     for (size_t v = 0; v < 4; ++v) {
       const double hz = midiHz(chord.pad[v]);
       step[2 * v] = phaseStep(hz * 1.0025);
       step[2 * v + 1] = phaseStep(hz / 1.0025);
-      phase[2 * v + 1] = 0x40000000u * static_cast<uint32_t>(v + 1);
+      phase0[2 * v + 1] = 0x40000000u * static_cast<uint32_t>(v + 1);
     }
     const uint32_t bassStep = phaseStep(midiHz(chord.bass));
-    uint32_t bassPhase = 0;
     const size_t total = std::max(padEnv.length(), bassEnv.length());
-    size_t at = static_cast<size_t>(start * kInnerRate) % length;
-    for (size_t i = 0; i < total; ++i) {
-      const auto t = static_cast<float>(i);
-      // Within each detuned pair one oscillator leans left and the other right (0.62 : 0.38),
-      // the pairs alternately; the sum stays centred.
-      float lean = 0.0f, centre = 0.0f;
-      for (size_t k = 0; k < 8; k += 2) {
-        const float a = pad.at(phase[k]), b = pad.at(phase[k + 1]);
-        const float pair = a + b, diff = a - b;
-        centre += pair;
-        lean += (k % 4 == 0) ? diff : -diff;
-        phase[k] += step[k];
-        phase[k + 1] += step[k + 1];
-      }
-      const float pe = padEnv.at(t) * kPadAmp;
-      const float low = bass.at(bassPhase) * bassEnv.at(t) * kBassAmp;
-      bassPhase += bassStep;
-      left[at] += pe * (0.5f * centre + 0.12f * lean) + low;
-      right[at] += pe * (0.5f * centre - 0.12f * lean) + low;
-      if (++at == length) at = 0;
-    }
+    overlap(length, static_cast<size_t>(start * kInnerRate), total, from, n,
+            [&](size_t first, size_t at, size_t count) {
+              // A phase accumulator wraps modulo 2^32, so its value after i steps is exact.
+              std::array<uint32_t, 8> phase{};
+              for (size_t k = 0; k < 8; ++k)
+                phase[k] = phase0[k] + step[k] * static_cast<uint32_t>(first);
+              uint32_t bassPhase = bassStep * static_cast<uint32_t>(first);
+              for (size_t j = 0; j < count; ++j) {
+                const auto t = static_cast<float>(first + j);
+                // Within each detuned pair one oscillator leans left and the other right
+                // (0.62 : 0.38), the pairs alternately; the sum stays centred.
+                float lean = 0.0f, centre = 0.0f;
+                for (size_t k = 0; k < 8; k += 2) {
+                  const float a = pad.at(phase[k]), b = pad.at(phase[k + 1]);
+                  const float pair = a + b, diff = a - b;
+                  centre += pair;
+                  lean += (k % 4 == 0) ? diff : -diff;
+                  phase[k] += step[k];
+                  phase[k + 1] += step[k + 1];
+                }
+                const float pe = padEnv.at(t) * kPadAmp;
+                const float low = bass.at(bassPhase) * bassEnv.at(t) * kBassAmp;
+                bassPhase += bassStep;
+                left[at + j] += pe * (0.5f * centre + 0.12f * lean) + low;
+                right[at + j] += pe * (0.5f * centre - 0.12f * lean) + low;
+              }
+            });
   }
 
   // A bell-like melody note: 6 ms attack, exponential decay, faded out over its last 60 ms.
-  void addBell(const Wavetable& table, double hz, double start, double seconds, float amp) {
-    const auto total = static_cast<size_t>(seconds * kInnerRate);
+  void addBell(const BellNote& note, size_t from, size_t n, float* melody) const {
+    const auto total = static_cast<size_t>(note.seconds * kInnerRate);
     const auto attackN = static_cast<size_t>(0.006 * kInnerRate),
                fadeN = static_cast<size_t>(0.060 * kInnerRate);
-    const auto decayPerSample = static_cast<float>(std::exp(-1.0 / (0.75 * kInnerRate)));
-    const uint32_t step = phaseStep(hz);
-    uint32_t phase = 0;
-    float decay = amp;
-    size_t at = static_cast<size_t>(start * kInnerRate) % length;
-    for (size_t i = 0; i < total; ++i) {
-      float env = decay;
-      if (i < attackN) env *= static_cast<float>(i) / static_cast<float>(attackN);
-      if (i + fadeN > total) env *= static_cast<float>(total - i) / static_cast<float>(fadeN);
-      melody[at] += table.at(phase) * env;
-      phase += step;
-      decay *= decayPerSample;
-      if (++at == length) at = 0;
-    }
+    const double decayPerSample = std::exp(-1.0 / (0.75 * kInnerRate));
+    const uint32_t step = phaseStep(note.hz);
+    overlap(length, static_cast<size_t>(note.start * kInnerRate), total, from, n,
+            [&](size_t first, size_t at, size_t count) {
+              uint32_t phase = step * static_cast<uint32_t>(first);
+              float decay = static_cast<float>(note.amp * std::pow(decayPerSample, first));
+              const auto perSample = static_cast<float>(decayPerSample);
+              for (size_t j = 0; j < count; ++j) {
+                const size_t i = first + j;
+                float env = decay;
+                if (i < attackN) env *= static_cast<float>(i) / static_cast<float>(attackN);
+                if (i + fadeN > total)
+                  env *= static_cast<float>(total - i) / static_cast<float>(fadeN);
+                melody[at + j] += bell.at(phase) * env;
+                phase += step;
+                decay *= perSample;
+              }
+            });
   }
 };
 
@@ -253,92 +336,149 @@ struct Effects {
   }
 };
 
-// The clip at the output rate: the inner samples doubled by linear interpolation, the last one
-// interpolating towards the first so that the loop stays periodic. Interpolation never
-// exceeds its end points, so the inner peak is the output's peak.
-PcmClip doubledClip(const std::vector<float>& left, const std::vector<float>& right, float peak) {
-  float maxAbs = 1e-9f;
-  for (size_t i = 0; i < left.size(); ++i)
-    maxAbs = std::max({maxAbs, std::fabs(left[i]), std::fabs(right[i])});
-  const float gain = peak / maxAbs * 32767.0f;
-  PcmClip clip{kRate, Synth::kChannels, {}};
-  const size_t n = left.size();
-  clip.samples.resize(n * 4);
-  int16_t* out = clip.samples.data();
-  for (size_t i = 0; i < n; ++i) {
-    const size_t next = i + 1 < n ? i + 1 : 0;
-    out[4 * i + 0] = toSample(left[i] * gain);
-    out[4 * i + 1] = toSample(right[i] * gain);
-    out[4 * i + 2] = toSample(0.5f * (left[i] + left[next]) * gain);
-    out[4 * i + 3] = toSample(0.5f * (right[i] + right[next]) * gain);
-  }
-  return clip;
-}
+constexpr size_t kBlock = 512;  // inner samples made at a time
 
-PcmClip music(const sound::Score& score) {
-  const auto n = static_cast<size_t>(score.seconds() * kInnerRate);
-  Loop loop(n);
-  const Wavetable pad{score.pad};
-  const Wavetable bass{score.bass};
-  const Wavetable bell{score.bell};
-  const double beat = score.beatSeconds;
-  const double chordSeconds = score.barsPerChord * score.beatsPerBar * beat;
-
-  const int chordCount = static_cast<int>(score.chords.size());
-  for (int c = 0; c < chordCount; ++c)
-    loop.addChord(pad, bass, score.chords[static_cast<size_t>(c)], c * chordSeconds, chordSeconds);
-
-  // The melody walks the scale by small steps; the first note of every bar lands on the nearest
-  // note that suits the chord.
-  const std::vector<int>& scale = score.scale;
-  Lcg rng{score.seed};
-  int index = score.firstNote;
-  const int bars = chordCount * score.barsPerChord;
-  for (int bar = 0; bar < bars; ++bar) {
-    const sound::Chord& chord = score.chords[static_cast<size_t>(bar / score.barsPerChord)];
-    const auto& rhythm = score.rhythms[static_cast<size_t>(
-        score.barRhythms[static_cast<size_t>(bar) % score.barRhythms.size()])];
-    for (const sound::NoteOn& note : rhythm) {
-      if (note.start == 0.0) {
-        int best = index, bestDistance = 99;
-        for (int i = 0; i < static_cast<int>(scale.size()); ++i)
-          for (int tone : chord.strong)
-            if (scale[static_cast<size_t>(i)] == tone && std::abs(i - index) < bestDistance) {
-              bestDistance = std::abs(i - index);
-              best = i;
-            }
-        index = best;
-      } else {
-        const int step =
-            score.steps[static_cast<size_t>(rng.below(static_cast<int>(score.steps.size())))];
-        index = std::clamp(index + step, 0, static_cast<int>(scale.size()) - 1);
-      }
-      const double start = bar * static_cast<double>(score.beatsPerBar) * beat + note.start * beat;
-      const double ring = std::min(note.length * beat + 1.4, 3.2);
-      const float velocity = 0.13f + 0.03f * rng.uniform();
-      loop.addBell(bell, midiHz(scale[static_cast<size_t>(index)]), start, ring, velocity);
+// Renders the stretch [from, from + n) (n at most kBlock) of the voices through the effects,
+// into `out` as left and right pairs when given; its largest magnitude.
+float wet(const Voices& voices, Effects& effects, size_t from, size_t n, float* out) {
+  std::array<float, kBlock> l{}, r{}, m{};
+  voices.render(from % voices.length, n, l.data(), r.data(), m.data());
+  float maxAbs = 0.0f;
+  for (size_t j = 0; j < n; ++j) {
+    float ol, orr;
+    effects.process(l[j], r[j], m[j], ol, orr);
+    maxAbs = std::max({maxAbs, std::fabs(ol), std::fabs(orr)});
+    if (out) {
+      out[2 * j] = ol;
+      out[2 * j + 1] = orr;
     }
   }
-
-  // Pre-roll the effects over the loop's last seconds so that their state at the start equals
-  // their state at the end (the echo and the reverb have faded below -70 dB in that time).
-  Effects fx(beat);
-  const auto preroll = static_cast<size_t>(7.0 * kInnerRate);
-  float l, r;
-  for (size_t i = n - preroll; i < n; ++i)
-    fx.process(loop.left[i], loop.right[i], loop.melody[i], l, r);
-  for (size_t i = 0; i < n; ++i)
-    fx.process(loop.left[i], loop.right[i], loop.melody[i], loop.left[i], loop.right[i]);
-  return doubledClip(loop.left, loop.right, score.peak);
+  return maxAbs;
 }
 
 }  // namespace
+
+struct Music::Prepared {
+  Voices voices;
+  Effects effects;  // as at the loop's start
+  float gain = 1.0f;
+
+  explicit Prepared(const sound::Score& score) : voices(score), effects(score.beatSeconds) {
+    // Pre-roll the effects over the loop's last seconds so that their state at the start
+    // equals their state at the end (the echo and the reverb have faded below -70 dB in that
+    // time), then measure the loop's peak from there.
+    const size_t n = voices.length;
+    const size_t preroll = std::min(n, static_cast<size_t>(7.0 * kInnerRate));
+    for (size_t done = 0; done < preroll; done += kBlock)
+      wet(voices, effects, n - preroll + done, std::min(kBlock, preroll - done), nullptr);
+    Effects pass = effects;
+    float maxAbs = 1e-9f;
+    for (size_t at = 0; at < n; at += kBlock)
+      maxAbs = std::max(maxAbs, wet(voices, pass, at, std::min(kBlock, n - at), nullptr));
+    gain = score.peak / maxAbs * 32767.0f;
+  }
+};
+
+namespace {
+
+// The loop as it plays: blocks of it through the effects, doubled to the output rate by linear
+// interpolation (which never exceeds its end points, so the inner peak is the output's peak).
+// The effects carry on from one time round to the next instead of starting again from their
+// pre-rolled state: the same loop, to within the last bits.
+class MusicStream final : public PcmStream {
+ public:
+  MusicStream(std::shared_ptr<const Music> music, const Music::Prepared& prepared, bool loop)
+      : music_(std::move(music)), prepared_(prepared), effects_(prepared.effects), loop_(loop) {}
+
+  size_t read(int16_t* out, size_t frames) override {
+    const size_t length = prepared_.voices.length;
+    size_t done = 0;
+    while (done < frames) {
+      if (!loop_ && made_ >= 2 * length) break;
+      if (at_ == filled_) refill();
+      // Each inner sample gives two output frames: itself, then the way to the next one.
+      const float l = left_[at_], r = right_[at_];
+      const bool second = made_ % 2 == 1;
+      const float ol = second ? 0.5f * (l + left_[at_ + 1]) : l;
+      const float orr = second ? 0.5f * (r + right_[at_ + 1]) : r;
+      out[2 * done] = toSample(ol * prepared_.gain);
+      out[2 * done + 1] = toSample(orr * prepared_.gain);
+      if (second) ++at_;
+      ++made_;
+      ++done;
+    }
+    return done;
+  }
+
+ private:
+  // The next block, with the sample after it made too (the last frame of the block leans on
+  // it).
+  void refill() {
+    std::array<float, 2 * kBlock> block{};
+    if (filled_ > 0) {
+      left_[0] = left_[filled_];
+      right_[0] = right_[filled_];
+    } else {
+      wet(prepared_.voices, effects_, next_, 1, block.data());
+      left_[0] = block[0];
+      right_[0] = block[1];
+      next_ = 1;
+    }
+    wet(prepared_.voices, effects_, next_, kBlock, block.data());
+    for (size_t j = 0; j < kBlock; ++j) {
+      left_[j + 1] = block[2 * j];
+      right_[j + 1] = block[2 * j + 1];
+    }
+    next_ = (next_ + kBlock) % prepared_.voices.length;
+    filled_ = kBlock;
+    at_ = 0;
+  }
+
+  std::shared_ptr<const Music> music_;  // keeps `prepared_` alive
+  const Music::Prepared& prepared_;
+  Effects effects_;
+  bool loop_;
+  std::array<float, kBlock + 1> left_{}, right_{};
+  size_t filled_ = 0, at_ = 0;  // samples in the buffers after the first, and the one playing
+  size_t next_ = 0;             // the loop's inner sample to make next
+  size_t made_ = 0;             // output frames written
+};
+
+}  // namespace
+
+Music::Music(std::unique_ptr<Prepared> prepared) : prepared_(std::move(prepared)) {}
+Music::~Music() = default;
+
+std::shared_ptr<const Music> Music::make(std::string_view name) {
+  const sound::Clip* clip = sound::Clips::find(name);
+  const auto* score = clip ? std::get_if<sound::Score>(&clip->sound) : nullptr;
+  if (!score) return nullptr;
+  return std::make_shared<const Music>(std::make_unique<Prepared>(*score));
+}
+
+std::unique_ptr<PcmStream> Music::play(std::shared_ptr<const Music> music, bool loop) {
+  if (!music) return nullptr;
+  const Prepared& prepared = *music->prepared_;
+  return std::make_unique<MusicStream>(std::move(music), prepared, loop);
+}
+
+size_t Music::frames() const { return 2 * prepared_->voices.length; }
 
 PcmClip Synth::make(std::string_view name) {
   const sound::Clip* clip = sound::Clips::find(name);
   if (!clip) return {};
   if (const auto* strike = std::get_if<sound::Strike>(&clip->sound)) return struck(*strike);
-  return music(std::get<sound::Score>(clip->sound));
+  std::shared_ptr<const Music> music = Music::make(name);
+  const size_t frames = music->frames();
+  std::unique_ptr<PcmStream> once = Music::play(std::move(music), false);
+  PcmClip pcm{kRate, kChannels, std::vector<int16_t>(2 * frames)};
+  pcm.samples.resize(2 * once->read(pcm.samples.data(), frames));
+  return pcm;
+}
+
+bool Synth::streams(std::string_view name) {
+  const sound::Clip* clip = sound::Clips::find(name);
+  return clip && std::holds_alternative<sound::Score>(clip->sound);
 }
 
 bool Synth::has(std::string_view name) { return sound::Clips::find(name) != nullptr; }

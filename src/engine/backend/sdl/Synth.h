@@ -1,9 +1,10 @@
-// Sounds made in code at start-up from the installed clips, as 16-bit stereo PCM ready for
-// SDL2_mixer (Mix_QuickLoad_RAW) or any other player.
+// Sounds made in code from the installed clips, as 16-bit stereo PCM ready for the Mixer or
+// any other player: struck clips whole at start-up, music a block at a time as it plays.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,10 +26,39 @@ struct PcmClip {
   }
 };
 
+// A sound made as it is played, a block at a time, instead of held whole.
+class PcmStream {
+ public:
+  virtual ~PcmStream() = default;
+  // Writes up to `frames` interleaved stereo frames at Synth::kSampleRate and says how many:
+  // fewer only where a sound that does not loop ends.
+  virtual size_t read(int16_t* out, size_t frames) = 0;
+};
+
+// A score made ready to play (engine/Sounds.h): its voices and notes, the effects pre-rolled
+// over the loop's last seconds and the gain that brings its peak where the score asks, found
+// by one pass over the loop (tens of milliseconds of one core, bench/bench_synth.cpp). Any
+// number of streams play from it, each a few hundred kilobytes at most, where the whole loop
+// of the game's music would be 5.6 MB (and half as much again while it was made).
+class Music {
+ public:
+  // Null unless `name` is an installed score.
+  static std::shared_ptr<const Music> make(std::string_view name);
+  // The loop from its start, once or without end; the stream keeps the music alive.
+  static std::unique_ptr<PcmStream> play(std::shared_ptr<const Music> music, bool loop);
+  size_t frames() const;  // one loop at the output rate
+
+  struct Prepared;
+  explicit Music(std::unique_ptr<Prepared> prepared);
+  ~Music();
+
+ private:
+  std::unique_ptr<Prepared> prepared_;
+};
+
 // The installed clips (engine/Sounds.h) as PCM, every call the same samples (deterministic).
-// A score's loop is periodic: its last sample runs on into its first without a click.
-// Rendering the game's music costs about 30 ms of one core in a Release build
-// (bench/bench_synth.cpp).
+// A score's loop is periodic: its last sample runs on into its first without a click. A
+// score is better played as a stream (Music); make() renders its whole loop.
 class Synth {
  public:
   static constexpr int kSampleRate = 44100;
@@ -36,6 +66,8 @@ class Synth {
 
   // An empty clip (no samples, rate and channels 0) for an unknown name.
   static PcmClip make(std::string_view name);
+  // Whether the name is a score, which plays as a stream.
+  static bool streams(std::string_view name);
   static bool has(std::string_view name);
   static std::vector<std::string> names();  // every installed clip, in table order
 };

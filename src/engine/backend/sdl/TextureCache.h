@@ -15,9 +15,10 @@ struct TextureDeleter {
 // Move-only owner of an SDL_Texture.
 using TexturePtr = std::unique_ptr<SDL_Texture, TextureDeleter>;
 
-// A map of entries that each remember the frame they were last drawn in (`Entry::lastUsed`).
-// Entries nobody drew for a while are evicted: a zoom passes through many sizes, and each size
-// it passed is worth keeping only for as long as it may come back.
+// A map of entries that each remember the frame they were last drawn in (`Entry::lastUsed`) and
+// what they hold (`Entry::bytes`). Entries nobody drew for a while are evicted: a zoom passes
+// through many sizes, and each size it passed is worth keeping only for as long as it may come
+// back.
 template <class Key, class Entry>
 class FrameCache {
  public:
@@ -41,6 +42,18 @@ class FrameCache {
                   [&](const auto& kv) { return frame - kv.second.lastUsed > idleFrames; });
   }
   size_t size() const { return entries_.size(); }
+  void clear() { entries_.clear(); }
+  // What every entry holds, and what those not used in `frame` hold.
+  size_t bytes() const {
+    size_t n = 0;
+    for (const auto& kv : entries_) n += kv.second.bytes;
+    return n;
+  }
+  size_t spareBytes(long frame) const {
+    size_t n = 0;
+    for (const auto& kv : entries_) n += kv.second.lastUsed == frame ? 0 : kv.second.bytes;
+    return n;
+  }
 
  private:
   std::map<Key, Entry> entries_;

@@ -1,0 +1,389 @@
+// The page's side of Pivora: one game per browser profile (a Web Lock), the settings in
+// IndexedDB, the module's start, the frame callback that sleeps while the picture holds still,
+// the back button, hidden tabs, links, shares, the service worker and the script-line
+// interface for tests (window.pivora.run).
+'use strict';
+(() => {
+  const canvas = document.getElementById('canvas');
+  const message = document.getElementById('message');
+
+  // The page's own texts, in the game's four languages.
+  const TEXTS = {
+    en: {
+      otherTab: 'Pivora is already open in another tab. It continues here as soon as that tab is closed.',
+      failed: 'Pivora cannot run in this browser.',
+    },
+    fr: {
+      otherTab: 'Pivora est déjà ouvert dans un autre onglet. Le jeu reprend ici dès que cet onglet est fermé.',
+      failed: 'Pivora ne peut pas fonctionner dans ce navigateur.',
+    },
+    ru: {
+      otherTab: 'Pivora уже открыта в другой вкладке. Игра продолжится здесь, как только та вкладка будет закрыта.',
+      failed: 'Pivora не может работать в этом браузере.',
+    },
+    ar: {
+      otherTab: 'Pivora مفتوحة بالفعل في علامة تبويب أخرى. ستستمر هنا بمجرد إغلاق تلك العلامة.',
+      failed: 'لا يمكن تشغيل Pivora في هذا المتصفح.',
+    },
+  };
+  function say(key) {
+    const lang = (navigator.language || 'en').slice(0, 2);
+    const texts = TEXTS[lang] || TEXTS.en;
+    message.textContent = texts[key];
+    message.dir = lang === 'ar' ? 'rtl' : 'ltr';
+    message.style.display = 'block';
+  }
+
+  // ---- The settings: every file of /data, copied whole into IndexedDB after each write, in
+  // one transaction, so a closed tab leaves the old copy or the new one and nothing between.
+  const DB_NAME = 'pivora';
+  const DB_STORE = 'files';
+  const DATA = '/data';
+  let db = null;
+
+  function openDb() {
+    return new Promise((resolve) => {
+      if (!self.indexedDB) return resolve(null);
+      let request;
+      try {
+        request = indexedDB.open(DB_NAME, 1);
+      } catch (e) {
+        return resolve(null);
+      }
+      request.onupgradeneeded = () => request.result.createObjectStore(DB_STORE);
+      request.onsuccess = () => resolve(request.result);
+      request.onerror = () => resolve(null);
+      request.onblocked = () => resolve(null);
+    });
+  }
+
+  function readStored(database) {
+    return new Promise((resolve) => {
+      const files = [];
+      const tx = database.transaction(DB_STORE, 'readonly');
+      const cursor = tx.objectStore(DB_STORE).openCursor();
+      cursor.onsuccess = () => {
+        const c = cursor.result;
+        if (!c) return;
+        files.push([String(c.key), c.value]);
+        c.continue();
+      };
+      tx.oncomplete = () => resolve(files);
+      tx.onerror = tx.onabort = () => resolve(null);
+    });
+  }
+
+  // Only plain file names: a stored record can never write outside the settings folder.
+  const SAFE_NAME = /^[A-Za-z0-9._-]{1,200}$/;
+
+  // Copies under way, and who waits for them all to be kept (window.pivora.stored()).
+  let pendingCopies = 0;
+  let storedWaiters = [];
+  function copyDone() {
+    if (--pendingCopies > 0) return;
+    const waiters = storedWaiters;
+    storedWaiters = [];
+    for (const resolve of waiters) resolve();
+  }
+
+  function storeSaved() {
+    if (!db) return;
+    const files = [];
+    for (const name of FS.readdir(DATA)) {
+      if (name === '.' || name === '..' || !SAFE_NAME.test(name)) continue;
+      const path = DATA + '/' + name;
+      if (!FS.isFile(FS.stat(path).mode)) continue;
+      files.push([name, FS.readFile(path)]);
+    }
+    try {
+      const tx = db.transaction(DB_STORE, 'readwrite');
+      const store = tx.objectStore(DB_STORE);
+      store.clear();
+      for (const [name, data] of files) store.put(data, name);
+      ++pendingCopies;
+      tx.oncomplete = copyDone;
+      tx.onabort = () => {
+        copyDone();
+        console.error('[error] The browser refused to keep the settings: ' + tx.error);
+      };
+    } catch (e) {
+      console.error('[error] The browser refused to keep the settings: ' + e);
+    }
+  }
+
+  // ---- The frame callback: a frame at each display refresh while anything moves, a timer
+  // for the next thing due, nothing at all while the game waits for input.
+  let started = false;
+  let frameQueued = false;
+  let timer = 0;
+  function tick() {
+    frameQueued = false;
+    if (document.hidden) return;
+    const next = Module._pivora_frame(performance.now());
+    if (next === 0) {
+      wake();
+    } else if (next > 0) {
+      // A little early, so the display frame after the timer is the one the thing is due in.
+      timer = setTimeout(() => {
+        timer = 0;
+        wake();
+      }, Math.max(0, next - 8));
+    }
+  }
+  function wake() {
+    if (!started || document.hidden) return;
+    if (timer) {
+      clearTimeout(timer);
+      timer = 0;
+    }
+    if (!frameQueued) {
+      frameQueued = true;
+      requestAnimationFrame(tick);
+    }
+  }
+
+  // ---- The back key: one history entry of our own stands in front of the page; going back
+  // from it is the game's back key, and the entry is set again at the player's next touch
+  // (browsers skip entries that a page adds without one).
+  let trapArmed = false;
+  let leaving = false;
+  function armBackTrap() {
+    if (trapArmed || leaving) return;
+    history.pushState({pivora: 'back'}, '');
+    trapArmed = true;
+  }
+  window.addEventListener('popstate', () => {
+    if (!trapArmed || leaving) return;
+    trapArmed = false;
+    Module._pivora_back();
+    wake();
+  });
+  function leave() {
+    leaving = true;
+    // Back past our own entry, to whatever the tab showed before the game.
+    if (trapArmed) history.go(-2);
+    else history.back();
+    trapArmed = false;
+    setTimeout(() => {
+      leaving = false;
+    }, 1000);
+  }
+
+  let gestured = false;
+  function gesture(event) {
+    if (!started || !event.isTrusted) return;
+    if (!gestured) {
+      gestured = true;
+      Module._pivora_gesture();
+    }
+    armBackTrap();
+  }
+  for (const type of ['pointerdown', 'pointermove', 'pointerup', 'pointercancel', 'touchstart',
+                      'touchmove', 'touchend', 'touchcancel', 'mousedown', 'mouseup',
+                      'mousemove']) {
+    canvas.addEventListener(type, wake, {passive: true});
+  }
+  for (const type of ['pointerdown', 'touchend', 'mousedown']) {
+    canvas.addEventListener(type, gesture, {passive: true});
+  }
+  // The game's keys, in the runtime's order; every other key is the browser's (reload, zoom,
+  // the address bar...), and so is every key held with Control, Command or Alt but the undo
+  // key (Ctrl+Z or Cmd+Z). Tab stays in the game, whose focus it moves.
+  const GAME_KEYS = {
+    Escape: 0, ' ': 1, ArrowLeft: 2, ArrowRight: 3, a: 4, A: 4, d: 5, D: 5,
+    ArrowUp: 6, ArrowDown: 7, Enter: 8, Tab: 9, Backspace: 10, z: 11, Z: 11,
+  };
+  const UNDO = 11;
+  window.addEventListener('keydown', (e) => {
+    gesture(e);
+    const code = GAME_KEYS[e.key];
+    const command = e.ctrlKey || e.metaKey;
+    if (!started || code === undefined || e.altKey || (command && code !== UNDO)) return;
+    e.preventDefault();
+    if (!e.repeat) Module._pivora_key(code, (e.shiftKey ? 1 : 0) | (command ? 2 : 0));
+    wake();
+  });
+  // The safe area (a notch, rounded corners) as CSS reports it, for the game's layout.
+  const safeProbe = document.getElementById('safe-area');
+  function tellSafeArea() {
+    if (!started) return;
+    const st = getComputedStyle(safeProbe);
+    const px = (v) => parseFloat(v) || 0;
+    Module._pivora_safe_area(px(st.paddingTop), px(st.paddingRight), px(st.paddingBottom), px(st.paddingLeft));
+  }
+  window.addEventListener('resize', () => {
+    tellSafeArea();
+    wake();
+  }, {passive: true});
+  canvas.addEventListener('contextmenu', (e) => e.preventDefault());
+
+  // ---- A hidden tab: no frames, no sound; the game's clock waits.
+  function audioContext() {
+    return Module.SDL2 && Module.SDL2.audioContext;
+  }
+  document.addEventListener('visibilitychange', () => {
+    if (!started) return;
+    const ctx = audioContext();
+    if (document.hidden) {
+      Module._pivora_visible(0, performance.now());
+      if (timer) clearTimeout(timer);
+      timer = 0;
+      if (ctx && ctx.state === 'running') ctx.suspend();
+    } else {
+      Module._pivora_visible(1, performance.now());
+      if (ctx && ctx.state === 'suspended' && gestured) ctx.resume();
+      wake();
+    }
+  });
+
+  // ---- Links and shares.
+  function openTab(url) {
+    if (!/^(https?:|mailto:)/i.test(url)) return false;
+    const a = document.createElement('a');
+    a.href = url;
+    a.target = '_blank';
+    a.rel = 'noopener noreferrer';
+    a.click();
+    return true;
+  }
+  function shareSheet(title, text) {
+    if (!navigator.share) return false;
+    navigator.share(title ? {title, text} : {text}).catch(() => {});
+    return true;
+  }
+  function copyText(text) {
+    const fallback = () => {
+      const area = document.createElement('textarea');
+      area.value = text;
+      area.style.position = 'fixed';
+      area.style.opacity = '0';
+      document.body.appendChild(area);
+      area.select();
+      try {
+        document.execCommand('copy');
+      } catch (e) {
+        console.info('[info] The clipboard is not available: ' + e);
+      }
+      area.remove();
+    };
+    if (navigator.clipboard && navigator.clipboard.writeText)
+      navigator.clipboard.writeText(text).catch(fallback);
+    else
+      fallback();
+  }
+
+  // ---- The module.
+  let readyResolve;
+  const ready = new Promise((resolve) => {
+    readyResolve = resolve;
+  });
+  const page = {
+    storeSaved,
+    openTab,
+    shareSheet,
+    copyText,
+    leave,
+    firstFrame() {
+      performance.mark('pivora-first-frame');
+    },
+    started() {
+      started = true;
+      tellSafeArea();
+      window.pivora.started = true;
+      readyResolve();
+      wake();
+      registerWorker();
+    },
+    failed() {
+      say('failed');
+    },
+  };
+  function logLine(text) {
+    if (text.startsWith('[error]')) console.error(text);
+    else console.info(text);
+  }
+  window.Module = {
+    canvas,
+    pivoraPage: page,
+    print: logLine,
+    printErr: logLine,
+    preRun: [() => {
+      // The game's first read of a setting waits for the stored copy.
+      Module.addRunDependency('pivora-store');
+      FS.mkdir(DATA);
+      (async () => {
+        db = await openDb();
+        const files = db ? await readStored(db) : null;
+        if (!db || !files) {
+          console.info('[info] The browser keeps no settings for this page; they last until it closes');
+        } else {
+          for (const [name, data] of files) {
+            if (SAFE_NAME.test(name) && data instanceof Uint8Array) FS.writeFile(DATA + '/' + name, data);
+          }
+        }
+        Module.removeRunDependency('pivora-store');
+      })();
+    }],
+    onAbort(what) {
+      console.error('[error] Pivora stopped: ' + what);
+      say('failed');
+    },
+  };
+
+  // The script-line interface of the headless driver, for tests and tools: one line against
+  // the live game, and what it printed. Nothing happens unless it is called.
+  window.pivora = {
+    ready,
+    started: false,
+    run(line) {
+      if (!started) throw new Error('Pivora has not started yet');
+      const out = Module.ccall('pivora_run_line', 'string', ['string', 'number'],
+                               [String(line), performance.now()]);
+      wake();
+      return out;
+    },
+    // Resolves once every settings write so far is kept in the browser's storage.
+    stored() {
+      return pendingCopies === 0 ? Promise.resolve() : new Promise((resolve) => storedWaiters.push(resolve));
+    },
+  };
+
+  // ---- Installable and offline: the worker keeps the site; a new build takes over once it
+  // has cached itself, and the page reloads into it.
+  function registerWorker() {
+    if (!('serviceWorker' in navigator)) return;
+    const hadController = !!navigator.serviceWorker.controller;
+    navigator.serviceWorker.addEventListener('controllerchange', () => {
+      if (hadController) location.reload();
+    });
+    navigator.serviceWorker.register('sw.js').catch((e) => {
+      console.info('[info] No offline copy of the game: ' + e);
+    });
+  }
+
+  function startModule() {
+    message.style.display = 'none';
+    const script = document.createElement('script');
+    script.src = 'pivora.js';
+    document.body.appendChild(script);
+  }
+
+  // One game per browser profile: two tabs on one store would each overwrite the other's
+  // progress. A second tab waits, saying so, and starts when the first one closes.
+  if (navigator.locks && navigator.locks.request) {
+    navigator.locks.request('pivora-game', {ifAvailable: true}, (lock) => {
+      if (lock) {
+        startModule();
+        return new Promise(() => {});
+      }
+      say('otherTab');
+      navigator.locks.request('pivora-game', () => {
+        startModule();
+        return new Promise(() => {});
+      });
+      return null;
+    });
+  } else {
+    startModule();
+  }
+})();

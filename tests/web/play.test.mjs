@@ -1,0 +1,215 @@
+// The game in a phone's browser, played with real touches: the first launch's tutorial, the
+// back button and Escape, world and level select with a swipe, a level solved, a reload that
+// keeps the progress, and a clean console all the way.
+import assert from 'node:assert/strict';
+import {after, before, test} from 'node:test';
+import {aim, dump, launch, openPage, runAndReload, sleep, startServer, touchObject, waitForScene, waitForState} from './browser.mjs';
+
+let server;
+let browser;
+let page;
+
+before(async () => {
+  server = await startServer();
+  browser = await launch();
+  page = await openPage(browser, server.url);
+});
+
+after(async () => {
+  await browser?.close();
+  server?.close();
+});
+
+function disc(state, name) {
+  return state.objects.find((o) => o.active && o.name === name).disc;
+}
+
+// One touch on a disc, and the quarter turn it makes, to its end (the input lock free again),
+// unless the level turns out solved first.
+async function turnByTouch(name, orSolved = () => false) {
+  const from = disc(await dump(page), name).actualRotaion;
+  await touchObject(page, name);
+  const state = await waitForState(page, (s) => orSolved(s) ||
+      (disc(s, name).actualRotaion === (from + 1) % 4 && s.statics.inputCounter === 0), `${name} to turn`);
+  return disc(state, name).actualRotaion;
+}
+
+const completed = (s) => (s.store.max_level_completed_world_prefix0 ?? -1) >= 0;
+
+// Touches discs home until the level counts as solved (which can come before the last one:
+// facing quarters may match in more than one way).
+async function solveByTouches() {
+  const state = await dump(page);
+  const discs = state.objects.filter((o) => o.active && o.disc);
+  assert.ok(discs.length > 0, 'a level has discs');
+  for (const d of discs) {
+    const turns = (4 - d.disc.actualRotaion) % 4;
+    for (let i = 0; i < turns; ++i) {
+      if (completed(await dump(page))) return;
+      await turnByTouch(d.name, completed);
+    }
+  }
+}
+
+const tutorialScreen = (n) => (s) => s.statics.tutorialScreen === n;
+
+test('the first launch opens the tutorial, whose first disc screen is solved by touches', async () => {
+  await waitForScene(page, 'Tutorial');
+  // A real page: the canvas is sharp at the phone's pixel ratio and fills the page.
+  const canvas = await page.evaluate(() => {
+    const c = document.getElementById('canvas');
+    return {w: c.width, h: c.height, cssW: c.clientWidth, cssH: c.clientHeight, dpr: devicePixelRatio};
+  });
+  assert.deepEqual(canvas, {w: 1080, h: 2400, cssW: 360, cssH: 800, dpr: 3});
+  // No scroll, zoom, pull-to-refresh or selection can take a finger from the game.
+  const style = await page.evaluate(() => {
+    const c = getComputedStyle(document.getElementById('canvas'));
+    const b = getComputedStyle(document.body);
+    return [c.touchAction, b.touchAction, b.userSelect, b.overscrollBehaviorY, b.overflow,
+      document.querySelector('meta[name=viewport]').content.includes('user-scalable=no')];
+  });
+  assert.deepEqual(style, ['none', 'none', 'none', 'none', 'hidden', true]);
+  assert.equal((await dump(page)).statics.tutorialScreen, 0);
+  await sleep(1000);
+  await touchObject(page, 'TutorialNext');
+  await waitForState(page, tutorialScreen(1), 'the first disc screen');
+  await sleep(800);
+  // A full turn: four quarter turns, each seen in the disc's state.
+  const seen = [];
+  for (let i = 0; i < 4; ++i) seen.push(await turnByTouch('Disc 0'));
+  assert.deepEqual(seen, [1, 2, 3, 0]);
+  // Solved: the note offers the way on, and takes the player to the next screen.
+  await waitForState(page, (s) => s.objects.some((o) => o.name === 'TutorialNext' && o.active), 'the way on');
+  await sleep(600);
+  await touchObject(page, 'TutorialNext');
+  await waitForState(page, tutorialScreen(2), 'the second disc screen');
+});
+
+test('Escape and the back button are the back key', async () => {
+  // On a first launch the tutorial's back key leads into a level.
+  await page.keyboard.press('Escape');
+  await waitForScene(page, 'Gameplay');
+  await sleep(800);
+  const popupCount = (n) => (s) => s.objects.filter((o) => o.tag === 'popup' && o.active).length === n;
+  // The back button opens the pause popup and, pressed again, closes it.
+  await page.goBack();
+  await waitForState(page, popupCount(1), 'the back button to open the pause popup');
+  await sleep(600);
+  // Browsers skip a page's own history entry unless a touch came after it was set: a touch on
+  // the popup's blank band sets it again.
+  await page.touchscreen.tap(180, 20);
+  await sleep(300);
+  await page.goBack();
+  await waitForState(page, popupCount(0), 'the back button to close the pause popup');
+  assert.equal(await page.evaluate(() => location.pathname), '/', 'the page itself stayed');
+});
+
+test('world select, level select by a swipe, level 1 solved by touches, and a reload keeps it', async () => {
+  await runAndReload(page, ['store-int IsPrefaceShown 1']);
+  await waitForScene(page, 'MainMenu');
+  await sleep(800);
+  await touchObject(page, 'OpenWorldSelect');
+  await waitForScene(page, 'WorldSelect');
+  await sleep(1000);
+  await touchObject(page, 'World 1');
+  await waitForScene(page, 'LevelSelect');
+  await sleep(1500);
+
+  // The swipe threshold is 100 pixels of the device's screen: 33 CSS pixels at ratio 3.
+  const cameraX = async () => (await dump(page)).objects.find((o) => o.tag === 'MainCamera').position[0];
+  const swipe = async (dx) => {
+    const y = 760;
+    const x0 = 180;
+    await page.touchscreen.touchStart(x0, y);
+    for (let i = 1; i <= 6; ++i) {
+      await page.touchscreen.touchMove(x0 + (dx * i) / 6, y);
+      await sleep(16);
+    }
+    await page.touchscreen.touchEnd();
+    // The camera glides to the page it settles on.
+    let x = await cameraX();
+    for (;;) {
+      await sleep(400);
+      const now = await cameraX();
+      if (now === x) break;
+      x = now;
+    }
+  };
+  const first = await cameraX();
+  await swipe(-30);  // 90 device pixels: not a swipe
+  assert.equal(await cameraX(), first);
+  await swipe(-40);  // 120 device pixels: the next screen
+  const second = await cameraX();
+  assert.ok(second > first, `the camera moved on to the next screen (${first} -> ${second})`);
+  await swipe(40);
+  assert.equal(await cameraX(), first, 'and back');
+
+  await touchObject(page, 'Level 0');
+  await waitForScene(page, 'Gameplay');
+  await sleep(1200);
+  assert.equal((await dump(page)).store.max_level_completed_world_prefix0 ?? -1, -1);
+  await solveByTouches();
+  const solved = (await waitForState(page, completed, 'level 1 to count as completed')).store;
+
+  // Once the browser has the copy, a reload finds it.
+  await runAndReload(page, []);
+  const reloaded = (await dump(page)).store;
+  for (const [key, value] of Object.entries(solved)) {
+    if (key === 'session_count') continue;  // each start counts
+    assert.deepEqual(reloaded[key], value, key);
+  }
+});
+
+test('a mouse click works as a tap does', async () => {
+  await waitForScene(page, 'MainMenu');
+  await sleep(800);
+  const p = await aim(page, 'OpenWorldSelect');
+  await page.mouse.click(p.x, p.y);
+  await waitForScene(page, 'WorldSelect');
+});
+
+test('a link opens in a new tab; a share goes to the share sheet, or without one to the clipboard', async () => {
+  await page.goBack().catch(() => {});
+  await waitForScene(page, 'MainMenu');
+  await sleep(800);
+  const opened = browser.waitForTarget((t) => t.opener() && t.url().startsWith('https://'), {timeout: 10000});
+  await touchObject(page, 'MoreGames');
+  const tab = await opened;
+  assert.match(tab.url(), /^https:\/\/example\.com\//);
+  assert.equal((await dump(page)).scene, 'MainMenu', 'the game stays in its own tab');
+  const other = await tab.page();
+  if (other) await other.close();
+
+  // This browser has no share sheet: the text goes to the clipboard, and the notice says so.
+  await touchObject(page, 'OpenSharePopup');
+  await sleep(1200);
+  await touchObject(page, 'Share');
+  const shares = (s) => s.requests.filter((r) => r.kind === 'share').length;
+  await waitForState(page, (s) => shares(s) === 1, 'the share');
+
+  // Where the browser has a share sheet, the text goes there instead.
+  await page.evaluate(() => {
+    navigator.share = (data) => {
+      window.sharedWithSheet = data;
+      return Promise.resolve();
+    };
+  });
+  await sleep(600);
+  await touchObject(page, 'Share');
+  await waitForState(page, (s) => shares(s) === 2, 'the second share');
+  const sheet = await page.evaluate(() => window.sharedWithSheet);
+  const request = (await dump(page)).requests.filter((r) => r.kind === 'share')[1];
+  assert.equal(sheet.text, request.text);
+});
+
+test('the back key on the main menu leaves the page for the one before it', async () => {
+  for (let i = 0; i < 4 && (await page.evaluate(() => location.protocol)) === 'http:'; ++i) {
+    await page.keyboard.press('Escape');
+    await sleep(1200);
+  }
+  assert.equal(await page.evaluate(() => location.href), 'about:blank');
+});
+
+test('the console showed no error', () => {
+  assert.deepEqual(page.errors, []);
+});

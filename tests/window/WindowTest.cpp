@@ -1,0 +1,332 @@
+// The desktop window under a real X display (Xvfb in CI): opens with its picture and icon, puts
+// the picture back when uncovered, one click = one press, wakes for a close, quiet terminal.
+#include <SDL.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "engine/Camera.h"
+#include "engine/Drawing.h"
+#include "engine/Input.h"
+#include "engine/Platform.h"
+#include "engine/backend/sdl/SdlApp.h"
+#include "support/DrawFixture.h"
+#include "window/XView.h"
+
+namespace {
+using namespace pivora;
+
+// Counts what the game sees of the pointer.
+class PressCounter : public Component {
+ public:
+  int downs = 0, ups = 0, began = 0, ended = 0;
+  void update() override {
+    downs += Input::getMouseButtonDown(0);
+    ups += Input::getMouseButtonUp(0);
+    for (int i = 0; i < Input::touchCount(); ++i) {
+      began += Input::getTouch(i).phase == TouchPhase::Began;
+      ended += Input::getTouch(i).phase == TouchPhase::Ended;
+    }
+  }
+};
+
+void pushMouse(Uint32 type, int x, int y) {
+  SDL_Event e{};
+  e.type = type;
+  e.button.button = SDL_BUTTON_LEFT;
+  e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+  e.button.which = 0;
+  e.button.clicks = 1;
+  e.button.x = x;
+  e.button.y = y;
+  SDL_PushEvent(&e);
+}
+
+bool haveDisplay() {
+  const char* display = std::getenv("DISPLAY");
+  return display && *display;
+}
+
+bool near(SDL_Color a, SDL_Color b) {
+  return std::abs(a.r - b.r) <= 3 && std::abs(a.g - b.g) <= 3 && std::abs(a.b - b.b) <= 3;
+}
+
+void buildIcon(World& w) {
+  fixture::makeCamera(w, {0, 0, 0, 0});
+  w.createObject("Dot")->addComponent<SpriteRenderer>("disc", Vec2{8, 8}, Color{1, 0, 0, 1});
+}
+
+TEST(Window, MapsWithItsPictureAndIconAndPutsThePictureBackWhenUncovered) {
+  // The test reads the screen: a display of its own, where no other test's window lies over
+  // the game's.
+  xtest::PrivateDisplay display;
+  if (!display.ok()) GTEST_SKIP() << "no Xvfb for a display of the test's own";
+  sdl::WindowOptions opt;
+  opt.sound = false;
+  opt.icon = buildIcon;
+  sdl::SdlApp app(opt);
+  ASSERT_TRUE(app.ok()) << app.error();
+  World w;
+  const SDL_Color green{51, 153, 76, 255};
+  fixture::makeCamera(w, {0.2f, 0.6f, 0.3f, 1});
+  app.runFrames(w, 1);
+  xtest::XView x(app.window());
+  ASSERT_TRUE(x.ok());
+  int ww = 0, wh = 0;
+  SDL_GetWindowSize(app.window(), &ww, &wh);
+  // Mapped with its first picture, not an empty window waiting for the next change.
+  EXPECT_TRUE(near(x.pixel(ww / 2, wh / 2), green));
+
+  const std::vector<unsigned long> icon = x.cardinals("_NET_WM_ICON");
+  ASSERT_GE(icon.size(), 2u);
+  EXPECT_EQ(icon[0], static_cast<unsigned long>(sdl::SdlApp::kIconSize));
+  EXPECT_EQ(icon[1], static_cast<unsigned long>(sdl::SdlApp::kIconSize));
+  ASSERT_EQ(icon.size(), 2u + sdl::SdlApp::kIconSize * sdl::SdlApp::kIconSize);
+  const unsigned long middle =
+      icon[2 + (sdl::SdlApp::kIconSize / 2) * (sdl::SdlApp::kIconSize + 1)];
+  EXPECT_EQ((middle & 0xFFFFFFFFu) >> 24, 0xFFu) << "the icon is opaque in the middle";
+
+  // Another window covers the game's and goes away again; nothing in the game changes.
+  int wx = 0, wy = 0;
+  SDL_GetWindowPosition(app.window(), &wx, &wy);
+  SDL_Window* cover = SDL_CreateWindow("cover", wx, wy, ww, wh, SDL_WINDOW_SHOWN);
+  ASSERT_NE(cover, nullptr) << SDL_GetError();
+  SDL_Surface* paint = SDL_GetWindowSurface(cover);
+  SDL_FillRect(paint, nullptr, SDL_MapRGB(paint->format, 255, 0, 255));
+  SDL_UpdateWindowSurface(cover);
+  app.runFrames(w, 2);
+  ASSERT_TRUE(near(x.pixel(ww / 2, wh / 2), SDL_Color{255, 0, 255, 255})) << "not covered";
+  const long shown = app.presented() + app.repainted();
+  SDL_DestroyWindow(cover);
+  x.pixel(0, 0);  // the server has sent its expose
+  app.runFrames(w, 2);
+  EXPECT_GT(app.presented() + app.repainted(), shown);
+  const SDL_Color back = x.pixel(ww / 2, wh / 2);
+  EXPECT_TRUE(near(back, green)) << int(back.r) << "," << int(back.g) << "," << int(back.b);
+}
+
+TEST(Window, AnIdleWindowWakesForACloseFromOutside) {
+  if (!haveDisplay()) GTEST_SKIP() << "no X display";
+  for (bool bySignal : {false, true}) {
+    sdl::WindowOptions opt;
+    opt.sound = false;
+    sdl::SdlApp app(opt);
+    ASSERT_TRUE(app.ok()) << app.error();
+    World w;
+    fixture::makeCamera(w);
+    app.runFrames(w, 1);
+    // The request comes while the game sleeps with nothing due: only the event wakes it (a
+    // wait that never woke would hang here until the test's time limit).
+    std::thread outside([bySignal] {
+      sigset_t set;
+      sigemptyset(&set);
+      sigaddset(&set, SIGTERM);
+      pthread_sigmask(SIG_BLOCK, &set, nullptr);  // the game's thread takes it
+      std::this_thread::sleep_for(std::chrono::milliseconds(150));
+      if (bySignal) {
+        kill(getpid(), SIGTERM);
+      } else {
+        SDL_Event quit{};
+        quit.type = SDL_QUIT;
+        SDL_PushEvent(&quit);
+      }
+    });
+    app.run(w);
+    outside.join();
+    EXPECT_TRUE(app.closed()) << (bySignal ? "SIGTERM" : "SDL_QUIT");
+  }
+}
+
+// Runs the game in a window for a few frames; what it wrote to the terminal.
+std::string terminalOf(const std::string& options) {
+  const std::filesystem::path dir =
+      std::filesystem::path(PIVORA_BINARY_DIR) / "window-runs" / "terminal";
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir / "script.txt") << "frames 3\nquit\n";
+  const std::string command = std::string(PIVORA_EXE) + " --data-dir " + (dir / "data").string() +
+                              " --script " + (dir / "script.txt").string() + " " + options +
+                              " 2>&1 >/dev/null";
+  std::string out;
+  if (FILE* p = popen(command.c_str(), "r")) {
+    std::array<char, 512> buf;
+    while (size_t n = fread(buf.data(), 1, buf.size(), p)) out.append(buf.data(), n);
+    pclose(p);
+  }
+  return out;
+}
+
+TEST(Window, TerminalHearsErrorsAndInformationOnlyWhenAskedFor) {
+  if (!haveDisplay()) GTEST_SKIP() << "no X display";
+  const std::string quiet = terminalOf("");
+  EXPECT_EQ(quiet.find("ALSA lib"), std::string::npos) << quiet;
+  EXPECT_EQ(quiet.find("[info]"), std::string::npos) << quiet;
+  const std::string verbose = terminalOf("--verbose");
+  EXPECT_NE(verbose.find("[info] sessionCount"), std::string::npos) << verbose;
+  EXPECT_EQ(verbose.find("ALSA lib"), std::string::npos) << verbose;
+}
+
+TEST(Window, OpensPresentsTakesOneClickAsOnePressAndCloses) {
+  if (!haveDisplay()) GTEST_SKIP() << "no X display";
+  sdl::WindowOptions opt;
+  opt.sound = false;
+  auto app = std::make_unique<sdl::SdlApp>(opt);
+  ASSERT_TRUE(app->ok()) << app->error();
+  World w;
+  fixture::makeCamera(w);
+  Object* o = w.createObject("Counter");
+  auto* counter = o->addComponent<PressCounter>();
+  app->runFrames(w, 3);
+  pushMouse(SDL_MOUSEBUTTONDOWN, 20, 30);
+  pushMouse(SDL_MOUSEBUTTONUP, 20, 30);
+  app->runFrames(w, 6);
+  EXPECT_EQ(counter->downs, 1);
+  EXPECT_EQ(counter->ups, 1);
+  EXPECT_EQ(counter->began, 1);
+  EXPECT_EQ(counter->ended, 1);
+  // The picture never changes here: the first frame is presented, the others are not redrawn.
+  EXPECT_EQ(app->presented(), 1);
+  EXPECT_EQ(app->presented() + app->skipped(), 9);
+  o->addComponent<SpriteRenderer>("disc", Vec2{1, 1});
+  app->runFrames(w, 2);
+  EXPECT_EQ(app->presented(), 2);  // a change is drawn once
+
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  SDL_PushEvent(&quit);
+  app->run(w);  // returns once the close request is seen
+  app.reset();
+}
+
+// Where the game saw the pointer go down last.
+class PointerSpot : public Component {
+ public:
+  Vec2 at{-1, -1};
+  void update() override {
+    if (Input::getMouseButtonDown(0)) at = Input::mousePosition();
+  }
+};
+
+TEST(Window, TheGameScreenIsTheWindowWhateverItsShape) {
+  if (!haveDisplay()) GTEST_SKIP() << "no X display";
+  sdl::WindowOptions opt;
+  opt.sound = false;
+  sdl::SdlApp app(opt);
+  ASSERT_TRUE(app.ok()) << app.error();
+  World w;
+  fixture::makeCamera(w);
+  auto* spot = w.createObject("Spot")->addComponent<PointerSpot>();
+  app.runFrames(w, 2);
+  int winW = 0, winH = 0;
+  SDL_GetWindowSizeInPixels(app.window(), &winW, &winH);
+  EXPECT_EQ(w.screenWidth(), winW);
+  EXPECT_EQ(w.screenHeight(), winH);
+  // Dragged to a landscape shape: the game's screen follows, with no bars beside it.
+  SDL_SetWindowSize(app.window(), 800, 450);
+  for (int i = 0; i < 200 && w.screenWidth() != 800; ++i) {
+    SDL_Delay(5);
+    app.runFrames(w, 1);
+  }
+  EXPECT_EQ(w.screenWidth(), 800);
+  EXPECT_EQ(w.screenHeight(), 450);
+  EXPECT_NEAR(Camera::main()->halfWidth(), 5.0f * 800 / 450, 1e-4f);
+  // A click lands on the same pixel of the game's screen (y up from the bottom).
+  pushMouse(SDL_MOUSEBUTTONDOWN, 600, 100);
+  pushMouse(SDL_MOUSEBUTTONUP, 600, 100);
+  app.runFrames(w, 4);
+  EXPECT_NEAR(spot->at.x, 600, 0.5f);
+  EXPECT_NEAR(spot->at.y, 350, 0.5f);
+}
+
+// Sets environment variables for a scope (nullopt unsets one) and puts them back after.
+class Environment {
+ public:
+  Environment(std::initializer_list<std::pair<const char*, std::optional<std::string>>> values) {
+    for (const auto& [name, value] : values) {
+      const char* old = std::getenv(name);
+      saved_.push_back({name, old ? std::optional<std::string>(old) : std::nullopt});
+      if (value)
+        setenv(name, value->c_str(), 1);
+      else
+        unsetenv(name);
+    }
+  }
+  ~Environment() {
+    for (const auto& [name, value] : saved_) {
+      if (value)
+        setenv(name.c_str(), value->c_str(), 1);
+      else
+        unsetenv(name.c_str());
+    }
+  }
+
+ private:
+  std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+};
+
+TEST(Window, SaysWhichDisplayDidNotAnswer) {
+  struct Case {
+    std::optional<std::string> display, wayland, driver;
+    const char* says;
+  } cases[] = {
+      {std::nullopt, std::nullopt, std::nullopt, "neither DISPLAY nor WAYLAND_DISPLAY is set"},
+      // An empty driver name asks for no driver in particular, as SDL reads it.
+      {std::nullopt, std::nullopt, "", "neither DISPLAY nor WAYLAND_DISPLAY is set"},
+      {":98765", std::nullopt, std::nullopt, "the X display \":98765\" (DISPLAY) does not answer"},
+      {":98765", std::nullopt, "", "the X display \":98765\" (DISPLAY) does not answer"},
+  };
+  for (const Case& c : cases) {
+    Environment env{
+        {"DISPLAY", c.display}, {"WAYLAND_DISPLAY", c.wayland}, {"SDL_VIDEODRIVER", c.driver}};
+    sdl::WindowOptions opt;
+    opt.sound = false;
+    sdl::SdlApp app(opt);
+    EXPECT_FALSE(app.ok());
+    EXPECT_NE(app.error().find(c.says), std::string::npos) << app.error();
+  }
+}
+
+TEST(DesktopPlatform, SaysTheCopiedNoticeItIsGivenAboveTheText) {
+  if (!haveDisplay()) GTEST_SKIP() << "the clipboard needs a display";
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+  std::vector<std::string> said;
+  {
+    sdl::DesktopPlatform platform([&said](const std::string& text) { said.push_back(text); });
+    platform.share({"text/plain", "Subject", "https://example.com/x", "Share Via",
+                    "Скопировано в буфер обмена:"});
+  }
+  char* clip = SDL_GetClipboardText();
+  EXPECT_STREQ(clip, "Subject\nhttps://example.com/x");
+  SDL_free(clip);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  ASSERT_EQ(said.size(), 1u);
+  EXPECT_EQ(said[0], "Скопировано в буфер обмена:\nhttps://example.com/x");
+}
+
+TEST(DesktopPlatform, OpensOnlyWebAndMailLinks) {
+  struct Case {
+    const char* url;
+    bool allowed;
+  } cases[] = {
+      {"https://example.com/pivora", true},
+      {"http://example.com", true},
+      {"mailto:feedback@example.com?subject=Pivora (Android) Feedback", true},
+      {"file:///etc/passwd", false},
+      {"javascript:alert(1)", false},
+      {"https://example.com/\nx", false},
+      {"", false},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(sdl::DesktopPlatform::allowedLink(c.url), c.allowed) << c.url;
+}
+
+}  // namespace
