@@ -53,11 +53,6 @@ WebApp::WebApp(World& world) : world_(world) {
     error_ = SDL_GetError();
     return;
   }
-  // SDL takes every key on the page and blocks the browser's own for many (reload, the
-  // address bar, full screen); the page hands over only the game's keys (pivora_key).
-  emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, 0, nullptr);
-  emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, 0, nullptr);
-  emscripten_set_keypress_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, 0, nullptr);
   renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
   if (!renderer_) {
     Log::info(std::string("No WebGL renderer (") + SDL_GetError() + "); drawing in software");
@@ -68,6 +63,12 @@ WebApp::WebApp(World& world) : world_(world) {
     error_ = SDL_GetError();
     return;
   }
+  // SDL takes every key on the page and blocks the browser's own for many (reload, the
+  // address bar, full screen); the page hands over only the game's keys (pivora_key). After the
+  // renderer: a GL renderer makes SDL create the window anew, and its key handlers with it.
+  emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, 0, nullptr);
+  emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, 0, nullptr);
+  emscripten_set_keypress_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, 0, nullptr);
   scene_ = std::make_unique<sdl::SceneRenderer>(renderer_,
                                                 [](const std::string& line) { Log::error(line); });
   TextMeasurer::install(scene_.get());
