@@ -1,9 +1,13 @@
 // Benchmarks of the gameplay screen: building the largest grid, idle and turning frames, a solver
-// run.
+// run, the level kept on disk after a turn.
 #include <benchmark/benchmark.h>
 
+#include <stdlib.h>
+
 #include <climits>
+#include <filesystem>
 #include <memory>
+#include <string>
 
 #include "content/Game.h"
 #include "content/ScreensParts.h"
@@ -17,6 +21,7 @@
 #include "puzzle/DiscManager.h"
 #include "puzzle/GridCreator.h"
 #include "puzzle/InputManager.h"
+#include "puzzle/LevelInProgress.h"
 #include "puzzle/LevelSelectConfig.h"
 #include "puzzle/MoveCounterManager.h"
 #include "screens/Provider.h"
@@ -122,5 +127,40 @@ void BM_SolverRunWorld3Level0(benchmark::State& state) {
   state.counters["gameSeconds"] = gameSeconds;
 }
 BENCHMARK(BM_SolverRunWorld3Level0)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The end of a player's turn on the largest grid when the level is kept on disk: the level
+// written out, into the settings file of a player who has solved every level (a best moves and
+// best stars key each), replaced whole and flushed as every write of the store is.
+void BM_LevelKeptOnDiskAfterATurn(benchmark::State& state) {
+  char folder[] = "/tmp/pivora-bench-XXXXXX";
+  if (!mkdtemp(folder)) {
+    state.SkipWithError("no temporary folder");
+    return;
+  }
+  const std::string path = std::string(folder) + "/settings.txt";
+  size_t bytes = 0;
+  {
+    GameplayScreen screen;
+    Store disk(path);
+    for (const auto& [key, value] : screen.store.values()) {
+      if (const int* v = std::get_if<int>(&value)) disk.setInt(key, *v);
+    }
+    for (int w = 0; w < 5; ++w) {
+      for (int l = 0; l < 100; ++l) {
+        disk.setInt(StoredSettings::bestMovesKey(w, l), 20 + l);
+        disk.setInt(StoredSettings::bestStarsKey(w, l), l % 4);
+      }
+    }
+    Store::setCurrent(&disk);
+    LevelInProgress* kept = LevelInProgress::onScreen();
+    const int cell = screen.world->findWithTag("Disc")->getComponent<DiscManager>()->discIndex;
+    for (auto _ : state) kept->turnEnded(cell, LevelInProgress::Turn::Play);
+    bytes = std::filesystem::file_size(path);
+    Store::setCurrent(&screen.store);
+  }
+  std::filesystem::remove_all(folder);
+  state.counters["fileKB"] = static_cast<double>(bytes) / 1024.0;
+}
+BENCHMARK(BM_LevelKeptOnDiskAfterATurn)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

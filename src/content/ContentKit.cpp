@@ -14,6 +14,7 @@
 #include "presentation/TextSetter.h"
 #include "puzzle/DiscFaces.h"
 #include "puzzle/InputManager.h"
+#include "puzzle/KeyboardFocus.h"
 #include "screens/DelayedEnabler.h"
 #include "screens/PopupManager.h"
 #include "screens/RTLManager.h"
@@ -47,6 +48,7 @@ Object* camera(World& w) {
 Object* input(World& w) {
   Object* o = w.createObject("InputManager");
   o->addComponent<InputManager>();
+  o->addComponent<KeyboardFocus>();
   return o;
 }
 

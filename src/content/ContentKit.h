@@ -36,7 +36,7 @@ using TextKey = std::variant<std::monostate, LocalizationKeys::Button, Localizat
 
 // "Main Camera", tagged "MainCamera", at (0, 0, -10), with the screen background colour.
 Object* camera(World& w);
-// The object that turns taps and keys into actions.
+// The object that turns taps and keys into actions, the keyboard's focus with them.
 Object* input(World& w);
 
 // The type scale: every text of a kind is of one size in every language, on every screen.

@@ -10,6 +10,7 @@
 #include "presentation/VolumeConfig.h"
 #include "puzzle/Brain.h"
 #include "puzzle/InputManager.h"
+#include "puzzle/KeyboardFocus.h"
 #include "puzzle/LevelConfig.h"
 #include "puzzle/LevelSelectConfig.h"
 #include "puzzle/MoveCounterManager.h"
@@ -48,6 +49,7 @@ void installHooks() {
 void resetRunStatics() {
   // Puzzle.
   InputManager::inputCounter = 0;
+  KeyboardFocus::keyboardMode = false;
   MoveCounterManager::numOfDiscRotation = 0;
   Brain::leastRotaionReqToSolve = 0;
   LevelConfig::levelInformation.clear();

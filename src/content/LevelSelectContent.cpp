@@ -18,6 +18,14 @@ using kit::LabelSpec;
 
 void paint(Object* o, Colour c) { o->addComponent<Chameleon>()->colorType = c; }
 
+// Gold in every theme, as on the level-complete popup: the first theme's sunflower pie.
+void goldStar(Object* o) {
+  auto* gold = o->addComponent<Chameleon>();
+  gold->colorType = Colour::PIE_1;
+  gold->overrideLevelTheme = true;
+  gold->themeIndex = 0;
+}
+
 // One unit square at scale 1; the controller scales it to the level size as it pops in.
 void levelTile(World& w, Object& root) {
   root.setLocalScale({0, 0, 1});
@@ -29,7 +37,7 @@ void levelTile(World& w, Object& root) {
   Object* top = w.createObject("Top", forward);
   top->addComponent<SpriteRenderer>("button_square", Vec2{0.88f, 0.88f});
   paint(top, Colour::BUTTON_FOREGROUND);
-  // The level to play next is filled (the controller shows it), a solved one wears a tick.
+  // The level to play next is filled (the controller shows it).
   Object* fill = w.createObject("Fill", forward);
   fill->setLocalPosition({0, 0, -0.005f});
   fill->addComponent<SpriteRenderer>("button_square", Vec2{0.76f, 0.76f});
@@ -37,15 +45,16 @@ void levelTile(World& w, Object& root) {
   fill->setActive(false);
   label(w, forward,
         LabelSpec{.position = {0, 0, -0.01f}, .size = 0.5f, .maxWidth = 0.8f, .maxHeight = 0.7f});
-  Object* done = w.createObject("Done", forward);
-  done->setLocalPosition({0.38f, 0.38f, -0.02f});
-  done->addComponent<SpriteRenderer>("dot", Vec2{0.34f, 0.34f});
-  paint(done, Colour::PIE_2);
-  Object* tick = w.createObject("Tick", done);
-  tick->setLocalPosition({0, 0, -0.005f});
-  tick->addComponent<SpriteRenderer>("tick", Vec2{0.22f, 0.22f});
-  paint(tick, Colour::BUTTON_FOREGROUND);
-  done->setActive(false);
+  // A solved level's best stars along the bottom of the face (the number then moves up).
+  Object* stars = w.createObject("Stars", forward);
+  stars->setLocalPosition({0, -0.28f, -0.01f});
+  for (int s = 1; s <= 3; ++s) {
+    Object* star = w.createObject("Star " + std::to_string(s), stars);
+    star->setLocalPosition({0.26f * static_cast<float>(s - 2), 0, 0});
+    star->addComponent<SpriteRenderer>("star_empty", Vec2{0.24f, 0.24f});
+    goldStar(star);
+  }
+  stars->setActive(false);
   Object* lock = w.createObject("Lock", forward);
   lock->setLocalPosition({0, 0, -0.02f});
   lock->addComponent<SpriteRenderer>("lock", Vec2{0.5f, 0.5f});

@@ -253,6 +253,13 @@ void levelCompletedPopup(World& w, Object& root) {
     gold->overrideLevelTheme = true;
     gold->themeIndex = 0;
   }
+  // Filled by the summary, and hidden while the level has no best (solved by the solver only).
+  Object* best = label(w, &root,
+                       LabelSpec{.name = "Best",
+                                 .position = {0, 0, -0.1f},
+                                 .size = 0.3f,
+                                 .font = FontType::Regular,
+                                 .maxWidth = 4.4f});
   Object* next = icon(w, root, "NextLevel", 1.3f, "icon_next", true);
   kit::stackPanel(
       root,
@@ -260,7 +267,8 @@ void levelCompletedPopup(World& w, Object& root) {
        {dots(w, root), kDotsHeight, 0.3f},
        {level, 0, 0.1f},
        {moves, 0, 0.25f},
-       {stars, 1.25f, 0.35f},
+       {stars, 1.25f, 0.25f},
+       {best, 0, 0.3f},
        {icon(w, root, "OpenLevelSelect", -1.3f, "icon_back"),
         kIconRow,
         0,

@@ -15,11 +15,13 @@
 #include "puzzle/GameplayManager.h"
 #include "puzzle/GridCreator.h"
 #include "puzzle/LevelConfig.h"
+#include "puzzle/LevelInProgress.h"
 #include "puzzle/MoveCounterManager.h"
 #include "puzzle/SolvedLight.h"
 #include "screens/LiveForever.h"
 #include "screens/OpenGameplay.h"
 #include "screens/SetLevelNumber.h"
+#include "screens/UndoButton.h"
 
 namespace pivora::content {
 
@@ -33,6 +35,7 @@ constexpr float kPieAngle[4] = {0, -90, 180, 90};
 // The HUD keeps to the top 1.6 units; the tallest grid (9 rows) reaches y = 3.22.
 constexpr float kLevelLabelY = 4.46f;
 constexpr float kMoveCounterY = 3.92f;
+constexpr float kWelcomeNoteY = -3.47f;
 // Narrow enough for the card to leave the pause and restart buttons beside it free.
 constexpr float kHudTextWidth = 2.7f;
 
@@ -87,6 +90,7 @@ void buildGameplay(World& w) {
   grid->discPrefab = &w.getTemplate(kDiscTemplate);
   grid->brainPrefab = &w.getTemplate(kBrainTemplate);
   creator->addComponent<GameplayManager>();
+  auto* kept = creator->addComponent<LevelInProgress>();
 
   kit::input(w);
 
@@ -137,6 +141,32 @@ void buildGameplay(World& w) {
   powerup.icon = "icon_solve";
   powerup.location = ButtonManager::ButtonLocation::BottomMid;
   kit::button(w, nullptr, powerup);
+
+  // Undo beside the solver, in the same row; dimmed while there is nothing to undo.
+  kit::ButtonSpec undo = pause;
+  undo.name = "Undo";
+  undo.icon = "icon_undo";
+  undo.location = ButtonManager::ButtonLocation::BottomLeft;
+  Object* undoButton = kit::button(w, nullptr, undo);
+  Object* tint = w.createObject("Tint", undoButton->findChild("Forward"));
+  tint->setLocalPosition({0, 0, -0.02f});
+  tint->addComponent<SpriteRenderer>("button_square", kit::kSquare, Color{1, 1, 1, 0.6f});
+  undoButton->getComponent<ButtonManager>()->interactable = false;
+  undoButton->addComponent<UndoButton>();
+
+  // Between the grid and the bottom row of buttons, for a moment when a stored level is put
+  // back: the tallest grid ends at y = -3.22, the buttons' faces begin at -3.82.
+  Object* note = w.createObject("WelcomeBack");
+  note->setLocalPosition({0, kWelcomeNoteY, 0});
+  kit::card(w, note, {0, 0, 0}, {kHudTextWidth + 0.3f, 0.44f});
+  kit::label(w, note,
+             kit::LabelSpec{.position = {0, 0, -0.1f},
+                            .key = LocalizationKeys::Popup::GAMEPLAY_WELCOME_BACK,
+                            .size = 0.26f,
+                            .font = FontType::Regular,
+                            .maxWidth = kHudTextWidth});
+  note->setActive(false);
+  kept->welcomeNote = note->handle();
 }
 
 }  // namespace

@@ -229,19 +229,35 @@ void buildWorldSelect(World& w) {
                                    .size = kNameSize,
                                    .maxWidth = 3.2f,
                                    .minSize = kNameSize});
+    // The count of done levels, and the world's stars beside it (mirrored in Arabic).
     Object* status = label(w, forward,
                            LabelSpec{.name = "WorldLevelStatusIndicator",
-                                     .position = {0, 0, -0.01f},
+                                     .position = {-0.5f, 0, -0.01f},
                                      .size = 0.26f,
                                      .font = FontType::Regular,
-                                     .maxWidth = 3.2f});
+                                     .maxWidth = 1.6f});
+    Object* stars = w.createObject("WorldStars", forward);
+    stars->setLocalPosition({0.42f, 0, -0.01f});
+    Object* star = w.createObject("Star", stars);
+    star->addComponent<SpriteRenderer>("star", Vec2{0.3f, 0.3f});
+    auto* gold = star->addComponent<Chameleon>();
+    gold->colorType = Colour::PIE_1;
+    gold->overrideLevelTheme = true;
+    gold->themeIndex = 0;
+    label(w, stars,
+          LabelSpec{.name = "Count",
+                    .position = {0.38f, 0, 0},
+                    .size = 0.26f,
+                    .font = FontType::Regular,
+                    .maxWidth = 0.9f});
     Object* lock = w.createObject("Lock", forward);
     lock->setLocalPosition({0, 0, -0.01f});
     lock->addComponent<SpriteRenderer>("lock", Vec2{0.3f, 0.3f});
     lock->addComponent<Chameleon>()->colorType = Colour::BUTTON_BACKGROUND;
     auto* stack = forward->addComponent<StackLayout>();
     stack->padding = 0;
-    stack->parts = {{name->handle(), 0, 0.02f, {}}, {status->handle(), 0.3f, 0, {lock->handle()}}};
+    stack->parts = {{name->handle(), 0, 0.02f, {}},
+                    {status->handle(), 0.3f, 0, {lock->handle(), stars->handle()}}};
     // The badge leads the line: on the left, and on the right in Arabic.
     auto* sides = tile->addComponent<RTLManager>();
     sides->engGo = worldBadge(w, forward, "Badge", -size.x / 2 + 0.5f, i)->handle();

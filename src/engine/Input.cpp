@@ -27,5 +27,6 @@ bool Input::getKeyDown(Key key) {
   const auto& k = World::current().input().keysDown;
   return std::find(k.begin(), k.end(), key) != k.end();
 }
+Modifiers Input::modifiers() { return World::current().input().modifiers; }
 
 }  // namespace pivora

@@ -19,7 +19,15 @@ struct Touch {
   Vec2 position;
 };
 
-enum class Key { Escape, Space, Left, Right, A, D };
+// New keys go at the end: a backend may hand keys over by their number.
+enum class Key { Escape, Space, Left, Right, A, D, Up, Down, Return, Tab, Backspace, Z };
+
+// The modifier keys held as this frame's keys went down.
+struct Modifiers {
+  bool shift = false;
+  bool ctrl = false;  // or the command key, where the platform has one
+  bool operator==(const Modifiers&) const = default;
+};
 
 struct InputFrame {
   std::vector<Touch> touches;
@@ -28,6 +36,7 @@ struct InputFrame {
   bool pointerHeld = false;
   Vec2 pointerPosition;
   std::vector<Key> keysDown;
+  Modifiers modifiers;
 };
 
 class Input {
@@ -39,6 +48,7 @@ class Input {
   static bool getMouseButton(int button = 0);
   static Vec2 mousePosition();
   static bool getKeyDown(Key key);
+  static Modifiers modifiers();
 };
 
 }  // namespace pivora

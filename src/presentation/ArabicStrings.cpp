@@ -138,7 +138,9 @@ ArabicStrings::ArabicStrings()
       RATE_BOTTOM_TXT(
           "يعتمد نجاح اللعبة بشكل\n"
           " أساسي علي تقييمك. حقا فأنا أقدر جهدك."),
-      POWERUP_UNLIMITED_SOLVER("حلول غير محدودة") {}
+      POWERUP_UNLIMITED_SOLVER("حلول غير محدودة"),
+      LEVEL_COMPLETE_BEST("الأفضل"),
+      GAMEPLAY_WELCOME_BACK("مرحبًا بعودتك") {}
 
 std::string ArabicStrings::getString(Button button) const {
   switch (button) {
@@ -229,6 +231,8 @@ std::string ArabicStrings::getString(Popup popup) const {
     case Popup::RATE_TOP_TXT: return RATE_TOP_TXT;
     case Popup::RATE_BOTTOM_TXT: return RATE_BOTTOM_TXT;
     case Popup::POWERUP_UNLIMITED_SOLVER: return POWERUP_UNLIMITED_SOLVER;
+    case Popup::LEVEL_COMPLETE_BEST: return LEVEL_COMPLETE_BEST;
+    case Popup::GAMEPLAY_WELCOME_BACK: return GAMEPLAY_WELCOME_BACK;
     default: return EMPTY_STRING;
   }
 }

@@ -93,6 +93,8 @@ class ArabicStrings final : public BaseStrings {
   const std::string RATE_TOP_TXT;
   const std::string RATE_BOTTOM_TXT;
   const std::string POWERUP_UNLIMITED_SOLVER;
+  const std::string LEVEL_COMPLETE_BEST;
+  const std::string GAMEPLAY_WELCOME_BACK;
 };
 
 }  // namespace pivora

@@ -141,7 +141,9 @@ EnglishStrings::EnglishStrings()
           "The success of the game depends\n"
           "entirely on your reviews.\n"
           "I really appreciate your effort!"),
-      POWERUP_UNLIMITED_SOLVER("Unlimited Solver") {}
+      POWERUP_UNLIMITED_SOLVER("Unlimited Solver"),
+      LEVEL_COMPLETE_BEST("Best"),
+      GAMEPLAY_WELCOME_BACK("Welcome back") {}
 
 std::string EnglishStrings::getString(Button button) const {
   switch (button) {
@@ -232,6 +234,8 @@ std::string EnglishStrings::getString(Popup popup) const {
     case Popup::RATE_TOP_TXT: return RATE_TOP_TXT;
     case Popup::RATE_BOTTOM_TXT: return RATE_BOTTOM_TXT;
     case Popup::POWERUP_UNLIMITED_SOLVER: return POWERUP_UNLIMITED_SOLVER;
+    case Popup::LEVEL_COMPLETE_BEST: return LEVEL_COMPLETE_BEST;
+    case Popup::GAMEPLAY_WELCOME_BACK: return GAMEPLAY_WELCOME_BACK;
     default: return EMPTY_STRING;
   }
 }

@@ -173,6 +173,8 @@ std::string FrenchStrings::getString(Popup popup) const {
              "simplement de vos commentaires.\n"
              "J'apprécie vraiment tes efforts!";
     case Popup::POWERUP_UNLIMITED_SOLVER: return "Solveur illimité";
+    case Popup::LEVEL_COMPLETE_BEST: return "Record";
+    case Popup::GAMEPLAY_WELCOME_BACK: return "Bon retour";
     default: return EMPTY_STRING;
   }
 }

@@ -82,6 +82,10 @@ struct LocalizationKeys {
     RATE_TOP_TXT = 32,
     RATE_BOTTOM_TXT = 33,
     POWERUP_UNLIMITED_SOLVER = 34,
+    // The level-complete popup's line of the fewest moves ("Best: 12"), and the note of a level
+    // put back as it was left. 35 stays without a text, as it always was.
+    LEVEL_COMPLETE_BEST = 36,
+    GAMEPLAY_WELCOME_BACK = 37,
   };
 };
 

@@ -151,7 +151,9 @@ RussianStrings::RussianStrings()
           "Успех игры зависит \n"
           " в основном ваши отзывы. \n"
           " Я очень ценю ваши усилия!"),
-      POWERUP_UNLIMITED_SOLVER("Неограниченный Solver") {}
+      POWERUP_UNLIMITED_SOLVER("Неограниченный Solver"),
+      LEVEL_COMPLETE_BEST("Лучший"),
+      GAMEPLAY_WELCOME_BACK("С возвращением") {}
 
 std::string RussianStrings::getString(Button button) const {
   switch (button) {
@@ -242,6 +244,8 @@ std::string RussianStrings::getString(Popup popup) const {
     case Popup::RATE_TOP_TXT: return RATE_TOP_TXT;
     case Popup::RATE_BOTTOM_TXT: return RATE_BOTTOM_TXT;
     case Popup::POWERUP_UNLIMITED_SOLVER: return POWERUP_UNLIMITED_SOLVER;
+    case Popup::LEVEL_COMPLETE_BEST: return LEVEL_COMPLETE_BEST;
+    case Popup::GAMEPLAY_WELCOME_BACK: return GAMEPLAY_WELCOME_BACK;
     default: return EMPTY_STRING;
   }
 }

@@ -15,6 +15,11 @@ void Board::turn(Disc& disc) {
   updatePieIndex(disc);
 }
 
+void Board::turnBack(Disc& disc) {
+  disc.actualRotaion = (disc.actualRotaion + 3) % 4;
+  updatePieIndex(disc);
+}
+
 int32_t Board::turnsHome(const Disc& disc) { return (4 - disc.actualRotaion) % 4; }
 
 bool Board::solved(const Disc& disc, const Neighbours& neighbours) {
@@ -49,6 +54,13 @@ int Board::movesForStars(int32_t par, int starCount) {
     case 1: return par * 2;
     default: return 0;
   }
+}
+
+int Board::starsFor(int32_t par, int32_t moves) {
+  for (int stars = 3; stars >= 1; --stars) {
+    if (moves <= movesForStars(par, stars)) return stars;
+  }
+  return 0;
 }
 
 Board::Board(int rows, int columns, const std::vector<int32_t>& listed)

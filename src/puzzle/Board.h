@@ -42,6 +42,8 @@ class Board {
   static void updatePieIndex(Disc& disc);
   // One quarter turn counter-clockwise as seen: the quarter that faced right now faces up.
   static void turn(Disc& disc);
+  // One quarter turn back, clockwise as seen: what undo does to the disc turned last.
+  static void turnBack(Disc& disc);
   // The quarter turns that bring the disc back to how it was coloured.
   static int32_t turnsHome(const Disc& disc);
   // Every side that has a neighbour shows the colour that neighbour shows back. Colours are
@@ -76,6 +78,8 @@ class Board {
   // The move target for `starCount` stars: par, one and a half par (single precision, an exact
   // half to the even neighbour), twice par; 0 for any other count.
   static int movesForStars(int32_t par, int starCount);
+  // The stars a level solved in `moves` earns: the most whose target it is within, else 0.
+  static int starsFor(int32_t par, int32_t moves);
 
   // The grid of a level: `rows` x `columns` cells numbered row by row from the top left, the
   // listed ones occupied (a cell outside the grid is left out, a repeat counts once).

@@ -58,6 +58,15 @@ void Brain::CheckWin() {
 void Brain::SolveLevel() { startRoutine(_SolveLevel()); }
 
 Routine Brain::_SolveLevel() {
+  solverRan = true;
+  ++solversRunning_;
+  // Counted down however the routine ends; the judge may be gone by then.
+  struct Running {
+    ComponentRef<Brain> judge;
+    ~Running() {
+      if (Brain* b = judge.get()) --b->solversRunning_;
+    }
+  } running{ref<Brain>()};
   co_await seconds(0);
   // A copy: a new grid handed over mid-solve must not shift the walk under our feet.
   const std::vector<ObjectHandle> discs = discFeteched;

@@ -19,6 +19,7 @@
 #include "puzzle/DiscFaces.h"
 #include "puzzle/GridCreator.h"
 #include "puzzle/InputManager.h"
+#include "puzzle/LevelInProgress.h"
 #include "puzzle/MoveCounterManager.h"
 #include "puzzle/PuzzleHooks.h"
 
@@ -209,16 +210,23 @@ void DiscManager::UpdatePieIndex() { Board::updatePieIndex(*this); }
 bool DiscManager::DiscSolved() const { return Board::solved(*this, neighbourDiscs()); }
 
 Routine DiscManager::_rotateDisc(int numOfRotation, float rotationSpeed) {
-  return turnRoutine(numOfRotation, rotationSpeed, false);
+  return turnRoutine(numOfRotation, rotationSpeed, TurnKind::Play);
 }
 
 Routine DiscManager::RotateDiscTutorial(int numOfRotation) {
   constexpr float kSpeed = 15;
-  return turnRoutine(numOfRotation, kSpeed, true);
+  return turnRoutine(numOfRotation, kSpeed, TurnKind::Tutorial);
 }
 
-// The turn of play and the tutorial's turn differ only in their sound and in whom they tell.
-Routine DiscManager::turnRoutine(int numOfRotation, float rotationSpeed, bool tutorial) {
+Routine DiscManager::RotateDiscBack() {
+  constexpr float kTapSpeed = 15;
+  return turnRoutine(1, kTapSpeed, TurnKind::Undo);
+}
+
+// Every turn differs only in its sound, its sense, the count and whom it tells.
+Routine DiscManager::turnRoutine(int numOfRotation, float rotationSpeed, TurnKind kind) {
+  const bool tutorial = kind == TurnKind::Tutorial;
+  const bool back = kind == TurnKind::Undo;
   if (VolumeConfig* volume = VolumeConfig::instance.get()) {
     if (tutorial) {
       volume->playAudio(VolumeConfig::AudioType::DISC);
@@ -229,22 +237,34 @@ Routine DiscManager::turnRoutine(int numOfRotation, float rotationSpeed, bool tu
   // Given back when this frame ends, however it ends.
   InputManager::LockGuard lock;
   World& w = world();
+  const float quarter = back ? -90.0f : 90.0f;
   for (int i = 0; i < numOfRotation; ++i) {
     const float a0 = normalisedAngle(gameObject().localRotation());
     const float t0 = w.time();
     float t = 0;
     while (t <= 1) {
       t = (w.time() - t0) * rotationSpeed;
-      gameObject().setLocalRotation(a0 + 90.0f * std::min(t, 1.0f));
+      gameObject().setLocalRotation(a0 + quarter * std::min(t, 1.0f));
       co_await endOfFrame();
     }
-    Board::turn(*this);
-    if (!tutorial) {
-      if (MoveCounterManager* counter = _moveCounterManager.get()) counter->incrementMoveCounter();
+    if (back) {
+      Board::turnBack(*this);
+      if (MoveCounterManager* counter = _moveCounterManager.get()) counter->decrementMoveCounter();
+    } else {
+      Board::turn(*this);
+      if (MoveCounterManager* counter = _moveCounterManager.get()) {
+        if (!tutorial) counter->incrementMoveCounter();
+      }
     }
   }
   if (!tutorial) {
     if (Brain* judge = _brain.get()) judge->CheckWin();
+    // After the judge: a turn that solved the level leaves nothing in progress to keep.
+    if (LevelInProgress* keeper = LevelInProgress::onScreen()) {
+      keeper->turnEnded(discIndex, kind == TurnKind::Play    ? LevelInProgress::Turn::Play
+                                   : kind == TurnKind::Solve ? LevelInProgress::Turn::Solve
+                                                             : LevelInProgress::Turn::Undo);
+    }
     co_return;
   }
   int32_t number = 0;
@@ -255,7 +275,7 @@ Routine DiscManager::turnRoutine(int numOfRotation, float rotationSpeed, bool tu
 }
 
 Routine DiscManager::RotateDiscToSolve() {
-  RoutineRef turn = startRoutine(_rotateDisc(Board::turnsHome(*this), 6));
+  RoutineRef turn = startRoutine(turnRoutine(Board::turnsHome(*this), 6, TurnKind::Solve));
   co_await turn;
 }
 

@@ -36,6 +36,8 @@ class DiscManager : public Component, public Board::Disc {
   Routine _rotateDisc(int numOfRotation, float rotationSpeed);
   Routine RotateDiscTutorial(int numOfRotation);
   Routine RotateDiscToSolve();
+  // Undo's turn: a quarter turn back, clockwise, at a tap's speed, one move taken off the count.
+  Routine RotateDiscBack();
   void UpdatePieIndex();
   bool DiscSolved() const;
 
@@ -51,7 +53,8 @@ class DiscManager : public Component, public Board::Disc {
   };
 
  private:
-  Routine turnRoutine(int numOfRotation, float rotationSpeed, bool tutorial);
+  enum class TurnKind { Play, Solve, Undo, Tutorial };
+  Routine turnRoutine(int numOfRotation, float rotationSpeed, TurnKind kind);
   // The links and sprites are looked up once and re-checked on every use.
   DiscManager* neighbourDisc(int direction) const;
   Board::Neighbours neighbourDiscs() const;

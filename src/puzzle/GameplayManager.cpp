@@ -9,6 +9,7 @@
 #include "engine/Store.h"
 #include "engine/World.h"
 #include "puzzle/GridCreator.h"
+#include "puzzle/LevelInProgress.h"
 #include "puzzle/LevelSelectConfig.h"
 #include "puzzle/MoveCounterManager.h"
 #include "puzzle/PuzzleHooks.h"
@@ -60,6 +61,8 @@ void GameplayManager::start() {
     openPopup("RatePopup");
   }
   LoadLevelData();
+  if (auto* kept = gameObject().getComponent<LevelInProgress>())
+    kept->levelOpened(worldIndex, levelIndex);
 }
 
 void GameplayManager::LoadLevelData() {
@@ -83,6 +86,8 @@ void GameplayManager::LevelCompleted() {
   Store& store = Store::current();
   const std::string key = StoredSettings::worldProgressKey(worldIndex);
   store.setInt(key, std::max(StoredSettings::progress(store.getInt(key, 0)), carrier->levelIndex));
+  if (auto* kept = gameObject().getComponent<LevelInProgress>())
+    kept->levelSolved(worldIndex, levelIndex);
   if (carrier->incremetLevel()) {
     openPopup("LevelCompletedPopup");
   } else {
@@ -90,7 +95,10 @@ void GameplayManager::LevelCompleted() {
   }
 }
 
-void GameplayManager::restartLevel() { loadScene("GameplayLoad"); }
+void GameplayManager::restartLevel() {
+  if (auto* kept = gameObject().getComponent<LevelInProgress>()) kept->forget();
+  loadScene("GameplayLoad");
+}
 
 void GameplayManager::LoadNextLevel() { loadScene("GameplayLoad"); }
 

@@ -14,6 +14,7 @@
 #include "presentation/ThemeManager.h"
 #include "presentation/VolumeConfig.h"
 #include "puzzle/DiscManager.h"
+#include "puzzle/LevelInProgress.h"
 #include "puzzle/PuzzleHooks.h"
 
 namespace pivora {
@@ -71,18 +72,24 @@ void InputManager::update() {
   const PuzzleHooks& hooks = PuzzleHooks::instance();
   if (Input::getKeyDown(Key::Escape) && hooks.back) hooks.back(*this);
   if (Input::getMouseButtonDown(0) && inputCounter >= 0) {
-    Object* touched = objectUnderPointer();
-    if (touched && touched->compareTag("Disc")) {
-      if (DiscManager* disc = touched->getComponent<DiscManager>()) {
-        if (world().sceneName() == "Tutorial") {
-          startRoutine(disc->RotateDiscTutorial(1));
-        } else {
-          startRoutine(disc->_rotateDisc(1, 15));
-        }
-      }
-    }
+    if (Object* touched = objectUnderPointer()) pressDisc(*touched);
   }
   if (Input::getKeyDown(Key::Space) && hooks.solve) hooks.solve();
+  // Undo: Backspace, or Z with control (command on a Mac).
+  if (Input::getKeyDown(Key::Backspace) || (Input::getKeyDown(Key::Z) && Input::modifiers().ctrl)) {
+    if (LevelInProgress* kept = LevelInProgress::onScreen()) kept->undo();
+  }
+}
+
+void InputManager::pressDisc(Object& touched) {
+  if (inputCounter < 0 || !touched.compareTag("Disc")) return;
+  DiscManager* disc = touched.getComponent<DiscManager>();
+  if (!disc) return;
+  if (world().sceneName() == "Tutorial") {
+    startRoutine(disc->RotateDiscTutorial(1));
+  } else {
+    startRoutine(disc->_rotateDisc(1, 15));
+  }
 }
 
 void InputManager::OnClick(Object* touchedObject) {

@@ -23,6 +23,8 @@ class InputManager : public Component {
 
   void update() override;
   void OnClick(Object* touchedObject);
+  // A press on a disc: it turns, unless the lock is taken (a tap's press and the Enter key).
+  void pressDisc(Object& touched);
   void OnBack();
   static void DisableInput();
   static void EnableInput();

@@ -27,6 +27,11 @@ void MoveCounterManager::incrementMoveCounter() {
   draw();
 }
 
+void MoveCounterManager::decrementMoveCounter() {
+  if (numOfDiscRotation > 0) --numOfDiscRotation;
+  draw();
+}
+
 void MoveCounterManager::draw() {
   TextMesh* mesh = textMesh.get();
   if (!mesh) return;

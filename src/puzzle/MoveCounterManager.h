@@ -18,6 +18,8 @@ class MoveCounterManager : public Component {
 
   void start() override;
   void incrementMoveCounter();
+  // Undo takes a move back; the count never goes below 0.
+  void decrementMoveCounter();
 
  private:
   void draw();

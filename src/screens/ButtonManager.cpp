@@ -18,6 +18,7 @@
 #include "presentation/ThemeManager.h"
 #include "presentation/VolumeConfig.h"
 #include "puzzle/GameplayManager.h"
+#include "puzzle/LevelInProgress.h"
 #include "puzzle/LevelSelectConfig.h"
 #include "screens/Actions.h"
 #include "screens/NightModeSwitch.h"
@@ -101,6 +102,7 @@ void ButtonManager::placeButton() {
 }
 
 Routine ButtonManager::_animateButtonAndPerformAction() {
+  if (!interactable) co_return;
   if (VolumeConfig* volume = VolumeConfig::instance.get())
     volume->playAudio(VolumeConfig::AudioType::BUTTON);
   if (Object* forward = gameObject().findChild("Forward")) {
@@ -220,6 +222,8 @@ void ButtonManager::performAction() {
     openPopup("LanguagePopup");
   } else if (name == "OpenPrivacyUrl") {
     platform.openUrl(build::kPrivacyLink);
+  } else if (name == "Undo") {
+    if (LevelInProgress* kept = LevelInProgress::onScreen()) kept->undo();
   }
 }
 

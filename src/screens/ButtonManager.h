@@ -26,6 +26,9 @@ class ButtonManager : public Component {
   Vec2 size{0, 0};  // computed at start from the drawn parts
   float distanceFromEdge = 0.25f;
   Vec3 SHADOW_OFFSET{0.06f, -0.06f, 0};
+  // A button that has nothing to do now (undo with nothing to undo) takes no press at all:
+  // no sound, no sink, no action.
+  bool interactable = true;
 
   void start() override;
   void update() override;

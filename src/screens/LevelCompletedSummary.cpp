@@ -1,33 +1,36 @@
-// Fills the level-complete popup: the solved level's label and its stars.
+// Fills the level-complete popup: the solved level's label, its stars and the best moves.
 #include "screens/LevelCompletedSummary.h"
 
 #include <string>
 
 #include "engine/Drawing.h"
 #include "engine/Object.h"
+#include "engine/Store.h"
 #include "engine/World.h"
 #include "presentation/LocalizationManager.h"
+#include "puzzle/Board.h"
 #include "puzzle/Brain.h"
 #include "puzzle/GameplayManager.h"
 #include "puzzle/LevelSelectConfig.h"
 #include "puzzle/MoveCounterManager.h"
+#include "storage/StoredSettings.h"
 
 namespace pivora {
 
 int32_t LevelCompletedSummary::starsFor(int32_t moves) {
-  for (int32_t stars = 3; stars >= 1; --stars) {
-    if (moves <= Brain::MovesToGetStar(stars)) return stars;
-  }
-  return 0;
+  return Board::starsFor(Brain::leastRotaionReqToSolve, moves);
 }
 
 void LevelCompletedSummary::start() {
   Object& self = gameObject();
   // The carrier has already moved on to the next level; the gameplay controller still holds
   // the one just solved.
-  int32_t solved = -1;
+  int32_t solved = -1, world = -1;
   if (Object* creator = World::current().findWithTag("Creator")) {
-    if (auto* gm = creator->getComponent<GameplayManager>()) solved = gm->levelIndex;
+    if (auto* gm = creator->getComponent<GameplayManager>()) {
+      solved = gm->levelIndex;
+      world = gm->worldIndex;
+    }
   }
   if (solved < 0) {
     if (LevelSelectConfig* carrier = LevelSelectConfig::getInstance()) solved = carrier->levelIndex;
@@ -39,6 +42,21 @@ void LevelCompletedSummary::start() {
       text->text = LocalizationManager::selectedLang == LocalizationManager::ARABIC
                        ? number + " " + word
                        : word + " " + number;
+    }
+  }
+  if (Object* line = self.findChild("Best")) {
+    const int best = StoredSettings::bestMoves(Store::current().getInt(
+        StoredSettings::bestMovesKey(world, solved), StoredSettings::NO_BEST));
+    auto* text = line->getComponent<TextMesh>();
+    line->setActive(world >= 0 && best != StoredSettings::NO_BEST && text);
+    if (text) {
+      const std::string word =
+          LocalizationManager::getString(LocalizationManager::Popup::LEVEL_COMPLETE_BEST);
+      const std::string number = std::to_string(best);
+      // As the move counter: the number first in Arabic.
+      text->text = LocalizationManager::selectedLang == LocalizationManager::ARABIC
+                       ? number + " :" + word
+                       : word + ": " + number;
     }
   }
   const int32_t earned = starsFor(MoveCounterManager::numOfDiscRotation);

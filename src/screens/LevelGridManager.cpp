@@ -39,6 +39,33 @@ void showCurrent(Object& tile) {
   }
 }
 
+// A solved level's tile shows the most stars the player reached on it; a level solved only by
+// the solver shows none of them filled.
+void showBestStars(Object& tile, int world, int level, int highestCompleted) {
+  Object* stars = tile.findChild("Forward/Stars");
+  if (!stars) return;
+  const Store& store = Store::current();
+  const bool best =
+      StoredSettings::bestMoves(store.getInt(StoredSettings::bestMovesKey(world, level),
+                                             StoredSettings::NO_BEST)) != StoredSettings::NO_BEST;
+  const bool solved = level <= highestCompleted || best;
+  stars->setActive(solved);
+  if (!solved) return;
+  const int earned =
+      StoredSettings::bestStars(store.getInt(StoredSettings::bestStarsKey(world, level), 0));
+  for (int s = 1; s <= StoredSettings::MAX_STARS; ++s) {
+    if (Object* star = stars->findChild("Star " + std::to_string(s))) {
+      if (auto* sprite = star->getComponent<SpriteRenderer>())
+        sprite->sprite = s <= earned ? "star" : "star_empty";
+    }
+  }
+  // The number makes room for the stars below it.
+  if (Object* text = tile.findChild("Forward/Text")) {
+    const Vec3 at = text->localPosition();
+    text->setLocalPosition({at.x, 0.12f, at.z});
+  }
+}
+
 }  // namespace
 
 void LevelGridManager::start() {
@@ -91,9 +118,9 @@ void LevelGridManager::start() {
             text->setActive(true);
             if (auto* mesh = text->getComponent<TextMesh>()) mesh->text = std::to_string(m + 1);
           }
+          showBestStars(*tile, worldIndex, m, highest);
           setChildActive(tile, "Forward/Lock", false);
           setChildActive(tile, "Forward/Tint", false);
-          setChildActive(tile, "Forward/Done", m < open);
           if (m == open) showCurrent(*tile);
         }
         levelObjArr[static_cast<size_t>(m)] = tile->handle();

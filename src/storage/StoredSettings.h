@@ -1,4 +1,5 @@
-// Every key the game keeps in the key-value store, and the helper that builds numbered keys.
+// Every key the game keeps in the key-value store, the helpers that build numbered keys, and the
+// domains their readers hold stored numbers to.
 #pragma once
 
 #include <algorithm>
@@ -13,6 +14,17 @@ class StoredSettings {
   static constexpr const char* MAX_LEVEL_COMPLETED_WORLD_PREFIX =
       "max_level_completed_world_prefix";                                    // + world
   static constexpr const char* MAX_LEVEL_COMPLETED = "max_level_completed";  // -2 once migrated
+  // The best of each level the player (not the solver) has solved, one integer key per level
+  // and figure: bestMovesKey(world, level) and bestStarsKey(world, level), both 0-based, give
+  // "best_moves_world2_level15" and "best_stars_world2_level15". Read them through bestMoves()
+  // and bestStars(); a missing key is a level without a best.
+  static constexpr const char* BEST_MOVES_PREFIX =
+      "best_moves_world";  // + world + "_level" + level
+  static constexpr const char* BEST_STARS_PREFIX =
+      "best_stars_world";  // + world + "_level" + level
+  // The level being played, stored after every turn and put back when it opens again: a string
+  // of puzzle/SavedLevel's format, or "" when no level is in progress.
+  static constexpr const char* LEVEL_IN_PROGRESS = "level_in_progress";
   // Session and first run.
   static constexpr const char* SESSION_COUNT = "session_count";
   static constexpr const char* IS_PREFACE_SHOWN = "IsPrefaceShown";
@@ -39,6 +51,12 @@ class StoredSettings {
   static constexpr int LAST_LEVEL_INDEX = 99;  // a world has 100 levels
   // Highest completed level index of a world: -1..99.
   static int progress(int stored) { return std::clamp(stored, NO_LEVEL, LAST_LEVEL_INDEX); }
+  // Fewest moves of a level's solves: any count from 0, or NO_BEST.
+  static constexpr int NO_BEST = -1;
+  static int bestMoves(int stored) { return stored < 0 ? NO_BEST : stored; }
+  // Most stars of a level's solves: 0..3.
+  static constexpr int MAX_STARS = 3;
+  static int bestStars(int stored) { return std::clamp(stored, 0, MAX_STARS); }
   // A switch or a flag is on unless it holds 0; toggling writes 0 or 1.
   static bool isOn(int stored) { return stored != 0; }
   static int toggled(int stored) { return isOn(stored) ? 0 : 1; }
@@ -53,6 +71,12 @@ class StoredSettings {
   }
   static std::string worldProgressKey(int world) {
     return numberedKey(MAX_LEVEL_COMPLETED_WORLD_PREFIX, world);
+  }
+  static std::string bestMovesKey(int world, int level) {
+    return numberedKey(numberedKey(BEST_MOVES_PREFIX, world) + "_level", level);
+  }
+  static std::string bestStarsKey(int world, int level) {
+    return numberedKey(numberedKey(BEST_STARS_PREFIX, world) + "_level", level);
   }
   static std::string rateKeyForTotal(int total) {
     return numberedKey(LEVEL_COMPLETE_RATE_PREFIX, total);

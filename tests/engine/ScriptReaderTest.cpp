@@ -71,13 +71,32 @@ TEST(ScriptReaderTest, GoodLines) {
   }
   EXPECT_DOUBLE_EQ(ScriptReader::parse("seconds 1.5").command->seconds, 1.5);
   EXPECT_EQ(ScriptReader::parse("store-int k -7").command->value, -7);
-  const std::vector<std::pair<std::string, Key>> keys = {
-      {"escape", Key::Escape}, {"space", Key::Space}, {"left", Key::Left},
-      {"right", Key::Right},   {"a", Key::A},         {"d", Key::D}};
-  for (const auto& [name, key] : keys) {
-    ScriptLine r = ScriptReader::parse("key " + name);
-    ASSERT_TRUE(r.command.has_value()) << name;
-    EXPECT_EQ(r.command->key, key) << name;
+  struct KeyCase {
+    std::string name;
+    Key key;
+    pivora::Modifiers modifiers;
+  };
+  const std::vector<KeyCase> keys = {
+      {"escape", Key::Escape, {}},
+      {"space", Key::Space, {}},
+      {"left", Key::Left, {}},
+      {"right", Key::Right, {}},
+      {"a", Key::A, {}},
+      {"d", Key::D, {}},
+      {"up", Key::Up, {}},
+      {"down", Key::Down, {}},
+      {"return", Key::Return, {}},
+      {"tab", Key::Tab, {}},
+      {"backspace", Key::Backspace, {}},
+      {"shift+tab", Key::Tab, {.shift = true}},
+      {"ctrl+z", Key::Z, {.ctrl = true}},
+      {"ctrl+shift+z", Key::Z, {.shift = true, .ctrl = true}},
+  };
+  for (const KeyCase& k : keys) {
+    ScriptLine r = ScriptReader::parse("key " + k.name);
+    ASSERT_TRUE(r.command.has_value()) << k.name << ": " << r.error;
+    EXPECT_EQ(r.command->key, k.key) << k.name;
+    EXPECT_EQ(r.command->modifiers, k.modifiers) << k.name;
   }
 }
 
@@ -129,6 +148,10 @@ TEST(ScriptReaderTest, BadLinesAreRefusedWithAReason) {
       "key enter",
       "key Escape",
       "key a d",
+      "key shift+",
+      "key shift+shift+tab",
+      "key alt+tab",
+      "key ctrl",
       "store-int",
       "store-int k",
       "store-int k v",

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "../../fuzz/LevelStringCheck.h"
+#include "../../fuzz/SavedLevelCheck.h"
 #include "../../fuzz/ScriptLineCheck.h"
 #include "../../fuzz/SettingsCheck.h"
 
@@ -27,6 +28,7 @@ const FuzzTarget kTargets[] = {
     {"level_string", pivora::fuzz::checkLevelString},
     {"settings", pivora::fuzz::checkSettingsText},
     {"script_line", pivora::fuzz::checkScriptLine},
+    {"saved_level", pivora::fuzz::checkSavedLevel},
 };
 
 std::vector<fs::path> corpusFiles(const char* target) {

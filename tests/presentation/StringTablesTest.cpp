@@ -84,6 +84,8 @@ const std::vector<Keys::Popup> POPUP_KEYS = {
     Keys::Popup::RATE_TOP_TXT,
     Keys::Popup::RATE_BOTTOM_TXT,
     Keys::Popup::POWERUP_UNLIMITED_SOLVER,
+    Keys::Popup::LEVEL_COMPLETE_BEST,
+    Keys::Popup::GAMEPLAY_WELCOME_BACK,
 };
 
 template <typename Key>
@@ -217,9 +219,12 @@ TEST(StringTables, KeyValuesAreTheFixedOnes) {
   EXPECT_EQ(static_cast<int>(Keys::Popup::EXIT_HEADER), 20);
   EXPECT_EQ(static_cast<int>(Keys::Popup::RATE_HEADER), 31);
   EXPECT_EQ(static_cast<int>(Keys::Popup::POWERUP_UNLIMITED_SOLVER), 34);
+  // Our own keys come after the game's, past 35, which has no text.
+  EXPECT_EQ(static_cast<int>(Keys::Popup::LEVEL_COMPLETE_BEST), 36);
+  EXPECT_EQ(static_cast<int>(Keys::Popup::GAMEPLAY_WELCOME_BACK), 37);
   EXPECT_EQ(BUTTON_KEYS.size(), 24u);
   EXPECT_EQ(TUTORIAL_KEYS.size(), 11u);
-  EXPECT_EQ(POPUP_KEYS.size(), 22u);
+  EXPECT_EQ(POPUP_KEYS.size(), 24u);
 }
 
 // Facts the tables must keep byte for byte; each is easy to lose by retyping or tidying.

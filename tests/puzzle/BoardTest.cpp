@@ -36,6 +36,22 @@ TEST(Board, TurnsMoveThePieIndexOnAndComeHomeInFour) {
   EXPECT_EQ(d.initialRotaion, 0) << "a turn is not a deal";
 }
 
+TEST(Board, TurnBackUndoesATurnFromEveryOrientation) {
+  for (int r = 0; r < 4; ++r) {
+    Disc d = coloured({0, 1, 2, 3}, r);
+    const Disc before = d;
+    Board::turn(d);
+    Board::turnBack(d);
+    EXPECT_EQ(d.actualRotaion, before.actualRotaion) << "turn " << r;
+    EXPECT_EQ(d.pieIndex, before.pieIndex) << "turn " << r;
+    EXPECT_EQ(d.initialRotaion, r) << "undo is not a deal";
+  }
+  Disc d = coloured({0, 1, 2, 3});
+  Board::turnBack(d);
+  EXPECT_EQ(d.actualRotaion, 3) << "back from unturned wraps to three quarters";
+  EXPECT_EQ(d.pieIndex, (std::array<int32_t, 4>{3, 0, 1, 2}));
+}
+
 TEST(Board, SolvedComparesTheColoursThatFaceEachOther) {
   struct Case {
     const char* what;
@@ -147,6 +163,17 @@ TEST(Board, StarTargets) {
     EXPECT_EQ(Board::movesForStars(c.par, 1), c.one) << "par " << c.par;
     EXPECT_EQ(Board::movesForStars(c.par, 4), 0) << "par " << c.par;
   }
+}
+
+TEST(Board, StarsEarnedAreTheMostWhoseTargetTheMovesKeepTo) {
+  struct Case {
+    int32_t par, moves;
+    int stars;
+  };
+  // Par 5: targets 5, 8 and 10.
+  for (const Case& c : {Case{5, 0, 3}, Case{5, 5, 3}, Case{5, 6, 2}, Case{5, 8, 2}, Case{5, 9, 1},
+                        Case{5, 10, 1}, Case{5, 11, 0}, Case{0, 0, 3}, Case{0, 1, 0}})
+    EXPECT_EQ(Board::starsFor(c.par, c.moves), c.stars) << "par " << c.par << ", " << c.moves;
 }
 
 }  // namespace

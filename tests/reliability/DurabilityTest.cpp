@@ -9,7 +9,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -23,7 +25,11 @@
 #include <thread>
 #include <vector>
 
+#include "content/assets/LevelCatalogue.h"
 #include "engine/Store.h"
+#include "puzzle/Board.h"
+#include "puzzle/LevelModel.h"
+#include "puzzle/SavedLevel.h"
 #include "storage/StoredSettings.h"
 
 extern char** environ;
@@ -250,6 +256,13 @@ void killAtRandom(int copies, int kills, unsigned seed) {
       const auto old = before.find(key);
       const int v = intOf(now, key).value_or(-100);
       if (key == StoredSettings::SESSION_COUNT) continue;
+      if (key == StoredSettings::LEVEL_IN_PROGRESS) {
+        // The solver's turns keep the level in progress; whole, or cleared.
+        const auto* text = std::get_if<std::string>(&value);
+        std::string why;
+        EXPECT_TRUE(text && (text->empty() || SavedLevel::decode(*text, &why))) << why;
+        continue;
+      }
       if (key == StoredSettings::IS_NIGHT_MODE) {
         EXPECT_TRUE(v == 0 || v == 1) << key << " " << v;
       } else if (startsWith(key, StoredSettings::MAX_LEVEL_COMPLETED_WORLD_PREFIX)) {
@@ -298,6 +311,184 @@ TEST(SettingsDurability, KilledAtRandomMomentsTheFileHoldsTheStateBeforeOrAfterA
 
 TEST(SettingsDurability, TwoCopiesStartedOnOneFolderAndKilledLeaveOneWholeFile) {
   killAtRandom(2, std::max(1, killCount() / 2), 20261224);
+}
+
+// The level the kill test plays: world 0, level 5 (8 discs on a 4 x 4 grid), opened as a player
+// does once level 4 is done.
+constexpr int kKilledLevel = 5;
+
+Board killedLevelGrid() {
+  const LevelModel m(content::levelCatalogue()[kKilledLevel]);
+  return Board(m.getRowCount(), m.getColumnCount(), m.GetDiscIndex());
+}
+
+// A level in progress as a run of completed turns leaves it: undo's turns are the player's turns
+// not yet taken back, so each disc stands its dealt turn plus its turns in that history, and the
+// moves count them.
+std::string notAfterCompletedTurns(const SavedLevel& s) {
+  if (s.solverRan) return "the solver ran";
+  if (s.moves != static_cast<int32_t>(s.history.size()))
+    return std::to_string(s.moves) + " moves with " + std::to_string(s.history.size()) +
+           " turns to undo";
+  for (const SavedLevel::DiscState& d : s.discs) {
+    const auto turns = std::count(s.history.begin(), s.history.end(), d.cell);
+    if (d.actualRotaion != (d.initialRotaion + turns) % 4)
+      return "disc " + std::to_string(d.cell) + " stands at " + std::to_string(d.actualRotaion) +
+             " after " + std::to_string(turns) + " turns from " + std::to_string(d.initialRotaion);
+  }
+  return {};
+}
+
+// One launch's script: to the level through world and level select, then turns. A level kept
+// from before is played home (with turns taken back by undo on the way); a fresh deal gets
+// turns at random. Then it idles until it is killed (or, with `quit`, ends).
+std::string levelScript(const std::optional<SavedLevel>& kept, std::mt19937& rng, bool quit) {
+  std::string s =
+      "frames 3\ntap-object OpenWorldSelect\nframes 60\ntap-object World 1\n"
+      "frames 60\ntap-object Level " +
+      std::to_string(kKilledLevel) + "\nseconds 1.5\n";
+  const Board grid = killedLevelGrid();
+  const std::vector<int>& cells = grid.cells();
+  auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
+  auto turn = [&](int cell) { s += "tap-object Disc " + std::to_string(cell) + "\nframes 6\n"; };
+  auto wasted = [&] {
+    // A turn and its undo, by one of undo's three ways.
+    turn(cells[static_cast<size_t>(pick(static_cast<int>(cells.size())))]);
+    const char* undo[] = {"key backspace\n", "key ctrl+z\n", "tap-object Undo\nframes 6\n"};
+    s += undo[pick(3)];
+    s += "frames 6\n";
+  };
+  if (kept) {
+    for (const SavedLevel::DiscState& d : kept->discs) {
+      for (int n = (4 - d.actualRotaion) % 4; n > 0; --n) {
+        if (pick(3) == 0) wasted();
+        turn(d.cell);
+      }
+    }
+  } else {
+    for (int n = 5 + pick(20); n > 0; --n) {
+      if (pick(4) == 0) {
+        wasted();
+      } else {
+        turn(cells[static_cast<size_t>(pick(static_cast<int>(cells.size())))]);
+      }
+    }
+  }
+  return s + (quit ? "quit\n" : "frames 1000000\n");
+}
+
+int levelKillCount() {
+  if (const char* v = std::getenv("PIVORA_LEVEL_KILLS")) return std::max(1, std::atoi(v));
+  return 50;
+}
+
+TEST(LevelDurability, KilledMidLevelEveryRelaunchFindsItAsAfterATurnOrDealsAfresh) {
+  TempDir tmp;
+  const fs::path data = tmp.path() / "data";
+  const fs::path file = data / "settings.txt";
+  const fs::path script = tmp.path() / "launch.txt";
+  const fs::path out = tmp.path() / "out.txt", err = tmp.path() / "err.txt";
+  fs::create_directories(data);
+  Values seedValues;
+  seedValues[StoredSettings::GOOGLE_PLAY_REVIEW] = 1;
+  seedValues[StoredSettings::SESSION_COUNT] = 1;
+  seedValues[StoredSettings::IS_PREFACE_SHOWN] = 1;
+  seedValues[StoredSettings::MAX_LEVEL_COMPLETED] = -2;
+  seedValues[StoredSettings::worldProgressKey(0)] = kKilledLevel - 1;
+  writeFile(file, Store::serialize(seedValues));
+  const std::string movesKey = StoredSettings::bestMovesKey(0, kKilledLevel);
+  const std::string starsKey = StoredSettings::bestStarsKey(0, kKilledLevel);
+  std::mt19937 rng(20261231);
+
+  // How long a launch takes to play its turns here: kills land anywhere in it.
+  long window = 0;  // microseconds
+  {
+    TempDir probe;
+    fs::create_directories(probe.path() / "data");
+    writeFile(probe.path() / "data" / "settings.txt", Store::serialize(seedValues));
+    writeFile(probe.path() / "launch.txt", levelScript(std::nullopt, rng, true));
+    const auto t0 = std::chrono::steady_clock::now();
+    const pid_t pid = startGame(probe.path() / "data", probe.path() / "launch.txt", out, err);
+    ASSERT_GT(pid, 0);
+    ASSERT_TRUE(waitBounded(pid, 60).has_value()) << readFile(err);
+    const auto spent = std::chrono::steady_clock::now() - t0;
+    ASSERT_EQ(errorLines(readFile(err)), 0) << readFile(err);
+    window = std::max<long>(
+        20000, std::chrono::duration_cast<std::chrono::microseconds>(spent).count() * 13 / 10);
+  }
+
+  auto keptIn = [](const Values& v) -> std::optional<SavedLevel> {
+    const auto it = v.find(StoredSettings::LEVEL_IN_PROGRESS);
+    if (it == v.end()) return std::nullopt;
+    const std::string* text = std::get_if<std::string>(&it->second);
+    if (!text || text->empty()) return std::nullopt;
+    return SavedLevel::decode(*text, nullptr);
+  };
+  Values before = seedValues;
+  int restored = 0, fresh = 0, solved = 0;
+  for (int k = 0; k < levelKillCount(); ++k) {
+    SCOPED_TRACE("kill " + std::to_string(k));
+    const std::optional<SavedLevel> was = keptIn(before);
+    writeFile(script, levelScript(was, rng, false));
+    const pid_t pid = startGame(data, script, out, err);
+    ASSERT_GT(pid, 0);
+    std::this_thread::sleep_for(
+        std::chrono::microseconds(std::uniform_int_distribution<long>(0, window)(rng)));
+    int status = 0;
+    if (waitpid(pid, &status, WNOHANG) != pid) {
+      ASSERT_EQ(kill(pid, SIGKILL), 0);
+      ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    }
+    // No error line at all: every write was whole, so nothing kept is ever dropped.
+    EXPECT_EQ(errorLines(readFile(err)), 0) << readFile(err);
+
+    std::string reason;
+    const auto after = Store::parse(readFile(file), &reason);
+    ASSERT_TRUE(after.has_value()) << reason;
+    const Values& now = *after;
+    for (const auto& [key, value] : before) EXPECT_TRUE(now.count(key)) << key << " was lost";
+    // Progress and the best only ever improve.
+    EXPECT_GE(intOf(now, StoredSettings::worldProgressKey(0)).value_or(-9),
+              intOf(before, StoredSettings::worldProgressKey(0)).value_or(-9));
+    if (const auto m = intOf(before, movesKey)) {
+      EXPECT_LE(intOf(now, movesKey).value_or(-1), *m);
+    }
+    if (const auto st = intOf(before, starsKey)) {
+      EXPECT_GE(intOf(now, starsKey).value_or(-1), *st);
+    }
+    if (intOf(now, movesKey) != intOf(before, movesKey)) ++solved;
+
+    const auto it = now.find(StoredSettings::LEVEL_IN_PROGRESS);
+    if (it != now.end()) {
+      const std::string* text = std::get_if<std::string>(&it->second);
+      ASSERT_NE(text, nullptr);
+      if (!text->empty()) {
+        std::string why;
+        const auto s = SavedLevel::decode(*text, &why);
+        ASSERT_TRUE(s.has_value()) << why << "\n" << *text;
+        EXPECT_EQ(s->world, 0);
+        EXPECT_EQ(s->level, kKilledLevel);
+        EXPECT_EQ(s->misfit(killedLevelGrid()), "");
+        EXPECT_EQ(notAfterCompletedTurns(*s), "") << *text;
+        if (was) {
+          // Played on from where it was: the same deal, whatever turns came since.
+          for (size_t i = 0; i < s->discs.size() && i < was->discs.size(); ++i) {
+            EXPECT_EQ(s->discs[i].pieColor, was->discs[i].pieColor) << "disc " << i;
+            EXPECT_EQ(s->discs[i].initialRotaion, was->discs[i].initialRotaion) << "disc " << i;
+          }
+          if (*s != *was) ++restored;
+        } else {
+          ++fresh;
+        }
+      }
+    }
+    before = now;
+  }
+  std::cout << "level durability: " << levelKillCount() << " kills survived, " << restored
+            << " relaunches played on a kept level, " << fresh << " fresh deals kept, " << solved
+            << " solves that improved the best\n";
+  EXPECT_GT(restored, 0);
+  EXPECT_GT(fresh, 0);
 }
 
 // What the kept-aside entry is: the damaged file itself, or the thing that stood in its place.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <climits>
+#include <cstdio>
 #include <deque>
 #include <map>
 #include <random>
@@ -19,6 +20,9 @@
 #include "engine/Random.h"
 #include "engine/backend/sdl/SceneRenderer.h"
 #include "puzzle/InputManager.h"
+#include "puzzle/LevelInProgress.h"
+#include "puzzle/MoveCounterManager.h"
+#include "puzzle/SavedLevel.h"
 #include "reliability/GameRun.h"
 #include "screens/Scene.h"
 #include "storage/StoredSettings.h"
@@ -43,7 +47,27 @@ inline std::vector<std::string> storeProblems(const Store& store) {
       StoredSettings::GOOGLE_PLAY_REVIEW, StoredSettings::LEVEL_10_RATE,
       StoredSettings::SHARE_GAME,         StoredSettings::MORE_GAMES,
       StoredSettings::IS_FEEDBACK_GIVEN};
+  // A key of one level ("best_moves_world2_level15"), which must name a level of the game.
+  auto levelKey = [&](const std::string& key, const char* prefix,
+                      std::string (*keyOf)(int world, int level)) {
+    if (!startsWith(key, prefix)) return false;
+    int world = -1, level = -1;
+    if (std::sscanf(key.c_str() + std::string(prefix).size(), "%d_level%d", &world, &level) != 2 ||
+        world < 0 || world > 4 || level < 0 || level > 99 || keyOf(world, level) != key)
+      out.push_back("unknown level key " + key);
+    return true;
+  };
   for (const auto& [key, value] : store.values()) {
+    if (key == StoredSettings::LEVEL_IN_PROGRESS) {
+      const std::string* text = std::get_if<std::string>(&value);
+      std::string why;
+      if (!text) {
+        out.push_back(key + " is not a text");
+      } else if (!text->empty() && !SavedLevel::decode(*text, &why)) {
+        out.push_back(key + " unreadable: " + why);
+      }
+      continue;
+    }
     const int* iv = std::get_if<int>(&value);
     if (!iv) {
       out.push_back(key + " is not an integer");
@@ -68,6 +92,10 @@ inline std::vector<std::string> storeProblems(const Store& store) {
       inRange(key, v, -1, 99);
     } else if (startsWith(key, StoredSettings::LEVEL_COMPLETE_RATE_PREFIX)) {
       inRange(key, v, 0, 1);
+    } else if (levelKey(key, StoredSettings::BEST_MOVES_PREFIX, StoredSettings::bestMovesKey)) {
+      inRange(key, v, 0, INT_MAX);
+    } else if (levelKey(key, StoredSettings::BEST_STARS_PREFIX, StoredSettings::bestStarsKey)) {
+      inRange(key, v, 0, 3);
     } else {
       out.push_back("unknown key " + key + " = " + std::to_string(v));
     }
@@ -273,9 +301,10 @@ class Monkey {
     frame(GameRun::touchFrame(TouchPhase::Began, p), what);
     frame(GameRun::touchFrame(TouchPhase::Ended, p), what);
   }
-  void key(Key k, const char* what) {
+  void key(Key k, const char* what, Modifiers modifiers = {}) {
     InputFrame f;
     f.keysDown.push_back(k);
+    f.modifiers = modifiers;
     frame(f, what);
     frame(InputFrame{}, what);
   }
@@ -326,9 +355,26 @@ class Monkey {
       note("space");
       key(Key::Space, "space");
     } else if (r < 84) {
-      static const Key arrows[] = {Key::Left, Key::Right, Key::A, Key::D};
+      static const Key arrows[] = {Key::Left, Key::Right, Key::A, Key::D, Key::Up, Key::Down};
       note("arrow");
-      key(arrows[pick(0, 3)], "arrow");
+      key(arrows[pick(0, 5)], "arrow");
+    } else if (r < 90) {
+      // The keyboard's play: the focus, Enter as a tap, and undo by its keys (the undo button
+      // is one of the buttons the taps aim at).
+      struct Press {
+        Key key;
+        Modifiers modifiers;
+        const char* what;
+      };
+      static const Press presses[] = {{Key::Tab, {}, "tab"},
+                                      {Key::Tab, {.shift = true}, "shift+tab"},
+                                      {Key::Return, {}, "return"},
+                                      {Key::Return, {}, "return"},
+                                      {Key::Backspace, {}, "backspace"},
+                                      {Key::Z, {.ctrl = true}, "ctrl+z"}};
+      const Press& p = presses[pick(0, 5)];
+      note(p.what);
+      key(p.key, p.what, p.modifiers);
     } else {
       note("idle");
       idle(pick(1, 45));
@@ -383,7 +429,14 @@ class Monkey {
                std::to_string(held) + " turns running",
            what);
     }
-    // 4. Every stored key within its domain.
+    // 4. Undo never holds more turns than the count of moves it would take back.
+    if (const LevelInProgress* kept = LevelInProgress::onScreen()) {
+      if (static_cast<long>(kept->history().size()) > MoveCounterManager::numOfDiscRotation)
+        fail(std::to_string(kept->history().size()) + " turns to undo with " +
+                 std::to_string(MoveCounterManager::numOfDiscRotation) + " moves",
+             what);
+    }
+    // 5. Every stored key within its domain.
     for (const std::string& p : storeProblems(*store_)) fail("stored " + p, what);
   }
 

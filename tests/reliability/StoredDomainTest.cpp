@@ -31,6 +31,11 @@ std::vector<std::string> everyKey() {
       StoredSettings::IS_FEEDBACK_GIVEN};
   for (int w = 0; w < 5; ++w) keys.push_back(StoredSettings::worldProgressKey(w));
   for (int total : {0, 50, 100}) keys.push_back(StoredSettings::rateKeyForTotal(total));
+  for (auto [world, level] : {std::pair{0, 0}, std::pair{0, 1}, std::pair{4, 99}}) {
+    keys.push_back(StoredSettings::bestMovesKey(world, level));
+    keys.push_back(StoredSettings::bestStarsKey(world, level));
+  }
+  keys.push_back(StoredSettings::LEVEL_IN_PROGRESS);
   return keys;
 }
 
@@ -70,11 +75,14 @@ TEST_P(StoredDomain, EveryReaderHoldsItsValueToTheDomain) {
     if (const auto* s = std::get_if<std::string>(&planted.value)) store.setString(key, *s);
   }
   const std::map<std::string, Store::Value> before = store.values();
-  // The only error line a value may cost: a theme that does not exist falls back to theme 0.
+  // The only error lines a value may cost: a theme that does not exist falls back to theme 0,
+  // and a level in progress that is no level's is dropped for a fresh deal.
   auto unexpectedErrors = [](const std::vector<std::string>& lines) {
     std::vector<std::string> out;
     for (const std::string& e : lines) {
-      if (e.find("; using theme 0") == std::string::npos) out.push_back(e);
+      if (e.find("; using theme 0") == std::string::npos &&
+          e.find("is dealt afresh") == std::string::npos)
+        out.push_back(e);
     }
     return out;
   };
@@ -128,6 +136,10 @@ TEST_P(StoredDomain, EveryReaderHoldsItsValueToTheDomain) {
       const std::string done = a == "100" ? b : a;
       EXPECT_TRUE(done.size() <= 3 && std::stoi(done) >= 0 && std::stoi(done) <= 100)
           << "world " << w << ": " << text;
+      const std::string stars =
+          tile->findChild("Forward/WorldStars/Count")->getComponent<TextMesh>()->text;
+      EXPECT_TRUE(stars.size() <= 3 && std::stoi(stars) >= 0 && std::stoi(stars) <= 300)
+          << "world " << w << ": " << stars;
     }
 
     // Level 0 of the first world opens whatever its progress holds, and can be completed.

@@ -63,6 +63,62 @@ TEST_F(LevelSelectTest, InArabicTheWorldTileNumberComesAfterTheTotal) {
   EXPECT_EQ(statusOf("World 3"), "100/10");
 }
 
+TEST_F(LevelSelectTest, WorldTilesShowTheirLevelsStarsBesideTheCountMirroredInArabic) {
+  store.setInt(StoredSettings::bestStarsKey(0, 0), 3);
+  store.setInt(StoredSettings::bestStarsKey(0, 99), 2);
+  store.setInt(StoredSettings::bestStarsKey(0, 5), 7);  // held to 3
+  store.setInt(StoredSettings::bestStarsKey(1, 3), 1);
+  store.setInt(StoredSettings::bestStarsKey(1, 4), -2);  // held to 0
+  auto starsOf = [&](const std::string& tile) {
+    return find(tile)->findChild("Forward/WorldStars/Count")->getComponent<TextMesh>()->text;
+  };
+  auto xOf = [&](const std::string& tile, const char* part) {
+    return find(tile)->findChild(std::string("Forward/") + part)->localPosition().x;
+  };
+  open("WorldSelect");
+  EXPECT_EQ(starsOf("World 1"), "8");
+  EXPECT_EQ(starsOf("World 2"), "1");
+  EXPECT_EQ(starsOf("World 3"), "0");
+  // The count leads, the stars follow it: on the right, and on the left in Arabic.
+  const float count = xOf("World 1", "WorldLevelStatusIndicator");
+  const float stars = xOf("World 1", "WorldStars");
+  EXPECT_LT(count, stars);
+  setLanguage(3);
+  open("WorldSelect");
+  EXPECT_EQ(starsOf("World 1"), "8");
+  EXPECT_FLOAT_EQ(xOf("World 1", "WorldLevelStatusIndicator"), -count);
+  EXPECT_FLOAT_EQ(xOf("World 1", "WorldStars"), -stars);
+}
+
+TEST_F(LevelSelectTest, SolvedLevelTilesShowTheirBestStars) {
+  store.setInt(StoredSettings::worldProgressKey(0), 3);
+  store.setInt(StoredSettings::bestMovesKey(0, 0), 7);
+  store.setInt(StoredSettings::bestStarsKey(0, 0), 3);
+  store.setInt(StoredSettings::bestMovesKey(0, 1), 20);
+  store.setInt(StoredSettings::bestStarsKey(0, 1), 1);
+  // Level 2 was solved by the solver only.
+  store.setInt(StoredSettings::bestMovesKey(0, 3), 9);
+  store.setInt(StoredSettings::bestStarsKey(0, 3), 2);
+  openLevels(-100);
+  auto stars = [&](int level) -> std::string {
+    Object* row = find("Level " + std::to_string(level))->findChild("Forward/Stars");
+    if (!row->activeSelf()) return "none";
+    std::string out;
+    for (int s = 1; s <= 3; ++s)
+      out += row->findChild("Star " + std::to_string(s))->getComponent<SpriteRenderer>()->sprite ==
+                     "star"
+                 ? '*'
+                 : '.';
+    return out;
+  };
+  EXPECT_EQ(stars(0), "***");
+  EXPECT_EQ(stars(1), "*..");
+  EXPECT_EQ(stars(2), "...") << "solved, but earned nothing";
+  EXPECT_EQ(stars(3), "**.");
+  EXPECT_EQ(stars(4), "none") << "the next level to play";
+  EXPECT_EQ(stars(50), "none") << "locked";
+}
+
 TEST_F(LevelSelectTest, OpenLevelsAndTheFirstPageFollowTheStoredProgress) {
   struct Case {
     int progress;  // highest completed index; -100 for a fresh store

@@ -45,10 +45,11 @@ class InputSteps {
     }
     self().step(touchFrame(TouchPhase::Ended, to));
   }
-  // Down for one frame, then a frame without it.
-  void pressKey(Key key) {
+  // Down for one frame, with the modifiers held, then a frame without it.
+  void pressKey(Key key, Modifiers modifiers = {}) {
     InputFrame f;
     f.keysDown.push_back(key);
+    f.modifiers = modifiers;
     self().step(f);
     self().step(InputFrame{});
   }

@@ -269,20 +269,29 @@ class LayoutCheck {
     }
   }
 
+  // The keyboard's focus ring is drawn round whatever it marks, a little beyond it, and over
+  // what lies there: no part of the layout, though it keeps to the screen like anything drawn.
+  bool isFocusRing(size_t i) const { return objectOf(i).name() == "FocusRing"; }
+
   // A button anchored to an edge stays inside the safe area, and nothing else is drawn over or
   // under it unless a popup's backdrop hides it.
   void anchoredButtons(std::vector<std::string>& out) const {
     for (ButtonManager* b : world_.findObjectsOfType<ButtonManager>()) {
       if (b->buttonLocation == ButtonManager::ButtonLocation::Current) continue;
       const Object& o = b->gameObject();
-      size_t first = 0, last = 0;
-      const sdl::ScreenRect box = drawnBox(o, &first, &last);
+      sdl::ScreenRect box{};
+      size_t last = 0;
+      for (size_t i = 0; i < drawn_.size(); ++i) {
+        if (!isWithin(&objectOf(i), &o) || isFocusRing(i)) continue;
+        box = box.w > 0 ? rectUnion(box, drawn_[i].rect) : drawn_[i].rect;
+        last = i;
+      }
       if (box.w <= 0 || offScreen(box)) continue;
       if (!rectInside(box, safe_))
         out.push_back("anchored button outside the safe area: " + describe(o, box));
       if (underBackdrop(last)) continue;
       for (size_t i = 0; i < drawn_.size(); ++i) {
-        if (isWithin(&objectOf(i), &o) || coversScreen(drawn_[i].rect)) continue;
+        if (isWithin(&objectOf(i), &o) || coversScreen(drawn_[i].rect) || isFocusRing(i)) continue;
         if (rectsOverlap(drawn_[i].rect, box))
           out.push_back("overlaps an anchored button: " + describe(objectOf(i), drawn_[i].rect) +
                         " and " + describe(o, box));

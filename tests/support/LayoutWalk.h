@@ -1,6 +1,7 @@
 // A first launch walked through every scene and popup, looking at each stop: the tutorial, a
-// level and its popups, level select's pages, world select, the main menu and each popup it
-// opens, the tutorial from the menu and theme select. The layout tests judge each look.
+// level put back as it was left (with its note) and its popups, the keyboard's focus, level
+// select's pages, world select, the main menu and each popup it opens, the tutorial from the
+// menu and theme select. The layout tests judge each look.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,11 +11,14 @@
 #include <memory>
 #include <string>
 
+#include "content/assets/LevelCatalogue.h"
 #include "engine/Store.h"
 #include "engine/backend/sdl/Placement.h"
 #include "engine/backend/sdl/ShotWriter.h"
 #include "engine/backend/sdl/TextRenderer.h"
 #include "puzzle/DiscManager.h"
+#include "puzzle/LevelModel.h"
+#include "puzzle/SavedLevel.h"
 #include "reliability/GameRun.h"
 #include "storage/StoredSettings.h"
 #include "support/LayoutCheck.h"
@@ -112,6 +116,11 @@ class Walk {
   }
   int looks() const { return looks_; }
   World& world() { return run_.world(); }
+  // Whether an object of that name is there and shown.
+  bool shows(const std::string& name) {
+    Object* o = run_.world().find(name);
+    return o && o->activeInHierarchy();
+  }
 
  private:
   void tapAtTopLeft(float x, float y) {
@@ -133,13 +142,34 @@ class Walk {
   int looks_ = 0;
 };
 
-// The store of a player who has just installed the game, with every level of the first world
-// open (so that level select shows all its numbers) and no rating prompt over the level.
+// World 0 level 0 as a player leaves it after one turn: a deal of quarters in stripes, so that
+// facing quarters match when every disc is home, with the first disc turned once.
+inline std::string keptFirstLevel() {
+  const LevelModel level(content::levelCatalogue()[0]);
+  SavedLevel s;
+  s.rows = level.getRowCount();
+  s.columns = level.getColumnCount();
+  for (int32_t cell : level.GetDiscIndex()) s.discs.push_back({cell, {0, 1, 0, 1}, 0, 0});
+  s.discs[0].actualRotaion = 1;
+  s.moves = 1;
+  s.history = {s.discs[0].cell};
+  return s.encode();
+}
+
+// The store of a player on a first launch, with every level of the first world open (so that
+// level select shows all its numbers) and no rating prompt over the level; the first level left
+// mid-way and solved before, so that it opens with its note and the level-complete popup has a
+// best to show; level select and world select show stars.
 inline void prepareWalkStore(Store& store, int language, bool night) {
   store.setInt(StoredSettings::SELECTED_LANG, language);
   store.setInt(StoredSettings::IS_NIGHT_MODE, night ? 1 : 0);
   store.setInt(StoredSettings::worldProgressKey(0), 99);
   store.setInt(StoredSettings::GOOGLE_PLAY_REVIEW, 1);
+  store.setString(StoredSettings::LEVEL_IN_PROGRESS, keptFirstLevel());
+  for (int level = 0; level < 100; ++level) {
+    store.setInt(StoredSettings::bestMovesKey(0, level), 120 - level);
+    store.setInt(StoredSettings::bestStarsKey(0, level), level % 4);
+  }
 }
 
 // Every stop of the walk, looked at once each; returns early on a fatal failure.
@@ -167,8 +197,13 @@ inline void walkEveryScreen(Walk& walk) {
   WALK_STEP(walk.tap("TutorialNext"));
   WALK_STEP(walk.expectScene("Gameplay"));
   walk.settle();
-  walk.look("level");
+  EXPECT_TRUE(walk.shows("WelcomeBack"));
+  walk.look("level, put back as it was left, with its note");
+  walk.key(Key::Down);
+  walk.look("level, the focus on a disc");
   WALK_STEP(walk.tapAndLook("Pause", "pause popup"));
+  walk.key(Key::Tab);
+  walk.look("pause popup, the focus on a button");
   WALK_STEP(walk.tapAndLook("Volume", "sound popup over the level"));
   walk.tapBackdrop();
   walk.settle();
@@ -176,6 +211,7 @@ inline void walkEveryScreen(Walk& walk) {
   WALK_STEP(walk.tap("SolveLevel"));
   ASSERT_TRUE(walk.waitFor("LevelCompletedPopup", 20)) << "the solver did not finish the level";
   walk.settle();
+  EXPECT_TRUE(walk.shows("Best"));
   walk.look("level complete popup");
   WALK_STEP(walk.tap("OpenLevelSelect"));
   WALK_STEP(walk.expectScene("LevelSelect"));
@@ -194,6 +230,8 @@ inline void walkEveryScreen(Walk& walk) {
   WALK_STEP(walk.expectScene("MainMenu"));
   walk.settle();
   walk.look("main menu");
+  walk.key(Key::Tab);
+  walk.look("main menu, the focus on the first button");
   for (const char* opener : {"Credits", "OpenRatePopup", "OpenSharePopup", "OpenFeedbackPopup",
                              "OpenLanguagePopup", "Volume"}) {
     WALK_STEP(walk.tapAndLook(opener, std::string("popup of ") + opener));
@@ -221,6 +259,6 @@ inline void walkEveryScreen(Walk& walk) {
 }
 
 // The number of looks of a whole walk.
-inline constexpr int kWalkLooks = 32;
+inline constexpr int kWalkLooks = 35;
 
 }  // namespace pivora::test

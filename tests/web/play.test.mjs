@@ -1,6 +1,6 @@
 // The game in a phone's browser, played with real touches: the first launch's tutorial, the
 // back button and Escape, world and level select with a swipe, a level solved, a reload that
-// keeps the progress, and a clean console all the way.
+// keeps the progress, a level played from the keyboard alone, and a clean console all the way.
 import assert from 'node:assert/strict';
 import {after, before, test} from 'node:test';
 import {aim, dump, launch, openPage, runAndReload, sleep, startServer, touchObject, waitForScene, waitForState} from './browser.mjs';
@@ -200,6 +200,69 @@ test('a link opens in a new tab; a share goes to the share sheet, or without one
   const sheet = await page.evaluate(() => window.sharedWithSheet);
   const request = (await dump(page)).requests.filter((r) => r.kind === 'share')[1];
   assert.equal(sheet.text, request.text);
+});
+
+test('the keyboard alone plays a level, and the browser keeps its own shortcuts', async () => {
+  // No rating prompt over the menu on this fourth launch.
+  await runAndReload(page, ['store-int google_play_review 1']);
+  await waitForScene(page, 'MainMenu');
+  await sleep(800);
+  // What the focus ring marks: the object it is a child of.
+  const ringOn = (s) => s.objects.find((o) => o.name === 'FocusRing' && o.active)?.path.split('/').slice(-2)[0];
+  const focus = (name) => waitForState(page, (s) => ringOn(s) === name, `the focus on ${name}`);
+  // A key, with a modifier held round it when one is named ("Shift+Tab").
+  const press = async (keys) => {
+    const [held, key] = keys.includes('+') ? keys.split('+') : [null, keys];
+    if (held) await page.keyboard.down(held);
+    await page.keyboard.press(key);
+    if (held) await page.keyboard.up(held);
+    await sleep(120);
+  };
+  // Tab and Shift+Tab in reading order: the back and sound buttons first, then "Lets Play".
+  for (let i = 0; i < 4; ++i) await press('Tab');
+  await focus('OpenThemeSelect');
+  await press('Shift+Tab');
+  await focus('OpenWorldSelect');
+  await press('Enter');
+  await waitForScene(page, 'WorldSelect');
+  await sleep(1200);
+  await press('Tab');
+  await focus('World 1');
+  await press('Enter');
+  await waitForScene(page, 'LevelSelect');
+  await sleep(1500);
+  await press('Tab');
+  await focus('Level 0');
+  await press('Enter');
+  await waitForScene(page, 'Gameplay');
+  await sleep(1500);
+
+  // The arrows walk the discs, Enter turns one, Ctrl+Z and Backspace take turns back.
+  const moves = (n) => waitForState(page, (s) => s.statics.numOfDiscRotation === n && s.statics.inputCounter === 0, `${n} moves`);
+  await focus('Disc 0');
+  await press('Enter');
+  await moves(1);
+  await press('Control+z');
+  await moves(0);
+  await press('ArrowRight');
+  await focus('Disc 1');
+  await press('Enter');
+  await moves(1);
+  await press('Backspace');
+  await moves(0);
+
+  // The page takes only the game's keys: Ctrl+Z, Tab and Backspace; not Ctrl+R, Ctrl+L or Alt+Left.
+  const taken = await page.evaluate(() => ['z:ctrl', 'Tab:', 'Backspace:', 'r:ctrl', 'l:ctrl', 'ArrowLeft:alt'].map((k) => {
+    const [key, held] = k.split(':');
+    const e = new KeyboardEvent('keydown', {key, ctrlKey: held === 'ctrl', altKey: held === 'alt', cancelable: true});
+    window.dispatchEvent(e);
+    return e.defaultPrevented;
+  }));
+  assert.deepEqual(taken, [true, true, true, false, false, false]);
+  // Back on the main menu for the test after this one.
+  await runAndReload(page, []);
+  await waitForScene(page, 'MainMenu');
+  await sleep(800);
 });
 
 test('the back key on the main menu leaves the page for the one before it', async () => {

@@ -303,6 +303,32 @@ float iconExit(Pt p) {
   return unite(door, arrow);
 }
 
+float iconUndo(Pt p) {
+  // A hooked arrow turning back: it leaves to the left along the top, its tail comes round the
+  // right-hand side from the bottom.
+  const Pt c{13.5f, 13.0f};
+  const float r = 5.0f;
+  const float top = c.y - r, bottom = c.y + r;
+  const float path = unite(line(p, {8.0f, top}, {c.x, top}, kStroke),
+                           unite(arc(p, c, r, deg(-90.0f), deg(180.0f), kStroke),
+                                 line(p, {c.x, bottom}, {7.0f, bottom}, kStroke)));
+  return unite(path, arrowHead(p, {8.6f, top}, {-1.0f, 0.0f}, 5.2f, 3.8f));
+}
+
+// The keyboard focus, drawn just outside what it marks: a ring round a disc, a frame round a
+// button or a tile. The stroke is a share of the shorter side, never thinner than 3 pixels.
+constexpr float kFocusStroke = 0.055f;
+constexpr float kFocusMinPx = 3.0f;
+
+float focusRing(Pt p, Pt, float pixel) {
+  return insideOutline(circle(p, kCentre, 0.5f), std::max(kFocusStroke, kFocusMinPx * pixel));
+}
+
+float focusFrame(Pt p, Pt frame, float pixel) {
+  return insideOutline(faceDistance(p, frame, kButtonRadius),
+                       std::max(kFocusStroke, kFocusMinPx * pixel));
+}
+
 constexpr Aspect kSquare{1.0f, 1.0f};
 constexpr Aspect kButtonAspect{3.0f, 1.0f};
 constexpr Aspect kPanelAspect{4.0f, 5.0f};
@@ -346,6 +372,9 @@ constexpr art::Shape kShapes[] = {
     {"icon_language", kSquare, Fit::Natural, Edge::Crisp, onGrid<iconLanguage>},
     {"icon_theme", kSquare, Fit::Natural, Edge::Crisp, onGrid<iconTheme>},
     {"icon_exit", kSquare, Fit::Natural, Edge::Crisp, onGrid<iconExit>},
+    {"icon_undo", kSquare, Fit::Natural, Edge::Crisp, onGrid<iconUndo>},
+    {"focus_ring", kSquare, Fit::Natural, Edge::Crisp, focusRing},
+    {"focus_frame", kSquare, Fit::Fill, Edge::Crisp, focusFrame},
 };
 
 }  // namespace

@@ -138,6 +138,7 @@ int HeadlessDriver::runLine(const std::string& line, long lineNo) {
       next_.pointerHeld = fingerDown_;
       if (fingerDown_) next_.touches.push_back({0, TouchPhase::Stationary, fingerPos_});
       next_.keysDown.push_back(c.key);
+      next_.modifiers = c.modifiers;
       nextSet_ = true;
       frame();
       frame();

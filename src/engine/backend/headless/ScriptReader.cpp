@@ -141,18 +141,42 @@ ScriptLine ScriptReader::parse(const std::string& raw) {
     c.text = rest;
   } else if (verb == "key") {
     if (!need(1)) return out;
-    static const std::pair<const char*, Key> keys[] = {
-        {"escape", Key::Escape}, {"space", Key::Space}, {"left", Key::Left},
-        {"right", Key::Right},   {"a", Key::A},         {"d", Key::D}};
+    static const std::pair<const char*, Key> keys[] = {{"escape", Key::Escape},
+                                                       {"space", Key::Space},
+                                                       {"left", Key::Left},
+                                                       {"right", Key::Right},
+                                                       {"a", Key::A},
+                                                       {"d", Key::D},
+                                                       {"up", Key::Up},
+                                                       {"down", Key::Down},
+                                                       {"return", Key::Return},
+                                                       {"tab", Key::Tab},
+                                                       {"backspace", Key::Backspace},
+                                                       {"z", Key::Z}};
+    // Modifiers lead, joined by "+": "shift+tab", "ctrl+z".
+    std::string name = args[0];
+    for (;;) {
+      if (name.rfind("shift+", 0) == 0 && !c.modifiers.shift) {
+        c.modifiers.shift = true;
+        name = name.substr(6);
+      } else if (name.rfind("ctrl+", 0) == 0 && !c.modifiers.ctrl) {
+        c.modifiers.ctrl = true;
+        name = name.substr(5);
+      } else {
+        break;
+      }
+    }
     bool found = false;
-    for (auto& [name, key] : keys) {
-      if (args[0] == name) {
+    for (auto& [keyName, key] : keys) {
+      if (name == keyName) {
         c.key = key;
         found = true;
       }
     }
     if (!found) {
-      out.error = "unknown key '" + excerpt(args[0]) + "' (escape, space, left, right, a or d)";
+      out.error = "unknown key '" + excerpt(args[0]) +
+                  "' (escape, space, left, right, up, down, a, d, z, return, tab or backspace, "
+                  "after shift+ or ctrl+ if held)";
       return out;
     }
     c.kind = ScriptCommand::Kind::Key;

@@ -33,7 +33,8 @@ struct ScriptCommand {
   float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
   int value = 0;  // store-int
   Key key = Key::Escape;
-  std::string text;  // object name, store key, file, scene name
+  Modifiers modifiers;  // held with the key
+  std::string text;     // object name, store key, file, scene name
 };
 
 struct ScriptLine {

@@ -1,6 +1,10 @@
 // Mouse and finger events into one pointer, a phase a frame; keys into the game's keys.
 #include "engine/backend/sdl/PointerInput.h"
 
+#include <optional>
+
+#include "engine/backend/sdl/Keys.h"
+
 namespace pivora::sdl {
 
 bool PointerInput::take(const SDL_Event& e, const ToScreen& toScreen, int windowW, int windowH) {
@@ -44,17 +48,15 @@ bool PointerInput::take(const SDL_Event& e, const ToScreen& toScreen, int window
       return true;
     }
     case SDL_KEYDOWN: {
+      const std::optional<Key> key = gameKey(e.key.keysym.sym);
+      if (!key) return false;
       if (e.key.repeat) return true;
-      switch (e.key.keysym.sym) {
-        case SDLK_ESCAPE:
-        case SDLK_AC_BACK: keys_.push_back(Key::Escape); return true;
-        case SDLK_SPACE: keys_.push_back(Key::Space); return true;
-        case SDLK_LEFT: keys_.push_back(Key::Left); return true;
-        case SDLK_RIGHT: keys_.push_back(Key::Right); return true;
-        case SDLK_a: keys_.push_back(Key::A); return true;
-        case SDLK_d: keys_.push_back(Key::D); return true;
-        default: return false;
-      }
+      keys_.push_back(*key);
+      // Held with any of a frame's keys counts for the frame.
+      const Modifiers m = gameModifiers(e.key.keysym.mod);
+      modifiers_.shift = modifiers_.shift || m.shift;
+      modifiers_.ctrl = modifiers_.ctrl || m.ctrl;
+      return true;
     }
     default: return false;
   }
@@ -69,6 +71,8 @@ InputFrame PointerInput::next(bool takeEvents) {
     return in;
   }
   in.keysDown.swap(keys_);
+  in.modifiers = modifiers_;
+  modifiers_ = {};
   // One phase of the pointer per frame, so a quick click still shows its press and its
   // release in two frames, as a tap on a phone does.
   bool down = false;

@@ -36,6 +36,7 @@ class PointerInput {
   };
   std::deque<PointerEvent> pointer_;
   std::vector<Key> keys_;
+  Modifiers modifiers_;
   bool held_ = false;
   Vec2 pointerPos_;
   SDL_FingerID primaryFinger_ = -1;

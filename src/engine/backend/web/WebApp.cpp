@@ -11,6 +11,7 @@
 #include "engine/Audio.h"
 #include "engine/Log.h"
 #include "engine/World.h"
+#include "engine/backend/sdl/Keys.h"
 #include "engine/backend/sdl/Placement.h"
 
 namespace pivora::web {
@@ -25,23 +26,12 @@ constexpr SDL_TouchID kScriptTouch = 0x5C21;
 
 }  // namespace
 
-SDL_Keycode keycodeOf(Key k) {
-  switch (k) {
-    case Key::Escape: return SDLK_ESCAPE;
-    case Key::Space: return SDLK_SPACE;
-    case Key::Left: return SDLK_LEFT;
-    case Key::Right: return SDLK_RIGHT;
-    case Key::A: return SDLK_a;
-    case Key::D: return SDLK_d;
-  }
-  return SDLK_UNKNOWN;
-}
-
-void pushKey(SDL_Keycode keycode) {
+void pushKey(SDL_Keycode keycode, Uint16 modifiers) {
   SDL_Event e{};
   e.type = SDL_KEYDOWN;
   e.key.state = SDL_PRESSED;
   e.key.keysym.sym = keycode;
+  e.key.keysym.mod = modifiers;
   SDL_PushEvent(&e);
 }
 
@@ -63,11 +53,6 @@ WebApp::WebApp(World& world) : world_(world) {
     error_ = SDL_GetError();
     return;
   }
-  // SDL takes every key on the page and blocks the browser's own for many (reload, the
-  // address bar, full screen); the page hands over only the game's keys (pivora_key).
-  emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, 0, nullptr);
-  emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, 0, nullptr);
-  emscripten_set_keypress_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, 0, nullptr);
   renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
   if (!renderer_) {
     Log::info(std::string("No WebGL renderer (") + SDL_GetError() + "); drawing in software");
@@ -78,6 +63,12 @@ WebApp::WebApp(World& world) : world_(world) {
     error_ = SDL_GetError();
     return;
   }
+  // SDL takes every key on the page and blocks the browser's own for many (reload, the
+  // address bar, full screen); the page hands over only the game's keys (pivora_key). After the
+  // renderer: a GL renderer makes SDL create the window anew, and its key handlers with it.
+  emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, 0, nullptr);
+  emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, 0, nullptr);
+  emscripten_set_keypress_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, 0, nullptr);
   scene_ = std::make_unique<sdl::SceneRenderer>(renderer_,
                                                 [](const std::string& line) { Log::error(line); });
   TextMeasurer::install(scene_.get());
@@ -255,7 +246,7 @@ void WebApp::scriptedStep(const InputFrame& in) {
     e.tfinger.pressure = t.phase == TouchPhase::Ended ? 0.0f : 1.0f;
     SDL_PushEvent(&e);
   }
-  for (Key k : in.keysDown) pushKey(keycodeOf(k));
+  for (Key k : in.keysDown) pushKey(sdl::keycodeOf(k), sdl::sdlModifiers(in.modifiers));
   pollEvents();
   stepAndDraw(1);
 }
@@ -297,11 +288,14 @@ EMSCRIPTEN_KEEPALIVE void pivora_gesture() {
   if (pivora::web::WebApp* app = pivora::web::WebApp::current()) app->gestured();
 }
 
-// A key of the game's as the page saw it go down: 0 Escape, 1 Space, 2 Left, 3 Right, 4 A, 5 D
-// (the order of the runtime's keys).
-EMSCRIPTEN_KEEPALIVE void pivora_key(int key) {
-  if (key < 0 || key > static_cast<int>(pivora::Key::D)) return;
-  pivora::web::pushKey(pivora::web::keycodeOf(static_cast<pivora::Key>(key)));
+// A key of the game's as the page saw it go down, in the order of the runtime's keys (0 Escape,
+// 1 Space, 2 Left, 3 Right, 4 A, 5 D, 6 Up, 7 Down, 8 Return, 9 Tab, 10 Backspace, 11 Z), with the
+// modifiers held (1 shift, 2 control or command).
+EMSCRIPTEN_KEEPALIVE void pivora_key(int key, int modifiers) {
+  if (key < 0 || key > static_cast<int>(pivora::Key::Z)) return;
+  const pivora::Modifiers held{.shift = (modifiers & 1) != 0, .ctrl = (modifiers & 2) != 0};
+  pivora::web::pushKey(pivora::sdl::keycodeOf(static_cast<pivora::Key>(key)),
+                       pivora::sdl::sdlModifiers(held));
 }
 
 EMSCRIPTEN_KEEPALIVE void pivora_back() { pivora::web::pushKey(SDLK_AC_BACK); }

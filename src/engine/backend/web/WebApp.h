@@ -23,9 +23,8 @@ class World;
 
 namespace pivora::web {
 
-// The game's key as SDL names it, and a key press put into SDL's queue as a page's key would be.
-SDL_Keycode keycodeOf(Key key);
-void pushKey(SDL_Keycode keycode);
+// A key press, with the modifiers held, put into SDL's queue as a page's key would be.
+void pushKey(SDL_Keycode keycode, Uint16 modifiers = 0);
 
 class WebApp {
  public:

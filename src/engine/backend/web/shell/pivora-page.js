@@ -187,14 +187,20 @@
     canvas.addEventListener(type, gesture, {passive: true});
   }
   // The game's keys, in the runtime's order; every other key is the browser's (reload, zoom,
-  // the address bar...).
-  const GAME_KEYS = {Escape: 0, ' ': 1, ArrowLeft: 2, ArrowRight: 3, a: 4, A: 4, d: 5, D: 5};
+  // the address bar...), and so is every key held with Control, Command or Alt but the undo
+  // key (Ctrl+Z or Cmd+Z). Tab stays in the game, whose focus it moves.
+  const GAME_KEYS = {
+    Escape: 0, ' ': 1, ArrowLeft: 2, ArrowRight: 3, a: 4, A: 4, d: 5, D: 5,
+    ArrowUp: 6, ArrowDown: 7, Enter: 8, Tab: 9, Backspace: 10, z: 11, Z: 11,
+  };
+  const UNDO = 11;
   window.addEventListener('keydown', (e) => {
     gesture(e);
     const code = GAME_KEYS[e.key];
-    if (!started || code === undefined || e.ctrlKey || e.altKey || e.metaKey) return;
+    const command = e.ctrlKey || e.metaKey;
+    if (!started || code === undefined || e.altKey || (command && code !== UNDO)) return;
     e.preventDefault();
-    if (!e.repeat) Module._pivora_key(code);
+    if (!e.repeat) Module._pivora_key(code, (e.shiftKey ? 1 : 0) | (command ? 2 : 0));
     wake();
   });
   // The safe area (a notch, rounded corners) as CSS reports it, for the game's layout.

@@ -1,0 +1,49 @@
+// The keyboard's way through a screen: a focus over what a tap can reach, and its ring.
+#pragma once
+
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Handle.h"
+
+namespace pivora {
+
+class Object;
+
+// Beside the InputManager of every screen. Tab and Shift+Tab walk the screen's buttons, tiles
+// and popup buttons in reading order (from the right in Arabic); the arrow keys walk the discs,
+// row by row; Enter does to the focused thing exactly what a tap on it does. Only what a tap
+// could reach takes the focus: what a popup covers, a page scrolled away or a tile still
+// growing in does not. The ring shows from the first focus key to the next touch or click.
+class KeyboardFocus : public Component {
+ public:
+  // The player is at the keys. It lasts across scenes, so that a screen opened from the keys
+  // shows its focus at once.
+  static inline bool keyboardMode = false;
+  // How far the ring's outer edge lies beyond the edges of what it marks, in world units: a
+  // small gap and the ring's stroke.
+  static constexpr float kRingMargin = 0.12f;
+
+  void update() override;
+  Object* focused() const { return focused_.get(); }
+
+ private:
+  std::vector<Object*> targets(bool discs) const;
+  bool reachable(const Object& o) const;
+  // The first of the screen's targets: a disc when there are discs to turn.
+  Object* first() const;
+  void tab(int sense);
+  void arrow(int direction);
+  void press(Object& o);
+  // Keeps the focus on something reachable: back to what a popup covered once it is in reach
+  // again, else the first target, following it for a moment while a popup slides in.
+  void keepInReach();
+  void placeRing();
+
+  ObjectHandle focused_;
+  ObjectHandle covered_;
+  ObjectHandle ring_;
+  int settling_ = 0;  // frames in which a focus the player did not choose follows the first target
+};
+
+}  // namespace pivora
