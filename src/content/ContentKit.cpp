@@ -234,7 +234,7 @@ Object* bodyText(World& w, Object* parent, const std::string& name, TextKey key,
 }
 
 Object* cardText(World& w, Object* parent, const std::string& name, TextKey key, float y,
-                 float cardWidth, float size) {
+                 float cardWidth, float size, float padding) {
   Object* holder = w.createObject(name + "Card", parent);
   holder->setLocalPosition({0, y, 0});
   Object* text = bodyText(w, holder, name, key, cardWidth - 0.4f);
@@ -243,7 +243,7 @@ Object* cardText(World& w, Object* parent, const std::string& name, TextKey key,
   auto* stack = holder->addComponent<StackLayout>();
   stack->parts.push_back({text->handle(), 0, 0, {}});
   stack->panel = c->handle();
-  stack->padding = 0.15f;
+  stack->padding = padding;
   return text;
 }
 

@@ -145,7 +145,7 @@ Object* bodyText(World& w, Object* parent, const std::string& name, TextKey key,
 // A body text on a card of the given width that grows round it, centred at `y`: the card
 // lets it read on the night background too. The text is named `name`; its card hangs under it.
 Object* cardText(World& w, Object* parent, const std::string& name, TextKey key, float y,
-                 float cardWidth, float size = kCaptionSize);
+                 float cardWidth, float size = kCaptionSize, float padding = 0.15f);
 
 // One part of a panel stacked from the top down: a text is as tall as it lays out.
 struct StackPart {

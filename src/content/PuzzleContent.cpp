@@ -21,6 +21,7 @@
 #include "screens/LiveForever.h"
 #include "screens/OpenGameplay.h"
 #include "screens/SetLevelNumber.h"
+#include "screens/StackLayout.h"
 #include "screens/UndoButton.h"
 
 namespace pivora::content {
@@ -158,13 +159,15 @@ void buildGameplay(World& w) {
   // back: the tallest grid ends at y = -3.22, the buttons' faces begin at -3.82.
   Object* note = w.createObject("WelcomeBack");
   note->setLocalPosition({0, kWelcomeNoteY, 0});
-  kit::card(w, note, {0, 0, 0}, {kHudTextWidth + 0.3f, 0.44f});
-  kit::label(w, note,
-             kit::LabelSpec{.position = {0, 0, -0.1f},
-                            .key = LocalizationKeys::Popup::GAMEPLAY_WELCOME_BACK,
-                            .size = 0.26f,
-                            .font = FontType::Regular,
-                            .maxWidth = kHudTextWidth});
+  // A slim card round its line: it has only the room between the grid and the buttons.
+  Object* text =
+      kit::bodyText(w, note, "Text", LocalizationKeys::Popup::GAMEPLAY_WELCOME_BACK, kHudTextWidth);
+  text->getComponent<TextMesh>()->characterSize = kit::kCaptionSize;
+  Object* card = kit::card(w, text, {0, 0, 0.1f}, {kHudTextWidth + 0.3f, 0.4f});
+  auto* fit = note->addComponent<StackLayout>();
+  fit->parts.push_back({text->handle(), 0, 0, {}});
+  fit->panel = card->handle();
+  fit->padding = 0.08f;
   note->setActive(false);
   kept->welcomeNote = note->handle();
 }
