@@ -17,6 +17,11 @@ Platform& Platform::current() {
 }
 void Platform::setCurrent(Platform* p) { g_platform = p; }
 
+std::string ShareRequest::clipboardNotice() const {
+  return (copiedNotice.empty() ? std::string("Copied to the clipboard:") : copiedNotice) + "\n" +
+         text;
+}
+
 bool Platform::allowedLink(const std::string& url) {
   auto starts = [&](const char* p) { return url.rfind(p, 0) == 0; };
   if (!(starts("https://") || starts("http://") || starts("mailto:"))) return false;

@@ -14,6 +14,10 @@ struct ShareRequest {
   // What a platform without a share sheet says once it has copied the text for the player
   // (the desktop's clipboard), in the player's language; it shows the text below it.
   std::string copiedNotice;
+
+  // The line a clipboard share shows: the notice, then the text on a line of its own, which
+  // keeps a long link clear of a right-to-left phrase and within the screen's width.
+  std::string clipboardNotice() const;
 };
 
 // One outward request, as the headless driver reports it.

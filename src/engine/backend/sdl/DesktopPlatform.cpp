@@ -49,11 +49,7 @@ void DesktopPlatform::doShare(const ShareRequest& request) {
     if (notice_) notice_(request.text);
     return;
   }
-  // The game names the notice in the player's language; the text goes on a line of its own,
-  // which keeps a long link clear of a right-to-left phrase and within the window's width.
-  const std::string said =
-      request.copiedNotice.empty() ? "Copied to the clipboard:" : request.copiedNotice;
-  if (notice_) notice_(said + "\n" + request.text);
+  if (notice_) notice_(request.clipboardNotice());
 }
 
 }  // namespace pivora::sdl

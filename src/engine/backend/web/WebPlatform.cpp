@@ -37,7 +37,7 @@ void WebPlatform::doShare(const ShareRequest& request) {
   std::string text = request.subject.empty() ? request.text : request.subject + "\n" + request.text;
   // The clipboard answers later; the notice says what was shared either way.
   pivora_copy_text(text.c_str());
-  if (notice_) notice_("Copied to the clipboard: " + request.text);
+  if (notice_) notice_(request.clipboardNotice());
 }
 
 bool WebPlatform::doQuit() {
