@@ -3,10 +3,9 @@
 # used: SDL2's configure alone runs some three hundred link checks, each a full emscripten
 # link, which would cost CI many minutes; every answer those checks give is known for this
 # one target, and SDL2 ships the emscripten configuration header. Only what the game uses is
-# built: TrueType fonts, the built-in raw-sample path of the mixer, no threads.
+# built: TrueType fonts and no threads. The game mixes its own sounds, so no mixer library.
 #
-# Targets: web_sdl2, web_freetype, web_harfbuzz, web_fribidi, web_sdl2_ttf, web_sdl2_mixer,
-# and the interface target web_libraries that links them all with their include folders.
+# Targets: web_sdl2, web_freetype, web_harfbuzz, web_fribidi, web_sdl2_ttf, and the interface target web_libraries that links them all with their include folders.
 
 if(NOT PIVORA_WEB_SOURCES)
   message(FATAL_ERROR "PIVORA_WEB_SOURCES must name the folder of the unpacked library sources")
@@ -24,7 +23,6 @@ endfunction()
 
 web_source_dir(SDL_DIR "libsdl2-2.*")
 web_source_dir(TTF_DIR "libsdl2-ttf-*")
-web_source_dir(MIXER_DIR "libsdl2-mixer-*")
 web_source_dir(FT_DIR "freetype-*")
 web_source_dir(HB_DIR "harfbuzz-*")
 web_source_dir(FRIBIDI_DIR "fribidi-*")
@@ -51,10 +49,10 @@ add_library(web_sdl2 STATIC ${sdl_sources})
 # these must be found first.
 target_include_directories(web_sdl2 PUBLIC ${SDL_DIR}/include)
 target_compile_options(web_sdl2 PRIVATE ${WEB_LIB_FLAGS})
-# The headers as programs include them, from one SDL2 folder: SDL's, SDL_ttf's and
-# SDL_mixer's, as the desktop's packages install them.
+# The headers as programs include them, from one SDL2 folder: SDL's and SDL_ttf's, as the
+# desktop's packages install them.
 file(GLOB sdl_headers ${SDL_DIR}/include/*.h)
-list(APPEND sdl_headers ${TTF_DIR}/SDL_ttf.h ${MIXER_DIR}/include/SDL_mixer.h)
+list(APPEND sdl_headers ${TTF_DIR}/SDL_ttf.h)
 file(MAKE_DIRECTORY ${WEB_GEN}/include/SDL2)
 foreach(h IN LISTS sdl_headers)
   get_filename_component(name ${h} NAME)
@@ -133,20 +131,6 @@ target_compile_definitions(web_sdl2_ttf PRIVATE TTF_USE_HARFBUZZ=1)
 target_compile_options(web_sdl2_ttf PRIVATE ${WEB_LIB_FLAGS})
 target_link_libraries(web_sdl2_ttf PUBLIC web_sdl2 web_harfbuzz web_freetype)
 
-# SDL2_mixer: the mixer with its WAV reader only (the game's sounds are synthesized PCM); the
-# reader skips tags with the MP3 file's tag parser.
-add_library(web_sdl2_mixer STATIC
-  ${MIXER_DIR}/src/mixer.c ${MIXER_DIR}/src/music.c ${MIXER_DIR}/src/utils.c
-  ${MIXER_DIR}/src/effect_position.c ${MIXER_DIR}/src/effect_stereoreverse.c
-  ${MIXER_DIR}/src/effects_internal.c ${MIXER_DIR}/src/codecs/load_aiff.c
-  ${MIXER_DIR}/src/codecs/load_voc.c ${MIXER_DIR}/src/codecs/music_wav.c
-  ${MIXER_DIR}/src/codecs/mp3utils.c)
-target_include_directories(web_sdl2_mixer SYSTEM PUBLIC ${MIXER_DIR}/include)
-target_include_directories(web_sdl2_mixer PRIVATE ${MIXER_DIR}/src ${MIXER_DIR}/src/codecs)
-target_compile_definitions(web_sdl2_mixer PRIVATE MUSIC_WAV)
-target_compile_options(web_sdl2_mixer PRIVATE ${WEB_LIB_FLAGS})
-target_link_libraries(web_sdl2_mixer PUBLIC web_sdl2)
-
 add_library(web_libraries INTERFACE)
-target_link_libraries(web_libraries INTERFACE web_sdl2_ttf web_sdl2_mixer web_harfbuzz
-  web_freetype web_fribidi web_sdl2)
+target_link_libraries(web_libraries INTERFACE web_sdl2_ttf web_harfbuzz web_freetype web_fribidi
+  web_sdl2)
