@@ -292,6 +292,10 @@ TEST(Window, SaysWhichDisplayDidNotAnswer) {
     sdl::SdlApp app(opt);
     EXPECT_FALSE(app.ok());
     EXPECT_NE(app.error().find(c.says), std::string::npos) << app.error();
+    // A display that does not answer also carries SDL's own reason.
+    if (c.display) {
+      EXPECT_NE(app.error().find("(SDL: "), std::string::npos) << app.error();
+    }
   }
 }
 

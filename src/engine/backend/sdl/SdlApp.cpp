@@ -142,13 +142,18 @@ SdlApp::SdlApp(const WindowOptions& options) : options_(options) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers.c_str(), SDL_HINT_OVERRIDE);
   }
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    error_ = tried.empty() ? SDL_GetError() : "no display: " + tried + " does not answer";
+    // SDL's own words follow ours: they tell a refused connection from a missing library.
+    const std::string reason = SDL_GetError();
+    error_ = tried.empty() ? reason
+                           : "no display: " + tried + " does not answer" +
+                                 (reason.empty() ? std::string() : " (SDL: " + reason + ")");
     return;
   }
   videoInit_ = true;
   if (const char* d = SDL_GetCurrentVideoDriver();
       !driverChosen && d && (std::string(d) == "offscreen" || std::string(d) == "dummy")) {
-    error_ = "no display: " + tried + " does not answer";
+    error_ = "no display: " + tried + " does not answer (SDL: only its " + std::string(d) +
+             " driver started)";
     return;
   }
   wakeEvent_ = SDL_RegisterEvents(1);
