@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/Game.h"
+#include "content/assets/Celebration.h"
 #include "content/assets/Themes.h"
 #include "engine/Audio.h"
 #include "engine/World.h"
@@ -59,7 +60,8 @@ void ensureConfigObjects(World& world) {
   auto* sound = volume->addComponent<VolumeConfig>();
   sound->discRotateAudio = "disc";
   sound->buttonClickAudio = "button";
-  sound->levelSolvedAudio = "chime";
+  sound->levelSolvedAudio = celebration().chime;
+  sound->newBestAudio = celebration().bestChime;
   sound->backgroundMusic = "music";
   world.createObject("UI", volume)->addComponent<AudioSource>();
   world.createObject("Background", volume)->addComponent<AudioSource>();

@@ -167,6 +167,7 @@ void LevelInProgress::turnEnded(int32_t cell, Turn turn) {
 
 void LevelInProgress::levelSolved(int world, int level) {
   history_ = {};
+  newBest_ = false;
   Store& store = Store::current();
   const Brain* b = judge();
   if (b && !b->solverRan) {
@@ -176,6 +177,7 @@ void LevelInProgress::levelSolved(int world, int level) {
     const LevelBest was{StoredSettings::bestMoves(store.getInt(movesKey, StoredSettings::NO_BEST)),
                         StoredSettings::bestStars(store.getInt(starsKey, 0))};
     const LevelBest now = was.with(moves, Board::starsFor(Brain::leastRotaionReqToSolve, moves));
+    newBest_ = was.solved() && now.moves < was.moves;
     if (now.moves != was.moves || !store.hasKey(movesKey)) store.setInt(movesKey, now.moves);
     if (now.stars != was.stars || !store.hasKey(starsKey)) store.setInt(starsKey, now.stars);
   }
@@ -214,6 +216,7 @@ void LevelInProgress::describe(JsonWriter& out) const {
   out.key("levelInProgress").beginObject();
   out.field("undoTurns", static_cast<int>(history_.size()));
   out.field("undoAvailable", undoAvailable());
+  out.field("newBest", newBest_);
   out.endObject();
 }
 

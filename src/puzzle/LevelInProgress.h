@@ -36,6 +36,9 @@ class LevelInProgress : public Component {
   void levelOpened(int world, int level);
   // The controller has stored the progress of the solved level.
   void levelSolved(int world, int level);
+  // The last solve was the player's, in fewer moves than the level's best before it (a first
+  // solve sets a best but beats none).
+  bool newBest() const { return newBest_; }
   // The level starts over: nothing of it stays stored.
   void forget();
   // A disc's turn has ended and the judge has looked at the grid.
@@ -59,6 +62,7 @@ class LevelInProgress : public Component {
   void hideNote();
 
   MoveHistory history_;
+  bool newBest_ = false;
   int32_t world_ = 0;
   int32_t level_ = 0;
 };

@@ -220,6 +220,7 @@ TEST_F(PopupTest, EveryNamedPopupTemplateCarriesItsParts) {
 
 #include "puzzle/Brain.h"
 #include "puzzle/GameplayManager.h"
+#include "storage/StoredSettings.h"
 
 namespace screenstest {
 namespace {
@@ -232,8 +233,10 @@ TEST_F(PopupTest, LevelCompletedShowsTheSolvedLevelAndItsStars) {
   auto* gm = creator->addComponent<GameplayManager>();
   gm->enabled = false;
   gm->levelIndex = 6;
+  // The stars of the level's best, as its tile shows them, whatever this solve's moves earned.
+  store.setInt(StoredSettings::bestStarsKey(0, 6), 2);
   Brain::leastRotaionReqToSolve = 8;  // targets 8, 12 and 16
-  MoveCounterManager::numOfDiscRotation = 12;
+  MoveCounterManager::numOfDiscRotation = 30;
   ButtonManager::openPopup("LevelCompletedPopup");
   step(2);
   Object* p = popup();
@@ -244,7 +247,7 @@ TEST_F(PopupTest, LevelCompletedShowsTheSolvedLevelAndItsStars) {
   EXPECT_EQ(p->findChild("Stars/Star 2")->getComponent<SpriteRenderer>()->sprite, "star");
   EXPECT_EQ(p->findChild("Stars/Star 3")->getComponent<SpriteRenderer>()->sprite, "star_empty");
   const std::string moves = p->findChild("Moves")->getComponent<TextMesh>()->text;
-  EXPECT_NE(moves.find("12"), std::string::npos);
+  EXPECT_NE(moves.find("30"), std::string::npos);
   for (const char* b : {"NextLevel", "Restart", "OpenLevelSelect"})
     EXPECT_NE(p->findChild(b), nullptr) << b;
 }
