@@ -15,6 +15,7 @@
 #include "screens/DelayedEnabler.h"
 #include "screens/Expander.h"
 #include "screens/LevelCompletedSummary.h"
+#include "screens/MirrorForArabic.h"
 
 namespace pivora::content {
 
@@ -288,6 +289,13 @@ void levelCompletedPopup(World& w, Object& root) {
                   .maxWidth = badgeSize.x - 1.1f,
                   .maxHeight = badgeSize.y - 0.12f});
   Object* next = icon(w, root, "NextLevel", 1.3f, "icon_next", true);
+  Object* levels = icon(w, root, "OpenLevelSelect", -1.3f, "icon_back");
+  // Back to the levels leads the row and the next level ends it: from the right in Arabic.
+  for (Object* end : {next, levels}) {
+    auto* mirror = end->addComponent<MirrorForArabic>();
+    mirror->flip = false;
+    mirror->place = true;
+  }
   kit::stackPanel(
       root,
       {{header(w, root, P::LEVEL_COMPLETE_LEVEL_COMPLETE, shell.panelSize.x, false), 0, 0.12f},
@@ -297,10 +305,7 @@ void levelCompletedPopup(World& w, Object& root) {
        {stars, 1.25f, 0.25f},
        {badge, badgeSize.y, 0.12f},
        {best, 0, 0.3f},
-       {icon(w, root, "OpenLevelSelect", -1.3f, "icon_back"),
-        kIconRow,
-        0,
-        {icon(w, root, "Restart", 0, "icon_restart"), next}}},
+       {levels, kIconRow, 0, {icon(w, root, "Restart", 0, "icon_restart"), next}}},
       0);
 }
 

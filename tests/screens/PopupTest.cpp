@@ -266,3 +266,40 @@ TEST_F(PopupTest, LanguagePopupOffersThreeTaggedTiles) {
 
 }  // namespace
 }  // namespace screenstest
+
+namespace screenstest {
+namespace {
+
+// Arrows and icons that point a way point the other way in Arabic, and the level-complete
+// popup's row runs from the right (the next level at the left); icons with no direction stay.
+TEST_F(PopupTest, ArabicMirrorsWhatPointsAWayAndNothingElse) {
+  useGame();
+  for (int lang : {0, 3}) {
+    SCOPED_TRACE(lang == 3 ? "Arabic" : "English");
+    setLanguage(lang);
+    const float way = lang == 3 ? -1.0f : 1.0f;
+    auto facing = [&](const std::string& path) {
+      Object* icon = world.find(path.substr(0, path.find('/')));
+      icon = icon ? icon->findChild(path.substr(path.find('/') + 1)) : nullptr;
+      EXPECT_NE(icon, nullptr) << path;
+      return icon ? (icon->lossyScale().x < 0 ? -1.0f : 1.0f) : 0.0f;
+    };
+    open("MainMenu");
+    EXPECT_EQ(facing("Exit/Forward/Icon"), way);
+    EXPECT_EQ(facing("Volume/Forward/Icon"), 1.0f);
+    ButtonManager::openPopup("LevelCompletedPopup");
+    step(2);
+    Object* p = popup();
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(facing("NextLevel/Forward/Icon"), way);
+    EXPECT_EQ(facing("OpenLevelSelect/Forward/Icon"), way);
+    EXPECT_EQ(facing("Restart/Forward/Icon"), 1.0f);
+    const float next = p->findChild("NextLevel")->localPosition().x;
+    const float back = p->findChild("OpenLevelSelect")->localPosition().x;
+    EXPECT_EQ(next > back, lang != 3);
+    EXPECT_FLOAT_EQ(next, -back);
+  }
+}
+
+}  // namespace
+}  // namespace screenstest
