@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "puzzle/Calendar.h"
+#include "engine/Calendar.h"
 #include "puzzle/DailyRandom.h"
 #include "puzzle/DailyRecord.h"
 
