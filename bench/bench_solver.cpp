@@ -9,7 +9,7 @@
 #include <random>
 #include <vector>
 
-#include "content/assets/LevelCatalogue.h"
+#include "assets/LevelCatalogue.h"
 #include "puzzle/BoardSolver.h"
 #include "puzzle/LevelModel.h"
 #include "support/PlainDeal.h"

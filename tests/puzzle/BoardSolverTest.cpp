@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "content/assets/LevelCatalogue.h"
+#include "assets/LevelCatalogue.h"
 #include "puzzle/LevelModel.h"
 #include "support/PlainDeal.h"
 
