@@ -3,13 +3,24 @@
 //   the whole site, each file compressed with gzip                      at most 2.5 MB
 //   the module's memory after playing world 3 level 0                   at most 48 MB
 //   the tab's CPU with the main menu idle                               at most 1 % of a core
-// Prints one line per figure with its budget; with --strict exits 1 when one is missed.
+// Prints one line per figure with its budget; with --strict exits 1 when one is missed. Then
+// Lighthouse's scores on the served site (bench/lighthouse.mjs); --lighthouse runs that alone.
 import {readdirSync, readFileSync, statSync} from 'node:fs';
 import {join, relative} from 'node:path';
 import {gzipSync} from 'node:zlib';
+import {printLighthouse, runLighthouse} from './lighthouse.mjs';
 import {SITE, dump, launch, openPage, run, sleep, startServer, waitForScene} from '../tests/web/browser.mjs';
 
 const strict = process.argv.includes('--strict');
+if (process.argv.includes('--lighthouse')) {
+  const server = await startServer();
+  try {
+    printLighthouse(await runLighthouse(server.url));
+  } finally {
+    server.close();
+  }
+  process.exit(0);
+}
 const results = [];
 function report(name, value, unit, budget) {
   const ok = value <= budget;
@@ -107,6 +118,7 @@ try {
     report('the tab\'s CPU, main menu idle, over 20 s', 100 * (b.renderer - a.renderer) / seconds, '%', 1);
     await page.close();
   }
+  printLighthouse(await runLighthouse(server.url));
 } finally {
   await browser.close();
   server.close();
