@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "content/assets/LevelCatalogue.h"
+#include "assets/LevelCatalogue.h"
 #include "engine/Store.h"
 #include "puzzle/Board.h"
 #include "puzzle/LevelModel.h"
