@@ -35,7 +35,7 @@ Board gridOf(int level) {
   return Board(m.getRowCount(), m.getColumnCount(), m.GetDiscIndex());
 }
 
-// strace by its full path, or "" when this machine has none (scripts/setup installs it).
+// strace by its full path, or "" when this machine has none (scripts/setup --test installs it).
 std::string straceProgram() {
   for (const char* dir : {"/usr/bin", "/bin", "/usr/local/bin"}) {
     const std::string p = std::string(dir) + "/strace";
@@ -182,7 +182,7 @@ class ActionDurability : public ::testing::Test {
  protected:
   void SetUp() override {
     strace_ = straceProgram();
-    ASSERT_FALSE(strace_.empty()) << "this test needs strace (scripts/setup installs it)";
+    ASSERT_FALSE(strace_.empty()) << "this test needs strace (scripts/setup --test installs it)";
     // Can this machine trace at all (a container may forbid ptrace)?
     fresh(seedValues());
     const auto traced = run("frames 1\n", killedAtRename(strace_, 1000));
