@@ -4,9 +4,9 @@
 #include <memory>
 #include <vector>
 
+#include "assets/Celebration.h"
+#include "assets/Themes.h"
 #include "content/Game.h"
-#include "content/assets/Celebration.h"
-#include "content/assets/Themes.h"
 #include "engine/Audio.h"
 #include "engine/World.h"
 #include "presentation/ColorConfig.h"

@@ -1,7 +1,7 @@
 // The solved board's moment: on the judge's object, it keeps the board lit as the level-complete
 // popup's backdrop falls over it, flashes every disc in a wave from the grid's middle out, each
 // with a ring of its colour widening from it, to a chime, and is gone as the popup settles
-// (content/assets/Celebration holds the numbers).
+// (assets/Celebration holds the numbers).
 #pragma once
 
 #include <vector>

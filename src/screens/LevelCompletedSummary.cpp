@@ -28,10 +28,12 @@ void LevelCompletedSummary::start() {
   // The carrier has already moved on to the next level; the gameplay controller still holds
   // the one just solved.
   int32_t solved = -1, world = -1;
+  bool catalogue = true;  // a level of the worlds, which keeps a best (not one dealt for a date)
   if (Object* creator = World::current().findWithTag("Creator")) {
     if (auto* gm = creator->getComponent<GameplayManager>()) {
       solved = gm->levelIndex;
       world = gm->worldIndex;
+      catalogue = gm->levelState.date.empty();
     }
   }
   if (solved < 0) {
@@ -62,8 +64,8 @@ void LevelCompletedSummary::start() {
     }
   }
   // The stars the level's tile shows from now on: its best, which a solve by the solver leaves
-  // as it was. Without a level to look up, what the moves earned.
-  const int32_t earned = world >= 0 && solved >= 0
+  // as it was. Without a level of the worlds to look up, what the moves earned.
+  const int32_t earned = world >= 0 && solved >= 0 && catalogue
                              ? StoredSettings::bestStars(Store::current().getInt(
                                    StoredSettings::bestStarsKey(world, solved), 0))
                              : starsFor(MoveCounterManager::numOfDiscRotation);

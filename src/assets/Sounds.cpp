@@ -2,7 +2,7 @@
 // best's) and the music's score.
 #include <array>
 
-#include "content/assets/ArtAndSound.h"
+#include "assets/ArtAndSound.h"
 
 namespace pivora::content {
 namespace {
