@@ -55,8 +55,9 @@ std::string LocalizationManager::getShareCopiedNotice() {
 }
 
 BaseStrings& LocalizationManager::getCurrentLang() {
-  if (!currentLangString) currentLangString = makeTable(selectedLang);
-  return *currentLangString;
+  std::unique_ptr<BaseStrings>& table = currentLangString.value();
+  if (!table) table = makeTable(selectedLang);
+  return *table;
 }
 
 std::string LocalizationManager::getString(Button button) {
@@ -82,7 +83,7 @@ std::string LocalizationManager::getFont() { return sEnglishFont; }
 
 // Arabic is drawn in the bold font, which carries the Arabic letters.
 std::string LocalizationManager::getRegularFont() {
-  return selectedLang == ARABIC ? sEnglishFont : sEnglishRegularFont;
+  return selectedLang == ARABIC ? sEnglishFont.value() : sEnglishRegularFont.value();
 }
 
 TextAlignment LocalizationManager::getAlignment() { return textAligment; }
