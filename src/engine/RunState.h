@@ -3,6 +3,7 @@
 // the struct's defaults, so a new world is a fresh run and nothing has to put them back.
 #pragma once
 
+#include <iosfwd>
 #include <memory>
 #include <typeindex>
 #include <typeinfo>
@@ -82,10 +83,11 @@ class RunField {
     return f.value() == v;
   }
   // Written as its value (a test's message on a failed check).
-  template <class Os>
-  friend auto operator<<(Os& os, const RunField& f) -> decltype(os << f.value()) {
-    return os << f.value();
+  friend std::ostream& operator<<(std::ostream& os, const RunField& f) requires
+      requires(std::ostream& o, const T& v) {
+    o << v;
   }
+  { return os << f.value(); }
 };
 
 }  // namespace pivora
