@@ -36,6 +36,7 @@ void installHooks() {
     j.field("tutorialScreen", static_cast<int>(TutorialConfig::tutorialScreen.value()));
     j.field("fromGameplay", TutorialConfig::fromGameplay.value());
   };
+  hooks.linkNotice = [] { return LocalizationManager::getLinkFailedNotice(); };
   linkPuzzleToScreens();
 }
 

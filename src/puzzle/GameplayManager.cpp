@@ -76,6 +76,8 @@ void GameplayManager::start() {
   worldIndex = carrier->worldIndex;
 
   Store& store = Store::current();
+  // The prompts' marks and a kept level given up reach the file together.
+  const Store::Change opening(store);
   // Highest completed level index per world, summed as stored (a migrated world holds -1),
   // each held to a world's levels.
   int total = 0;
@@ -149,6 +151,9 @@ void GameplayManager::LevelCompleted() {
   LevelSelectConfig* carrier = LevelSelectConfig::getInstance();
   if (!carrier) return;
   Store& store = Store::current();
+  // The progress, the best and the kept level cleared are one write: a crash between them
+  // would leave a level solved with no best, or kept one turn before its solve.
+  const Store::Change solve(store);
   const std::string key = StoredSettings::worldProgressKey(worldIndex);
   store.setInt(key, std::max(StoredSettings::progress(store.getInt(key, 0)), carrier->levelIndex));
   if (auto* kept = gameObject().getComponent<LevelInProgress>()) kept->levelSolved();
@@ -160,6 +165,7 @@ void GameplayManager::LevelCompleted() {
 }
 
 void GameplayManager::restartLevel() {
+  const Store::Change restart;
   if (auto* kept = gameObject().getComponent<LevelInProgress>()) kept->forget();
   loadScene("GameplayLoad");
 }
