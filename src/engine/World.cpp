@@ -208,6 +208,7 @@ void World::step(const InputFrame& input, double dt) {
     fixedSteps_ = 0;
   }
   input_ = input;
+  shapeAtStep_ = screenShape_;
   nextFrameDue_.swap(nextFrame_);
   phase(1);
 
@@ -486,7 +487,7 @@ bool World::hasWorkNextFrame() const {
     }
     return false;
   };
-  return scenePending_ || live(nextFrame_) || live(endOfFrame_);
+  return scenePending_ || screenChangedSinceStep() || live(nextFrame_) || live(endOfFrame_);
 }
 
 double World::nextDueTime() const {
