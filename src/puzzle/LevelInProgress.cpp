@@ -144,6 +144,13 @@ void LevelInProgress::turnEnded() {
   Store::current().setString(StoredSettings::LEVEL_IN_PROGRESS, level->kept().encode());
 }
 
+void LevelInProgress::hintShown() {
+  Store& store = Store::current();
+  store.setInt(StoredSettings::HINTS_USED,
+               StoredSettings::counted(store.getInt(StoredSettings::HINTS_USED, 0)));
+  turnEnded();
+}
+
 void LevelInProgress::levelSolved() {
   LevelState* played = state();
   if (!played) return;

@@ -17,6 +17,25 @@
 
 namespace pivora {
 
+namespace {
+
+// One line of "Word: N" (the number first in Arabic, as the move counter), shown or hidden.
+void showLine(Object& popup, const char* name, LocalizationManager::Popup word, int number,
+              bool shown) {
+  Object* line = popup.findChild(name);
+  if (!line) return;
+  auto* text = line->getComponent<TextMesh>();
+  line->setActive(shown && text);
+  if (!text) return;
+  const std::string label = LocalizationManager::getString(word);
+  const std::string digits = std::to_string(number);
+  text->text = LocalizationManager::selectedLang == LocalizationManager::ARABIC
+                   ? digits + " :" + label
+                   : label + ": " + digits;
+}
+
+}  // namespace
+
 int32_t LevelCompletedSummary::starsFor(int32_t moves) {
   return Board::starsFor(Brain::leastRotaionReqToSolve, moves);
 }
@@ -25,11 +44,12 @@ void LevelCompletedSummary::start() {
   Object& self = gameObject();
   // The carrier has already moved on to the next level; the gameplay controller still holds
   // the one just solved.
-  int32_t solved = -1, world = -1;
+  int32_t solved = -1, world = -1, hints = 0;
   if (Object* creator = World::current().findWithTag("Creator")) {
     if (auto* gm = creator->getComponent<GameplayManager>()) {
       solved = gm->levelIndex;
       world = gm->worldIndex;
+      hints = gm->levelState.hintsUsed;
     }
   }
   if (solved < 0) {
@@ -44,21 +64,11 @@ void LevelCompletedSummary::start() {
                        : word + " " + number;
     }
   }
-  if (Object* line = self.findChild("Best")) {
-    const int best = StoredSettings::bestMoves(Store::current().getInt(
-        StoredSettings::bestMovesKey(world, solved), StoredSettings::NO_BEST));
-    auto* text = line->getComponent<TextMesh>();
-    line->setActive(world >= 0 && best != StoredSettings::NO_BEST && text);
-    if (text) {
-      const std::string word =
-          LocalizationManager::getString(LocalizationManager::Popup::LEVEL_COMPLETE_BEST);
-      const std::string number = std::to_string(best);
-      // As the move counter: the number first in Arabic.
-      text->text = LocalizationManager::selectedLang == LocalizationManager::ARABIC
-                       ? number + " :" + word
-                       : word + ": " + number;
-    }
-  }
+  const int best = StoredSettings::bestMoves(Store::current().getInt(
+      StoredSettings::bestMovesKey(world, solved), StoredSettings::NO_BEST));
+  showLine(self, "Best", LocalizationManager::Popup::LEVEL_COMPLETE_BEST, best,
+           world >= 0 && best != StoredSettings::NO_BEST);
+  showLine(self, "Hints", LocalizationManager::Popup::LEVEL_COMPLETE_HINTS, hints, hints > 0);
   const int32_t earned = starsFor(MoveCounterManager::numOfDiscRotation);
   for (int32_t s = 1; s <= 3; ++s) {
     if (Object* star = self.findChild("Stars/Star " + std::to_string(s))) {

@@ -27,9 +27,8 @@ void StackLayout::layout() {
   Object& self = gameObject();
   const size_t n = parts.size();
   std::vector<TextMesh*> texts(n, nullptr);
-  std::vector<float> heights(n, 0.0f);
+  std::vector<float> heights(n, 0.0f), gaps(n, 0.0f);
   auto measure = [&] {
-    float total = 2 * padding;
     for (size_t i = 0; i < n; ++i) {
       Object* o = parts[i].object.get();
       heights[i] = 0;
@@ -40,7 +39,21 @@ void StackLayout::layout() {
           heights[i] = texts[i]->block().size.y * std::fabs(o->localScale().y);
         }
       }
-      total += heights[i] + (i + 1 < n ? parts[i].gapBelow : 0.0f);
+    }
+    // Between two parts shown, the largest gap of the upper one and of the parts hidden
+    // between them: a line that is not there takes its own gap away, never the room round it.
+    float total = 2 * padding;
+    size_t above = n;
+    for (size_t i = 0; i < n; ++i) {
+      gaps[i] = 0;
+      if (heights[i] <= 0) {
+        if (above < n) gaps[above] = std::max(gaps[above], parts[i].gapBelow);
+        continue;
+      }
+      if (above < n) total += gaps[above];
+      total += heights[i];
+      gaps[i] = parts[i].gapBelow;
+      above = i;
     }
     return total;
   };
@@ -73,7 +86,7 @@ void StackLayout::layout() {
     place(o);
     for (const ObjectHandle& h : parts[i].beside)
       if (Object* at = h.get()) place(at);
-    y -= heights[i] + parts[i].gapBelow;
+    y -= heights[i] + gaps[i];
   }
 
   const float middle = top - total / 2;
