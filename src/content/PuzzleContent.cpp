@@ -61,8 +61,8 @@ void discTemplate(World& w, Object& root) {
 }
 
 // The hint's mark, laid over a disc by LevelHint: a dark ring edged in light that breathes round
-// the disc at the first layer; at the second, an arrow round it and the taps on a badge in its middle. The
-// disc's scale carries it, so it fits every grid.
+// the disc at the first layer; at the second, an arrow round it and the taps on a badge in its
+// middle. The disc's scale carries it, so it fits every grid.
 void hintMarkTemplate(World& w, Object& root) {
   auto* taps = root.addComponent<TextMesh>();
   taps->characterSize = 0.5f;

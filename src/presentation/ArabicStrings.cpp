@@ -141,6 +141,7 @@ ArabicStrings::ArabicStrings()
       POWERUP_UNLIMITED_SOLVER("حلول غير محدودة"),
       LEVEL_COMPLETE_BEST("الأفضل"),
       GAMEPLAY_WELCOME_BACK("مرحبًا بعودتك"),
+      LEVEL_COMPLETE_NEW_BEST("رقم قياسي جديد"),
       LEVEL_COMPLETE_HINTS("التلميحات"),
       STATISTICS_HEADER("الإحصاءات"),
       STATISTICS_LEVELS_SOLVED("المستويات المحلولة"),
@@ -242,6 +243,7 @@ std::string ArabicStrings::getString(Popup popup) const {
     case Popup::POWERUP_UNLIMITED_SOLVER: return POWERUP_UNLIMITED_SOLVER;
     case Popup::LEVEL_COMPLETE_BEST: return LEVEL_COMPLETE_BEST;
     case Popup::GAMEPLAY_WELCOME_BACK: return GAMEPLAY_WELCOME_BACK;
+    case Popup::LEVEL_COMPLETE_NEW_BEST: return LEVEL_COMPLETE_NEW_BEST;
     case Popup::LEVEL_COMPLETE_HINTS: return LEVEL_COMPLETE_HINTS;
     case Popup::STATISTICS_HEADER: return STATISTICS_HEADER;
     case Popup::STATISTICS_LEVELS_SOLVED: return STATISTICS_LEVELS_SOLVED;

@@ -144,6 +144,7 @@ EnglishStrings::EnglishStrings()
       POWERUP_UNLIMITED_SOLVER("Unlimited Solver"),
       LEVEL_COMPLETE_BEST("Best"),
       GAMEPLAY_WELCOME_BACK("Welcome back"),
+      LEVEL_COMPLETE_NEW_BEST("New best"),
       LEVEL_COMPLETE_HINTS("Hints"),
       STATISTICS_HEADER("Statistics"),
       STATISTICS_LEVELS_SOLVED("Levels solved"),
@@ -245,6 +246,7 @@ std::string EnglishStrings::getString(Popup popup) const {
     case Popup::POWERUP_UNLIMITED_SOLVER: return POWERUP_UNLIMITED_SOLVER;
     case Popup::LEVEL_COMPLETE_BEST: return LEVEL_COMPLETE_BEST;
     case Popup::GAMEPLAY_WELCOME_BACK: return GAMEPLAY_WELCOME_BACK;
+    case Popup::LEVEL_COMPLETE_NEW_BEST: return LEVEL_COMPLETE_NEW_BEST;
     case Popup::LEVEL_COMPLETE_HINTS: return LEVEL_COMPLETE_HINTS;
     case Popup::STATISTICS_HEADER: return STATISTICS_HEADER;
     case Popup::STATISTICS_LEVELS_SOLVED: return STATISTICS_LEVELS_SOLVED;

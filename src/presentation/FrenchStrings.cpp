@@ -175,6 +175,7 @@ std::string FrenchStrings::getString(Popup popup) const {
     case Popup::POWERUP_UNLIMITED_SOLVER: return "Solveur illimité";
     case Popup::LEVEL_COMPLETE_BEST: return "Record";
     case Popup::GAMEPLAY_WELCOME_BACK: return "Bon retour";
+    case Popup::LEVEL_COMPLETE_NEW_BEST: return "Nouveau record";
     case Popup::LEVEL_COMPLETE_HINTS: return "Indices";
     case Popup::STATISTICS_HEADER: return "Statistiques";
     case Popup::STATISTICS_LEVELS_SOLVED: return "Niveaux résolus";

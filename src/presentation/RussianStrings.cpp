@@ -154,6 +154,7 @@ RussianStrings::RussianStrings()
       POWERUP_UNLIMITED_SOLVER("Неограниченный Solver"),
       LEVEL_COMPLETE_BEST("Лучший"),
       GAMEPLAY_WELCOME_BACK("С возвращением"),
+      LEVEL_COMPLETE_NEW_BEST("Новый рекорд"),
       LEVEL_COMPLETE_HINTS("Подсказки"),
       STATISTICS_HEADER("Статистика"),
       STATISTICS_LEVELS_SOLVED("Пройдено уровней"),
@@ -255,6 +256,7 @@ std::string RussianStrings::getString(Popup popup) const {
     case Popup::POWERUP_UNLIMITED_SOLVER: return POWERUP_UNLIMITED_SOLVER;
     case Popup::LEVEL_COMPLETE_BEST: return LEVEL_COMPLETE_BEST;
     case Popup::GAMEPLAY_WELCOME_BACK: return GAMEPLAY_WELCOME_BACK;
+    case Popup::LEVEL_COMPLETE_NEW_BEST: return LEVEL_COMPLETE_NEW_BEST;
     case Popup::LEVEL_COMPLETE_HINTS: return LEVEL_COMPLETE_HINTS;
     case Popup::STATISTICS_HEADER: return STATISTICS_HEADER;
     case Popup::STATISTICS_LEVELS_SOLVED: return STATISTICS_LEVELS_SOLVED;

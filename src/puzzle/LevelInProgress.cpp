@@ -146,6 +146,8 @@ void LevelInProgress::turnEnded() {
 
 void LevelInProgress::hintShown() {
   Store& store = Store::current();
+  // The count and the level with it, in one write.
+  const Store::Change hint(store);
   store.setInt(StoredSettings::HINTS_USED,
                StoredSettings::counted(store.getInt(StoredSettings::HINTS_USED, 0)));
   turnEnded();
@@ -155,6 +157,7 @@ void LevelInProgress::levelSolved() {
   LevelState* played = state();
   if (!played) return;
   played->history = {};
+  newBest_ = false;
   Store& store = Store::current();
   const int32_t world = played->world, level = played->level;
   if (judge() && !played->solverRan && played->date.empty()) {
@@ -167,6 +170,7 @@ void LevelInProgress::levelSolved() {
                         StoredSettings::isOn(store.getInt(helpedKey, 0))};
     const LevelBest now =
         was.with(moves, Board::starsFor(played->par, moves), played->hintsUsed > 0);
+    newBest_ = was.solved() && now.moves < was.moves;
     if (now.moves != was.moves || !store.hasKey(movesKey)) store.setInt(movesKey, now.moves);
     if (now.stars != was.stars || !store.hasKey(starsKey)) store.setInt(starsKey, now.stars);
     if (now.helped != was.helped) store.setInt(helpedKey, now.helped ? 1 : 0);
@@ -207,6 +211,7 @@ void LevelInProgress::describe(JsonWriter& out) const {
   out.key("levelInProgress").beginObject();
   out.field("undoTurns", static_cast<int>(history().size()));
   out.field("undoAvailable", undoAvailable());
+  out.field("newBest", newBest_);
   out.endObject();
 }
 

@@ -267,6 +267,7 @@ void ButtonManager::performAction() {
 
 void ButtonManager::toggleNightMode() {
   Store& store = Store::current();
+  const Store::Change toggle(store);
   if (store.getInt(StoredSettings::IS_NIGHT_MODE_INFO_POPUP_SHOWN, 0) == 0) {
     openPopup("NightModePopup");
     store.setInt(StoredSettings::IS_NIGHT_MODE_INFO_POPUP_SHOWN, 1);

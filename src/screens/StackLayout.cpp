@@ -27,8 +27,9 @@ void StackLayout::layout() {
   Object& self = gameObject();
   const size_t n = parts.size();
   std::vector<TextMesh*> texts(n, nullptr);
-  std::vector<float> heights(n, 0.0f), gaps(n, 0.0f);
+  std::vector<float> heights(n, 0.0f);
   auto measure = [&] {
+    float total = 2 * padding;
     for (size_t i = 0; i < n; ++i) {
       Object* o = parts[i].object.get();
       heights[i] = 0;
@@ -39,21 +40,14 @@ void StackLayout::layout() {
           heights[i] = texts[i]->block().size.y * std::fabs(o->localScale().y);
         }
       }
+      // A part that is hidden takes no room, its gap neither.
+      if (heights[i] > 0) total += heights[i] + parts[i].gapBelow;
     }
-    // Between two parts shown, the largest gap of the upper one and of the parts hidden
-    // between them: a line that is not there takes its own gap away, never the room round it.
-    float total = 2 * padding;
-    size_t above = n;
-    for (size_t i = 0; i < n; ++i) {
-      gaps[i] = 0;
-      if (heights[i] <= 0) {
-        if (above < n) gaps[above] = std::max(gaps[above], parts[i].gapBelow);
-        continue;
-      }
-      if (above < n) total += gaps[above];
-      total += heights[i];
-      gaps[i] = parts[i].gapBelow;
-      above = i;
+    // No gap below the last part shown.
+    for (size_t i = n; i-- > 0;) {
+      if (heights[i] <= 0) continue;
+      total -= parts[i].gapBelow;
+      break;
     }
     return total;
   };
@@ -86,7 +80,7 @@ void StackLayout::layout() {
     place(o);
     for (const ObjectHandle& h : parts[i].beside)
       if (Object* at = h.get()) place(at);
-    y -= heights[i] + gaps[i];
+    y -= heights[i] + parts[i].gapBelow;
   }
 
   const float middle = top - total / 2;

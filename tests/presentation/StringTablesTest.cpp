@@ -86,6 +86,7 @@ const std::vector<Keys::Popup> POPUP_KEYS = {
     Keys::Popup::POWERUP_UNLIMITED_SOLVER,
     Keys::Popup::LEVEL_COMPLETE_BEST,
     Keys::Popup::GAMEPLAY_WELCOME_BACK,
+    Keys::Popup::LEVEL_COMPLETE_NEW_BEST,
     Keys::Popup::LEVEL_COMPLETE_HINTS,
     Keys::Popup::STATISTICS_HEADER,
     Keys::Popup::STATISTICS_LEVELS_SOLVED,
@@ -231,11 +232,12 @@ TEST(StringTables, KeyValuesAreTheFixedOnes) {
   // Our own keys come after the game's, past 35, which has no text.
   EXPECT_EQ(static_cast<int>(Keys::Popup::LEVEL_COMPLETE_BEST), 36);
   EXPECT_EQ(static_cast<int>(Keys::Popup::GAMEPLAY_WELCOME_BACK), 37);
-  EXPECT_EQ(static_cast<int>(Keys::Popup::LEVEL_COMPLETE_HINTS), 38);
-  EXPECT_EQ(static_cast<int>(Keys::Popup::STATISTICS_BEST_STREAK), 46);
+  EXPECT_EQ(static_cast<int>(Keys::Popup::LEVEL_COMPLETE_NEW_BEST), 38);
+  EXPECT_EQ(static_cast<int>(Keys::Popup::LEVEL_COMPLETE_HINTS), 39);
+  EXPECT_EQ(static_cast<int>(Keys::Popup::STATISTICS_BEST_STREAK), 47);
   EXPECT_EQ(BUTTON_KEYS.size(), 24u);
   EXPECT_EQ(TUTORIAL_KEYS.size(), 11u);
-  EXPECT_EQ(POPUP_KEYS.size(), 33u);
+  EXPECT_EQ(POPUP_KEYS.size(), 34u);
 }
 
 // Facts the tables must keep byte for byte; each is easy to lose by retyping or tidying.
