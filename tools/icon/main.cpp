@@ -15,10 +15,10 @@
 
 using namespace pivora;
 
-int writeIcon(int size, bool opaque, const std::string& file) {
+int writeIcon(int size, content::IconKind kind, const std::string& file) {
   World w;
   w.setScreenSize(size, size);
-  content::buildAppIcon(w, opaque);
+  content::buildAppIcon(w, kind);
   std::string err;
   if (!sdl::writeWorldPng(w, size, size, file, &err)) {
     std::fprintf(stderr, "pivora-icon: %s\n", err.c_str());
@@ -31,17 +31,38 @@ int writeWebIcons(const std::string& out) {
   mkdir(out.c_str(), 0755);
   // Android's launchers and install prompts, and the touch icon of the other maker (180).
   for (int size : {48, 72, 96, 144, 192, 512})
-    if (writeIcon(size, false, out + "/icon-" + std::to_string(size) + ".png") != 0) return 1;
-  if (writeIcon(180, true, out + "/icon-180.png") != 0) return 1;
-  const content::ThemeColour c = content::themes().at(0)[content::SLOT_SCREEN_BACKGROUND];
+    if (writeIcon(size, content::IconKind::Plate, out + "/icon-" + std::to_string(size) + ".png") !=
+        0)
+      return 1;
+  if (writeIcon(180, content::IconKind::Opaque, out + "/icon-180.png") != 0) return 1;
+  // Launchers that cut every icon to a shape of their own take these.
+  for (int size : {192, 512})
+    if (writeIcon(size, content::IconKind::Maskable,
+                  out + "/maskable-" + std::to_string(size) + ".png") != 0)
+      return 1;
+  const auto& theme = content::themes().at(0);
   auto byte = [](float v) { return static_cast<int>(v * 255.0f + 0.5f); };
-  FILE* f = std::fopen((out + "/theme-colour.txt").c_str(), "w");
-  if (!f) {
-    std::fprintf(stderr, "pivora-icon: cannot write %s/theme-colour.txt\n", out.c_str());
-    return 1;
-  }
-  std::fprintf(f, "#%02x%02x%02x\n", byte(c.r), byte(c.g), byte(c.b));
-  return std::fclose(f) == 0 ? 0 : 1;
+  auto hex = [&](const content::ThemeColour& c) {
+    char buf[8];
+    std::snprintf(buf, sizeof buf, "#%02x%02x%02x", byte(c.r), byte(c.g), byte(c.b));
+    return std::string(buf);
+  };
+  auto write = [&](const std::string& name, const std::string& text) {
+    FILE* f = std::fopen((out + "/" + name).c_str(), "w");
+    bool ok = f && std::fputs(text.c_str(), f) >= 0;
+    if (f && std::fclose(f) != 0) ok = false;
+    if (!ok) std::fprintf(stderr, "pivora-icon: cannot write %s/%s\n", out.c_str(), name.c_str());
+    return ok;
+  };
+  // The page's splash is drawn in the same colours before the game is there: the screen, the
+  // ink of the buttons and the four quarters of the disc.
+  std::string splash = "screen " + hex(theme[content::SLOT_SCREEN_BACKGROUND]) + "\nink " +
+                       hex(theme[content::SLOT_BUTTON_BACKGROUND]) + "\n";
+  for (size_t q = 0; q < 4; ++q) splash += "pie" + std::to_string(q) + " " + hex(theme[q]) + "\n";
+  return write("theme-colour.txt", hex(theme[content::SLOT_SCREEN_BACKGROUND]) + "\n") &&
+                 write("splash-colours.txt", splash)
+             ? 0
+             : 1;
 }
 
 int main(int argc, char** argv) {
@@ -56,7 +77,7 @@ int main(int argc, char** argv) {
   for (int size : {16, 32, 48, 64, 128, 256, 512}) {
     std::string dir = out + "/" + std::to_string(size) + "x" + std::to_string(size);
     mkdir(dir.c_str(), 0755);
-    if (writeIcon(size, false, dir + "/pivora.png") != 0) return 1;
+    if (writeIcon(size, content::IconKind::Plate, dir + "/pivora.png") != 0) return 1;
   }
   return 0;
 }
