@@ -11,10 +11,10 @@
 #include <random>
 #include <string>
 
+#include "assets/AppIcon.h"
+#include "assets/ArtAndSound.h"
+#include "assets/BuildSettings.h"
 #include "content/Game.h"
-#include "content/assets/AppIcon.h"
-#include "content/assets/ArtAndSound.h"
-#include "content/assets/BuildSettings.h"
 #include "engine/Audio.h"
 #include "engine/Log.h"
 #include "engine/Platform.h"

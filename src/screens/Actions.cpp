@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "content/assets/BuildSettings.h"
+#include "assets/BuildSettings.h"
 #include "engine/Camera.h"
 #include "engine/Object.h"
 #include "engine/Platform.h"

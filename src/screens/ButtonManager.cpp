@@ -7,7 +7,7 @@
 
 #include "animation/Extensions.h"
 #include "animation/MotionUtils.h"
-#include "content/assets/BuildSettings.h"
+#include "assets/BuildSettings.h"
 #include "engine/Camera.h"
 #include "engine/Log.h"
 #include "engine/Object.h"

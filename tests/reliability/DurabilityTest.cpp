@@ -25,7 +25,7 @@
 #include <thread>
 #include <vector>
 
-#include "content/assets/LevelCatalogue.h"
+#include "assets/LevelCatalogue.h"
 #include "engine/Store.h"
 #include "puzzle/Board.h"
 #include "puzzle/LevelModel.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "ScreensFixture.h"
-#include "content/assets/BuildSettings.h"
+#include "assets/BuildSettings.h"
 #include "engine/Drawing.h"
 #include "presentation/Chameleon.h"
 #include "puzzle/GameplayManager.h"

@@ -7,9 +7,9 @@
 #include <cstdio>
 #include <string>
 
-#include "content/assets/AppIcon.h"
-#include "content/assets/ArtAndSound.h"
-#include "content/assets/Themes.h"
+#include "assets/AppIcon.h"
+#include "assets/ArtAndSound.h"
+#include "assets/Themes.h"
 #include "engine/World.h"
 #include "engine/backend/sdl/ShotWriter.h"
 

@@ -1,9 +1,9 @@
 // The icon's plate and disc, in the first theme's colours.
-#include "content/assets/AppIcon.h"
+#include "assets/AppIcon.h"
 
 #include <string>
 
-#include "content/assets/Themes.h"
+#include "assets/Themes.h"
 #include "engine/Camera.h"
 #include "engine/Drawing.h"
 #include "engine/World.h"

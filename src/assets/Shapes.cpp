@@ -4,7 +4,7 @@
 #include <array>
 #include <cmath>
 
-#include "content/assets/ArtAndSound.h"
+#include "assets/ArtAndSound.h"
 #include "engine/Sdf.h"
 
 namespace pivora::content {

@@ -1,5 +1,5 @@
 // The numbers of the solved board's light: over as the popup settles, 0.45 s after it opens.
-#include "content/assets/Celebration.h"
+#include "assets/Celebration.h"
 
 namespace pivora::content {
 

@@ -2,7 +2,7 @@
 // music's score.
 #include <array>
 
-#include "content/assets/ArtAndSound.h"
+#include "assets/ArtAndSound.h"
 
 namespace pivora::content {
 namespace {

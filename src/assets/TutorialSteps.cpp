@@ -1,5 +1,5 @@
 // What each tutorial screen asks of the player.
-#include "content/assets/TutorialSteps.h"
+#include "assets/TutorialSteps.h"
 
 namespace pivora::content {
 

@@ -1,5 +1,5 @@
 // The colour values of every theme and of night mode.
-#include "content/assets/Themes.h"
+#include "assets/Themes.h"
 
 #include <cstdint>
 
