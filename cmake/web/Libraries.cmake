@@ -34,16 +34,18 @@ set(WEB_GEN ${CMAKE_BINARY_DIR}/web-lib-config)
 
 # SDL2: the shipped emscripten configuration (SDL_config.h picks it), no threads, and none of
 # the subsystems the game never opens: no joysticks (their controller database alone is a
-# hundred kilobytes), haptics, sensors or battery state, and no disk or dummy sound drivers.
+# hundred kilobytes), haptics, sensors or battery state, and no sound: the page plays the
+# game's mix through an audio worklet of its own (engine/backend/web/WebAudio).
 # The header is included first, so its include guard keeps the shipped one from coming back.
 file(WRITE ${WEB_GEN}/sdl/pivora-sdl-config.h
   "#include <SDL_config_emscripten.h>\n"
   "#undef SDL_JOYSTICK_EMSCRIPTEN\n#define SDL_JOYSTICK_DISABLED 1\n"
   "#undef SDL_SENSOR_DUMMY\n#define SDL_SENSOR_DISABLED 1\n"
   "#undef SDL_POWER_EMSCRIPTEN\n#define SDL_POWER_DISABLED 1\n"
-  "#undef SDL_AUDIO_DRIVER_DISK\n#undef SDL_AUDIO_DRIVER_DUMMY\n")
+  "#undef SDL_AUDIO_DRIVER_DISK\n#undef SDL_AUDIO_DRIVER_DUMMY\n#undef SDL_AUDIO_DRIVER_EMSCRIPTEN\n"
+  "#define SDL_AUDIO_DISABLED 1\n")
 set(sdl_dirs
-  src src/atomic src/audio src/audio/emscripten src/cpuinfo src/events src/file
+  src src/atomic src/cpuinfo src/events src/file
   src/filesystem/emscripten src/haptic src/haptic/dummy src/libm src/loadso/dlopen src/locale
   src/locale/emscripten src/misc src/misc/emscripten src/render src/render/opengles2
   src/render/software src/stdlib src/thread src/thread/generic src/timer src/timer/unix src/video

@@ -12,7 +12,7 @@ file(MAKE_DIRECTORY ${SITE}/icons)
 foreach(f pivora.js pivora.wasm pivora.data)
   file(COPY ${MODULE_DIR}/${f} DESTINATION ${SITE})
 endforeach()
-file(COPY ${SHELL}/pivora-page.js DESTINATION ${SITE})
+file(COPY ${SHELL}/pivora-page.js ${SHELL}/pivora-audio.js DESTINATION ${SITE})
 file(GLOB icons ${ICONS}/icon-*.png ${ICONS}/maskable-*.png)
 file(COPY ${icons} DESTINATION ${SITE}/icons)
 

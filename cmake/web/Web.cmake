@@ -29,11 +29,11 @@ foreach(t IN LISTS game_folders)
 endforeach()
 
 # The browser's backend: the desktop backend's drawing, text and sound files with the web
-# folder's window, outward services and font catalog in place of the desktop's window, opener,
-# fontconfig look-up and PNG writer.
+# folder's window, sound output, outward services and font catalog in place of the desktop's
+# window, sound device, opener, fontconfig look-up and PNG writer.
 file(GLOB WEB_SDL CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/engine/backend/sdl/*.cpp)
 list(FILTER WEB_SDL EXCLUDE REGEX
-  "/backend/sdl/(SdlApp|FontCatalog|DesktopPlatform|ShotWriter)\\.cpp$")
+  "/backend/sdl/(SdlApp|FontCatalog|DesktopPlatform|ShotWriter|SdlAudio)\\.cpp$")
 file(GLOB WEB_OWN CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/engine/backend/web/*.cpp)
 add_library(pivora_web_backend STATIC ${WEB_SDL} ${WEB_OWN})
 target_include_directories(pivora_web_backend PRIVATE ${CMAKE_SOURCE_DIR}/src)
@@ -121,6 +121,11 @@ target_link_libraries(pivora_web PRIVATE pivora_game pivora_web_backend)
 target_include_directories(pivora_web PRIVATE ${CMAKE_SOURCE_DIR}/src)
 target_compile_options(pivora_web PRIVATE ${WEB_CXX_FLAGS})
 set_target_properties(pivora_web PROPERTIES OUTPUT_NAME pivora SUFFIX ".js")
+# A module whose functions keep their names, for the browser's profiler (not for shipping).
+option(PIVORA_WEB_PROFILING "Keep function names in the browser module" OFF)
+if(PIVORA_WEB_PROFILING)
+  target_link_options(pivora_web PRIVATE --profiling-funcs)
+endif()
 target_link_options(pivora_web PRIVATE
   -fexceptions
   # binaryen's size levels on the whole module, and the smaller allocator (the game allocates
@@ -135,7 +140,7 @@ target_link_options(pivora_web PRIVATE
   # Without these two the page stops as soon as the sound device opens. (A file, because a
   # dollar sign does not survive the build tool's quoting.)
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_BINARY_DIR}/web-library-funcs.json
-  "-sEXPORTED_FUNCTIONS=['_main','_pivora_frame','_pivora_visible','_pivora_gesture','_pivora_safe_area','_pivora_back','_pivora_key','_pivora_run_line']"
+  "-sEXPORTED_FUNCTIONS=['_main','_pivora_frame','_pivora_visible','_pivora_gesture','_pivora_safe_area','_pivora_back','_pivora_key','_pivora_run_line','_pivora_audio_mix']"
   "-sEXPORTED_RUNTIME_METHODS=['ccall','FS','UTF8ToString','addRunDependency','removeRunDependency']"
   --preload-file ${WEB_FONT_DIR}@/fonts)
 

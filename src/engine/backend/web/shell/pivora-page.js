@@ -261,12 +261,50 @@
     }, 1000);
   }
 
+  // ---- Sound: an audio worklet that pulls the game's mix (pivora_audio_mix) block by block,
+  // opened in the player's first gesture (browsers allow sound from one), resumed by a later one
+  // where the first did not count (a finger's pointerdown does not).
+  let audio = null;
+  function startAudio() {
+    const Context = self.AudioContext || self.webkitAudioContext;
+    if (!Context || !self.AudioWorkletNode) {
+      console.info('[info] This browser plays no sound for the page');
+      return;
+    }
+    let ctx;
+    try {
+      ctx = new Context({sampleRate: 44100, latencyHint: 'interactive'});
+    } catch (e) {
+      console.info('[info] No sound: ' + e);
+      return;
+    }
+    audio = {ctx};
+    ctx.audioWorklet.addModule('pivora-audio.js').then(() => {
+      const node = new AudioWorkletNode(ctx, 'pivora-output', {numberOfInputs: 0, outputChannelCount: [2]});
+      node.port.onmessage = (e) => {
+        const frames = e.data;
+        const at = Module._pivora_audio_mix(frames);
+        if (!at) {
+          node.port.postMessage(0);
+          return;
+        }
+        const block = new Float32Array(Module.HEAPU8.buffer, at, 2 * frames).slice();
+        node.port.postMessage(block, [block.buffer]);
+        ++window.pivora.soundBlocks;
+      };
+      node.connect(ctx.destination);
+    }).catch((e) => console.info('[info] No sound: ' + e));
+  }
+
   let gestured = false;
   function gesture(event) {
     if (!started || !event.isTrusted) return;
     if (!gestured) {
       gestured = true;
+      startAudio();
       Module._pivora_gesture();
+    } else if (audio && audio.ctx.state === 'suspended' && !document.hidden) {
+      audio.ctx.resume();
     }
     armBackTrap();
   }
@@ -275,7 +313,7 @@
                       'mousemove']) {
     canvas.addEventListener(type, wake, {passive: true});
   }
-  for (const type of ['pointerdown', 'touchend', 'mousedown']) {
+  for (const type of ['pointerdown', 'pointerup', 'touchend', 'mousedown']) {
     canvas.addEventListener(type, gesture, {passive: true});
   }
   // The game's keys, in the runtime's order; every other key is the browser's (reload, zoom,
@@ -311,7 +349,7 @@
 
   // ---- A hidden tab: no frames, no sound; the game's clock waits.
   function audioContext() {
-    return Module.SDL2 && Module.SDL2.audioContext;
+    return audio && audio.ctx;
   }
   document.addEventListener('visibilitychange', () => {
     if (!started) return;
@@ -379,6 +417,9 @@
       performance.mark('pivora-first-frame');
       // Under the splash the canvas already shows this frame: the fade hands over with no flash.
       hideSplash();
+    },
+    settled() {
+      performance.mark('pivora-settled');
     },
     started() {
       started = true;
@@ -450,6 +491,10 @@
       wake();
       return out;
     },
+    // The page's sound, once the first gesture opened it (null before), and the blocks of the
+    // game's mix its worklet has played.
+    audioContext,
+    soundBlocks: 0,
     // Resolves once every settings write so far is kept in the browser's storage.
     stored() {
       return pendingCopies === 0 ? Promise.resolve() : new Promise((resolve) => storedWaiters.push(resolve));
