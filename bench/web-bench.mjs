@@ -353,13 +353,13 @@ async function peerSession(browser, url, rate, out) {
 
 // A returning player's profile: the preface seen, every level open, the site in its worker's
 // cache.
-async function prepareGame(browser, url) {
+async function prepareGame(browser, url, unlock = true) {
   const page = await browser.newPage();
   await page.emulate({viewport: PHONE, userAgent: await browser.userAgent()});
   await page.goto(url, {waitUntil: 'load'});
   await page.waitForFunction('window.pivora && window.pivora.started === true', {timeout: 60000});
   const lines = ['store-int IsPrefaceShown 1', 'store-int google_play_review 1'];
-  for (let w = 1; w < 5; ++w) lines.push(`store-int max_level_completed_world_prefix${w} ${w === 4 ? 98 : 99}`);
+  for (let w = 1; w < 5 && unlock; ++w) lines.push(`store-int max_level_completed_world_prefix${w} ${w === 4 ? 98 : 99}`);
   for (const line of lines) await run(page, line);
   await page.evaluate(() => window.pivora.stored());
   await page.waitForFunction('navigator.serviceWorker.controller', {timeout: 30000});
@@ -472,7 +472,7 @@ async function slowVisit(browser, server, rate) {
 {
   const browser = await launch();
   try {
-    await prepareGame(browser, gameServer.url);
+    await prepareGame(browser, gameServer.url, false);
     {
       const page = await throttledPage(browser, 1);
       await page.goto(gameServer.url, {waitUntil: 'load'});

@@ -24,6 +24,9 @@ WebApp* g_app = nullptr;
 constexpr SDL_FingerID kScriptFinger = 0x5C21;
 constexpr SDL_TouchID kScriptTouch = 0x5C21;
 
+constexpr size_t kKeptTextureBytes = 32 * 1024 * 1024;
+constexpr size_t kKeptMaskBytes = 8 * 1024 * 1024;
+
 }  // namespace
 
 void pushKey(SDL_Keycode keycode, Uint16 modifiers) {
@@ -71,6 +74,9 @@ WebApp::WebApp(World& world) : world_(world) {
   emscripten_set_keypress_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, 0, nullptr);
   scene_ = std::make_unique<sdl::SceneRenderer>(renderer_,
                                                 [](const std::string& line) { Log::error(line); });
+  // On a phone rasterizing is what stalls a frame: a popup opened again, a disc in another
+  // colour or turn, comes from what is kept (textures in the GPU's memory, masks in the heap).
+  scene_->keepUndrawn(kKeptTextureBytes, kKeptMaskBytes);
   TextMeasurer::install(scene_.get());
   platform_ = std::make_unique<WebPlatform>(
       [this](const std::string& text) { scene_->showNotice(text, 2.5, world_.timePrecise()); });
