@@ -14,7 +14,9 @@
 // the main menu <= 8 s first, <= 1 s returning), the module's memory after world 3 level 0
 // (<= 48 MB), the idle main menu's CPU (<= 1 % of a core); then Lighthouse's scores.
 // Options: --strict (exit 1 on a missed budget), --runs N, --rates 1,4,6, --no-peer,
-// --lighthouse (Lighthouse alone), --json FILE (every figure, for a table).
+// --lighthouse (Lighthouse alone), --json FILE (every figure as JSON), --record (the table goes
+// into docs/figures.md with the machine and the date, through scripts/figures).
+import {spawnSync} from 'node:child_process';
 import {existsSync, readFileSync, readdirSync, statSync, writeFileSync} from 'node:fs';
 import {dirname, join, relative} from 'node:path';
 import {fileURLToPath} from 'node:url';
@@ -35,6 +37,7 @@ const RUNS = Number(option('--runs', 7));
 const RATES = option('--rates', '1,4,6').split(',').map(Number);
 const withPeer = !argv.includes('--no-peer') && existsSync(join(PEER_SITE, 'twiddle.html'));
 const jsonOut = option('--json', null);
+const record = argv.includes('--record');
 
 if (argv.includes('--lighthouse')) {
   const server = await startServer();
@@ -48,11 +51,14 @@ if (argv.includes('--lighthouse')) {
 
 const results = [];
 const figures = {};
+const rows = [['figure', 'measured', 'budget', 'met']];
 function report(name, value, unit, budget, extra = '') {
   const ok = budget === null || value === null || value <= budget;
   if (budget !== null) results.push(ok);
   figures[name] = {value, unit, budget};
   const shown = value === null ? 'n/a' : value.toFixed(unit === 'MB' ? 2 : unit === 'ms' ? 0 : 1);
+  rows.push([name, `${shown} ${unit}${extra ? ' (' + extra.trim() + ')' : ''}`,
+    budget === null ? '' : `at most ${budget} ${unit}`, budget === null ? '' : ok ? 'yes' : 'NO']);
   console.log(`${name.padEnd(64)} ${shown.padStart(8)} ${unit.padEnd(3)} ${budget === null ? '' : `budget <= ${budget} ${unit}  ${ok ? 'ok' : 'MISSED'}`}${extra}`);
 }
 const median = (xs) => {
@@ -515,7 +521,13 @@ async function slowVisit(browser, server, rate) {
 const lighthouse = await runLighthouse(gameServer.url);
 printLighthouse(lighthouse);
 figures.lighthouse = lighthouse.scores;
+for (const [name, score] of Object.entries(lighthouse.scores))
+  rows.push([`Lighthouse ${name} (its mobile settings)`, score === null ? 'not scored' : String(score), '', '']);
 gameServer.close();
 peerServer?.close();
 if (jsonOut) writeFileSync(jsonOut, JSON.stringify(figures, null, 1) + '\n');
+if (record) {
+  spawnSync('python3', ['scripts/figures', 'web-bench', 'The browser version (`scripts/web-bench`, headless chromium, beside the peer)'],
+      {input: rows.map((r) => r.join('\t')).join('\n') + '\n', stdio: ['pipe', 'inherit', 'inherit']});
+}
 if (strict && results.includes(false)) process.exit(1);

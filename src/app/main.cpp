@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -16,6 +17,7 @@
 #include "assets/BuildSettings.h"
 #include "content/Game.h"
 #include "engine/Audio.h"
+#include "engine/Calendar.h"
 #include "engine/Log.h"
 #include "engine/Platform.h"
 #include "engine/Random.h"
@@ -38,12 +40,13 @@ struct Options {
   pivora::ScreenInsets safeArea;
   std::string script;
   bool scriptSet = false;
+  std::optional<int32_t> day;  // --date
 };
 
 void usage(std::ostream& out) {
-  out << "Usage: pivora [--data-dir DIR] [--size WxH] [--verbose]\n"
+  out << "Usage: pivora [--data-dir DIR] [--size WxH] [--date YYYY-MM-DD] [--verbose]\n"
          "       pivora --headless [--data-dir DIR] [--seed N] [--size WxH] [--safe-area T,R,B,L]\n"
-         "                         [--script FILE|-]\n"
+         "                         [--date YYYY-MM-DD] [--script FILE|-]\n"
          "\n"
          "  --headless      run without a window or sound device, at exactly 1/60 s a frame;\n"
          "                  without --script it runs 600 frames and exits\n"
@@ -56,6 +59,8 @@ void usage(std::ostream& out) {
          "  --safe-area T,R,B,L\n"
          "                  pixels at the top, right, bottom and left edges that a notch or\n"
          "                  rounded corners hide (default none), as on a phone\n"
+         "  --date YYYY-MM-DD\n"
+         "                  play as if the clock said that date (the daily puzzle and its streak)\n"
          "  --verbose       write information lines to the terminal too (errors always are)\n"
          "  --help          show this help\n"
          "  --version       show the version\n";
@@ -175,6 +180,16 @@ int main(int argc, char** argv) {
                      "96,0,48,0\n";
         return 2;
       }
+    } else if (a == "--date") {
+      const std::string text = value("--date");
+      std::string why;
+      const auto date = pivora::Calendar::parse(text, &why);
+      if (!date) {
+        std::cerr << "pivora: --date needs a date YYYY-MM-DD that exists, got '"
+                  << pivora::ScriptReader::excerpt(text) << "': " << why << "\n";
+        return 2;
+      }
+      opt.day = pivora::Calendar::dayNumber(*date);
     } else if (a == "--script") {
       opt.script = value("--script");
       opt.scriptSet = true;
@@ -215,6 +230,7 @@ int main(int argc, char** argv) {
   pivora::Store::setCurrent(&store);
   pivora::Platform platform;
   pivora::Platform::setCurrent(&platform);
+  pivora::Calendar::setToday(opt.day);
   if (opt.seedSet) {
     pivora::Random::seed(opt.seed);
   } else {

@@ -14,8 +14,9 @@
 #include "presentation/TextSetter.h"
 #include "puzzle/DiscFaces.h"
 #include "puzzle/InputManager.h"
-#include "puzzle/KeyboardFocus.h"
 #include "screens/DelayedEnabler.h"
+#include "screens/InputRouter.h"
+#include "screens/KeyboardFocus.h"
 #include "screens/PopupManager.h"
 #include "screens/RTLManager.h"
 #include "screens/StackLayout.h"
@@ -47,7 +48,7 @@ Object* camera(World& w) {
 
 Object* input(World& w) {
   Object* o = w.createObject("InputManager");
-  o->addComponent<InputManager>();
+  o->addComponent<InputRouter>();
   o->addComponent<KeyboardFocus>();
   return o;
 }

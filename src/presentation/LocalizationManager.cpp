@@ -20,6 +20,10 @@ void LocalizationManager::awake() {
   updateLanguage(stored >= 0 && stored <= ARABIC ? stored : 0);
 }
 
+int32_t LocalizationManager::languageOfTile(const std::string& code) {
+  return code == "RU" ? 1 : code == "AE" ? ARABIC : 0;
+}
+
 void LocalizationManager::updateLanguage(int32_t pUpdatedLang) {
   selectedLang = pUpdatedLang;
   Store::current().setInt(SELECTED_LANG, selectedLang);

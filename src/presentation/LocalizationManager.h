@@ -37,6 +37,9 @@ class LocalizationManager : public Component, public LocalizationKeys {
   void awake() override;
 
   static void updateLanguage(int32_t pUpdatedLang);
+  // The language a language tile stands for, by its name: "RU" 1, "AE" 3, any other 0 (a tile
+  // meant for French among them).
+  static int32_t languageOfTile(const std::string& code);
 
   static std::string getString(Button button);
   static std::string getString(Tutorial tutorial);

@@ -5,7 +5,7 @@
 #include <charconv>
 #include <optional>
 
-#include "puzzle/Calendar.h"
+#include "engine/Calendar.h"
 
 namespace pivora {
 namespace {

@@ -7,9 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "puzzle/Calendar.h"
+#include "engine/Calendar.h"
+#include "engine/Log.h"
+#include "engine/Store.h"
 #include "puzzle/DailyRandom.h"
 #include "puzzle/DailyRecord.h"
+#include "puzzle/DailyStore.h"
+#include "storage/StoredSettings.h"
 
 namespace pivora {
 namespace {
@@ -259,6 +263,33 @@ TEST(DailyRecordText, KeepsWhatCanBeKeptOfADamagedRecord) {
   EXPECT_TRUE(problems.empty());
   EXPECT_EQ(r.solves().size(), DailyRecord::kKept);
   EXPECT_EQ(r.figures(kBase + 499), (DailyFigures{500, 500, 500}));
+}
+
+// What the statistics read: the figures as of the day the calendar says, from planted stores.
+TEST(DailyStore, GivesTheStatisticsTheirFiguresAndNamesDamageOnce) {
+  Store store;
+  Store::setCurrent(&store);
+  Log::setEcho(false);
+  Log::clear();
+  Calendar::setToday(kBase + 3);
+  EXPECT_EQ(DailyStore::figures(), (DailyFigures{0, 0, 0})) << "nothing stored yet";
+
+  DailyRecord r;
+  for (int32_t d : {0, 1, 3}) r.add(onTime(d));
+  r.add(later(2));
+  DailyStore::write(r);
+  EXPECT_EQ(store.getString(StoredSettings::DAILY_RECORD), r.encode());
+  EXPECT_EQ(DailyStore::figures(), (DailyFigures{3, 3, 4}));
+
+  store.setString(StoredSettings::DAILY_RECORD, r.encode() + " 2027-03-09:x:3:s-");
+  EXPECT_EQ(DailyStore::figures(), (DailyFigures{3, 3, 4})) << "the damaged day alone goes";
+  EXPECT_EQ(DailyStore::read(), r);
+  EXPECT_EQ(Log::countErrors(), 1) << "one error line for one damaged text";
+  EXPECT_NE(Log::lines().back().text.find("2027-03-09:x:3:s-"), std::string::npos);
+
+  Calendar::setToday(std::nullopt);
+  Store::setCurrent(nullptr);
+  Log::clear();
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 // Renders the application icon from the art kit at the sizes a desktop asks for, or, with
 // --web, at the sizes phones ask a web app for, with the theme colour of the web manifest.
-// Usage: pivora-icon OUTPUT_DIR        (writes OUTPUT_DIR/<size>x<size>/pivora.png)
-//        pivora-icon --web OUTPUT_DIR  (writes OUTPUT_DIR/icon-<size>.png, theme-colour.txt)
+// Usage: pivora-icon OUTPUT_DIR        (writes OUTPUT_DIR/<size>x<size>/pivora.png, and
+//                                      brand-colours.txt: the day and night backgrounds that
+//                                      software centres show the game on)
+//        pivora-icon --web OUTPUT_DIR  (writes OUTPUT_DIR/icon-<size>.png, maskable-<size>.png,
+//                                      theme-colour.txt and splash-colours.txt)
 #include <sys/stat.h>
 
 #include <cstdio>
@@ -27,6 +30,23 @@ int writeIcon(int size, content::IconKind kind, const std::string& file) {
   return 0;
 }
 
+std::string hexOf(const content::ThemeColour& c) {
+  auto byte = [](float v) { return static_cast<int>(v * 255.0f + 0.5f); };
+  char text[8];
+  std::snprintf(text, sizeof text, "#%02x%02x%02x", byte(c.r), byte(c.g), byte(c.b));
+  return text;
+}
+
+int writeLines(const std::string& file, const std::string& text) {
+  FILE* f = std::fopen(file.c_str(), "w");
+  if (!f) {
+    std::fprintf(stderr, "pivora-icon: cannot write %s\n", file.c_str());
+    return 1;
+  }
+  std::fputs(text.c_str(), f);
+  return std::fclose(f) == 0 ? 0 : 1;
+}
+
 int writeWebIcons(const std::string& out) {
   mkdir(out.c_str(), 0755);
   // Android's launchers and install prompts, and the touch icon of the other maker (180).
@@ -41,28 +61,14 @@ int writeWebIcons(const std::string& out) {
                   out + "/maskable-" + std::to_string(size) + ".png") != 0)
       return 1;
   const auto& theme = content::themes().at(0);
-  auto byte = [](float v) { return static_cast<int>(v * 255.0f + 0.5f); };
-  auto hex = [&](const content::ThemeColour& c) {
-    char buf[8];
-    std::snprintf(buf, sizeof buf, "#%02x%02x%02x", byte(c.r), byte(c.g), byte(c.b));
-    return std::string(buf);
-  };
-  auto write = [&](const std::string& name, const std::string& text) {
-    FILE* f = std::fopen((out + "/" + name).c_str(), "w");
-    bool ok = f && std::fputs(text.c_str(), f) >= 0;
-    if (f && std::fclose(f) != 0) ok = false;
-    if (!ok) std::fprintf(stderr, "pivora-icon: cannot write %s/%s\n", out.c_str(), name.c_str());
-    return ok;
-  };
   // The page's splash is drawn in the same colours before the game is there: the screen, the
   // ink of the buttons and the four quarters of the disc.
-  std::string splash = "screen " + hex(theme[content::SLOT_SCREEN_BACKGROUND]) + "\nink " +
-                       hex(theme[content::SLOT_BUTTON_BACKGROUND]) + "\n";
-  for (size_t q = 0; q < 4; ++q) splash += "pie" + std::to_string(q) + " " + hex(theme[q]) + "\n";
-  return write("theme-colour.txt", hex(theme[content::SLOT_SCREEN_BACKGROUND]) + "\n") &&
-                 write("splash-colours.txt", splash)
-             ? 0
-             : 1;
+  std::string splash = "screen " + hexOf(theme[content::SLOT_SCREEN_BACKGROUND]) + "\nink " +
+                       hexOf(theme[content::SLOT_BUTTON_BACKGROUND]) + "\n";
+  for (size_t q = 0; q < 4; ++q) splash += "pie" + std::to_string(q) + " " + hexOf(theme[q]) + "\n";
+  if (writeLines(out + "/splash-colours.txt", splash) != 0) return 1;
+  return writeLines(out + "/theme-colour.txt",
+                    hexOf(theme[content::SLOT_SCREEN_BACKGROUND]) + "\n");
 }
 
 int main(int argc, char** argv) {
@@ -79,5 +85,7 @@ int main(int argc, char** argv) {
     mkdir(dir.c_str(), 0755);
     if (writeIcon(size, content::IconKind::Plate, dir + "/pivora.png") != 0) return 1;
   }
-  return 0;
+  return writeLines(out + "/brand-colours.txt",
+                    "day " + hexOf(content::themes().at(0)[content::SLOT_SCREEN_BACKGROUND]) +
+                        "\nnight " + hexOf(content::nightModeBackground()) + "\n");
 }

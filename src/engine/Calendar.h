@@ -1,5 +1,6 @@
 // The civil calendar on plain integers: dates read and written as YYYY-MM-DD, numbered days,
-// weekdays, and the local calendar date now. The daily puzzle and its streak count in days.
+// weekdays, and the local calendar date now, which a test may set (the headless driver's `date`
+// line, the program's --date). Whatever in the game counts in days counts with these.
 #pragma once
 
 #include <compare>
@@ -39,8 +40,14 @@ class Calendar {
   // 0 Monday .. 6 Sunday.
   static int weekday(int32_t dayNumber);
 
-  // The date the player's clock and time zone give now, as a day number.
+  // The date the player's clock and time zone give now, as a day number; the date set with
+  // setToday instead, while one is set.
   static int32_t today();
+  static void setToday(std::optional<int32_t> dayNumber);
+  static std::optional<int32_t> setDay();
+
+  // The date the clock and time zone give, whatever is set.
+  static int32_t clockToday();
 };
 
 }  // namespace pivora

@@ -1,5 +1,5 @@
 // The civil calendar on plain integers.
-#include "puzzle/Calendar.h"
+#include "engine/Calendar.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -84,7 +84,20 @@ int Calendar::weekday(int32_t dayNumber) {
   return static_cast<int>(((dayNumber % 7) + 7 + 3) % 7);
 }
 
-int32_t Calendar::today() {
+namespace {
+std::optional<int32_t> dateSet;  // by a test
+}
+
+int32_t Calendar::today() { return dateSet ? *dateSet : clockToday(); }
+
+void Calendar::setToday(std::optional<int32_t> dayNumber) {
+  if (dayNumber) dayNumber = std::clamp(*dayNumber, kFirstDay, kLastDay);
+  dateSet = dayNumber;
+}
+
+std::optional<int32_t> Calendar::setDay() { return dateSet; }
+
+int32_t Calendar::clockToday() {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
   if (now == static_cast<std::time_t>(-1) || !localtime_r(&now, &local)) return 0;

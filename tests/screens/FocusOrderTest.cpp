@@ -1,5 +1,5 @@
 // The keyboard focus's order on plain boxes: reading order, and the arrows over a grid with holes.
-#include "puzzle/FocusOrder.h"
+#include "screens/FocusOrder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Keyboard focus: Tab order, arrow steps over discs, Enter as a tap, and the ring.
-#include "puzzle/KeyboardFocus.h"
+#include "screens/KeyboardFocus.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,8 +13,8 @@
 #include "engine/World.h"
 #include "presentation/Chameleon.h"
 #include "presentation/LocalizationManager.h"
-#include "puzzle/FocusOrder.h"
 #include "puzzle/InputManager.h"
+#include "screens/FocusOrder.h"
 
 namespace pivora {
 

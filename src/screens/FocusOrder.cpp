@@ -1,5 +1,5 @@
 // Reading order and arrow steps over boxes.
-#include "puzzle/FocusOrder.h"
+#include "screens/FocusOrder.h"
 
 #include <algorithm>
 #include <cmath>
