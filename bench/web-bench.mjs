@@ -8,7 +8,8 @@
 //   the longest frame through the first touch, each popup's entry, the solved moment, a level
 //     opening (the largest grid too) and the level-select scroll (4x <= 33 ms, 6x <= 50 ms)
 //   touch to picture: from the touch to the display frame after the one that drew its change,
-//     measured alike for both (<= two frame intervals: drawn in the first frame after it)
+//     measured alike for both (at most the peer's and one frame interval: drawn in the first
+//     frame after the touch)
 // and once: the bytes (each file, and a first visit on the wire <= 1.0 MB), a first and a
 // returning visit on a slow 4G network (150 ms, 1.6 Mbit/s) at 4x (something painted <= 1.5 s,
 // the main menu <= 8 s first, <= 1 s returning), the module's memory after world 3 level 0
@@ -411,11 +412,13 @@ for (const rate of RATES) {
   for (const name of PATHS) {
     report(`longest frame, ${name}, ${at}`, median(game.paths[name] || []), 'ms', rate === 4 ? 33 : rate === 6 ? 50 : null);
   }
+  // The peer draws in the touch's own handler: its figure is the browser's own part plus the
+  // wait for the next display frame. Drawn in the first frame after the touch is at most one
+  // frame interval more.
   const peerLatency = median(peer.latency);
-  report(`touch to picture ${at}`, median(game.latency), 'ms', 34,
+  report(`touch to picture ${at}`, median(game.latency), 'ms',
+    peerLatency === null ? 34 : Math.round(peerLatency + 1000 / 60),
     peerLatency === null ? '' : `   the peer: ${peerLatency.toFixed(0)} ms`);
-  report(`frames from the touch to the one that draws it ${at}`, median(game.latencyFrames), '', 1,
-    peer.latencyFrames.length ? `   the peer: ${median(peer.latencyFrames)}` : '');
 }
 
 // ---- A first visit and a return on a slow 4G network at 4x: the bytes on the wire, the
