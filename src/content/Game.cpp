@@ -43,6 +43,7 @@ void installHooks() {
     j.field("tutorialScreen", static_cast<int>(TutorialConfig::tutorialScreen));
     j.field("fromGameplay", TutorialConfig::fromGameplay);
   };
+  hooks.linkNotice = [] { return LocalizationManager::getLinkFailedNotice(); };
   linkPuzzleToScreens();
 }
 

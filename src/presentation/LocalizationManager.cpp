@@ -54,6 +54,15 @@ std::string LocalizationManager::getShareCopiedNotice() {
   }
 }
 
+std::string LocalizationManager::getLinkFailedNotice() {
+  switch (selectedLang) {
+    case 1: return "Не удалось открыть ссылку. Её адрес:";
+    case 2: return "Impossible d’ouvrir le lien. Son adresse\u00A0:";
+    case ARABIC: return "تعذّر فتح الرابط. عنوانه:";
+    default: return "Could not open the link. Its address:";
+  }
+}
+
 BaseStrings& LocalizationManager::getCurrentLang() {
   if (!currentLangString) currentLangString = makeTable(selectedLang);
   return *currentLangString;

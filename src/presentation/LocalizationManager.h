@@ -50,6 +50,8 @@ class LocalizationManager : public Component, public LocalizationKeys {
 
   // The line a desktop shows once a share went to the clipboard, in the current language.
   static std::string getShareCopiedNotice();
+  // The line a desktop shows above a link's address when no program could open the link.
+  static std::string getLinkFailedNotice();
 
   static BaseStrings& getCurrentLang();
   static std::string getFont();
