@@ -207,6 +207,11 @@ double WebApp::frame(double now) {
     acc_ = steps * step;
   }
   acc_ -= steps * step;
+  // A resized canvas is blank: it is laid out and drawn again at once.
+  if (steps == 0 && world_.screenChangedSinceStep()) {
+    steps = 1;
+    acc_ -= step;
+  }
   if (steps > 0) stepAndDraw(steps);
   // The sounds are made in time the frames leave spare: while the game holds still, and a little
   // every frame once sound is allowed (a screen that never holds still would wait for ever).
