@@ -68,10 +68,11 @@ void levelTile(World& w, Object& root) {
       ->setLocalPosition({2 * kit::kShadowOffset.x, 2 * kit::kShadowOffset.y, 0.2f});
 }
 
-// Three dots along the bottom of the screen, one per page.
+// Three dots along the bottom of the screen, one per page; lower down on a wide screen.
 void indicatorRow(World& w, Object& root) {
+  Object* dots = kit::wideGroup(w, "Dots", &root, {0, 4.3f - 2.42f, 0});
   for (int i = 0; i < 3; ++i) {
-    Object* dot = w.createObject("ScreenIndicator:" + std::to_string(i), &root);
+    Object* dot = w.createObject("ScreenIndicator:" + std::to_string(i), dots);
     dot->setTag("ScreenIndicator");
     dot->setLocalPosition({0.6f * static_cast<float>(i - 1), -4.3f, 0});
     dot->setLocalScale({0.8f, 0.8f, 1});

@@ -16,6 +16,7 @@
 #include "puzzle/DiscManager.h"
 #include "puzzle/GameplayManager.h"
 #include "puzzle/GridCreator.h"
+#include "puzzle/GridFrame.h"
 #include "puzzle/LevelConfig.h"
 #include "puzzle/LevelHint.h"
 #include "puzzle/LevelInProgress.h"
@@ -42,6 +43,10 @@ constexpr float kMoveCounterY = 3.92f;
 constexpr float kWelcomeNoteY = -3.47f;
 // Narrow enough for the card to leave the pause and restart buttons beside it free.
 constexpr float kHudTextWidth = 2.7f;
+// A wide screen's layout: the grid's box between the left corners' buttons and the card, the
+// card under the restart button, the note under the card.
+constexpr float kWideGridLeft = -3.6f, kWideGridRight = 0.75f;
+constexpr float kWideCardX = 2.4f, kWideCardY = 0.9f, kWideNoteY = -0.3f;
 
 void discTemplate(World& w, Object& root) {
   root.setTag("Disc");
@@ -137,6 +142,12 @@ GameplayManager& buildGameplay(World& w) {
   auto* gameplay = creator->addComponent<GameplayManager>();
   auto* kept = creator->addComponent<LevelInProgress>();
   creator->addComponent<LevelHint>()->markPrefab = &w.getTemplate(kHintMarkTemplate);
+  // On a wide screen the grid stands at the left, as large as the height allows, the level's
+  // card and its note at the right; the solver's button stays under the grid.
+  auto* frame = creator->addComponent<GridFrame>();
+  frame->wideCentre = {kWideGridLeft / 2 + kWideGridRight / 2, 0.55f};
+  frame->wideSize = {kWideGridRight - kWideGridLeft, 3.9f};
+  frame->wideMaxScale = 1.1f;
 
   kit::input(w);
 
@@ -145,8 +156,9 @@ GameplayManager& buildGameplay(World& w) {
   // Tall enough for the lines as laid out, whose height in Arabic is over one and a half times
   // the text size.
   constexpr float kCardTop = kLevelLabelY + 0.38f, kCardBottom = kMoveCounterY - 0.31f;
-  kit::card(w, nullptr, {0, (kCardTop + kCardBottom) * 0.5f, 0},
-            {kHudTextWidth + 0.3f, kCardTop - kCardBottom});
+  constexpr float kCardMiddle = (kCardTop + kCardBottom) * 0.5f;
+  Object* hud = kit::wideGroup(w, "Hud", nullptr, {kWideCardX, kWideCardY - kCardMiddle, 0});
+  kit::card(w, hud, {0, kCardMiddle, 0}, {kHudTextWidth + 0.3f, kCardTop - kCardBottom});
 
   kit::LabelSpec counterText;
   counterText.name = "MoveCounter";
@@ -155,10 +167,10 @@ GameplayManager& buildGameplay(World& w) {
   counterText.font = FontType::Regular;
   counterText.maxWidth = kHudTextWidth;
   counterText.maxHeight = 0.44f;
-  Object* counter = kit::label(w, nullptr, counterText);
+  Object* counter = kit::label(w, hud, counterText);
   counter->addComponent<MoveCounterManager>()->noPrefix = false;
 
-  Object* levelLabel = w.createObject("LevelNumber");
+  Object* levelLabel = w.createObject("LevelNumber", hud);
   levelLabel->setLocalPosition({0, kLevelLabelY, 0});
   kit::LabelSpec levelText;
   levelText.size = 0.46f;
@@ -203,6 +215,7 @@ GameplayManager& buildGameplay(World& w) {
   // Between the grid and the bottom row of buttons, for a moment when a stored level is put
   // back: the tallest grid ends at y = -3.22, the buttons' faces begin at -3.82.
   Object* note = w.createObject("WelcomeBack");
+  kit::widePlace(note, {kWideCardX, kWideNoteY, 0});
   note->setLocalPosition({0, kWelcomeNoteY, 0});
   // A slim card round its line: it has only the room between the grid and the buttons.
   Object* text =

@@ -41,6 +41,11 @@ using kit::LabelSpec;
 using Loc = ButtonManager::ButtonLocation;
 using B = LocalizationKeys::Button;
 
+// Where a screen's title stands on a wide screen: between the top corners' buttons, and the pie
+// dots under it.
+constexpr float kWideTitleY = 2.13f;
+constexpr float kWideTitleDotsY = 1.58f;
+
 // Camera, input and the configuration objects: what every screen starts from.
 Object* screenBase(World& w) {
   ensureConfigObjects(w);
@@ -93,15 +98,20 @@ const int kEmblem[4][4] = {{0, 1, 2, 3}, {2, 0, 3, 1}, {1, 3, 2, 0}, {2, 1, 0, 3
 void buildMainMenu(World& w) {
   screenBase(w);
   w.createObject("MainMenuManager")->addComponent<MainMenuManager>();
+  // On a wide screen the title and the emblem stand at the left, over the row of icons, and
+  // the column of buttons at the right.
+  Object* head = kit::wideGroup(w, "Head", nullptr, {-2.55f, -2.2f, 0});
+  Object* columnGroup = kit::wideGroup(w, "Column", nullptr, {2.05f, 0.68f, 0}, 0.9f);
+  Object* iconRow = kit::wideGroup(w, "Icons", nullptr, {-2.55f, 2.37f, 0}, 0.9f);
   // The menu comes alive as it opens and then holds still: a screen that moves while the
   // player only looks at it would cost the battery a frame every 1/60 s.
   Object* title = kit::title(
-      w, nullptr,
+      w, head,
       kit::TitleSpec{
           .position = {0, 3.15f, 0}, .literal = "Pivora", .size = 1.0f, .colour = Colour::PIE_0});
   title->addComponent<Expander>();
 
-  Object* emblem = w.createObject("Emblem");
+  Object* emblem = w.createObject("Emblem", head);
   emblem->setLocalPosition({0, 2.1f, 0});
   emblem->addComponent<DelayedEnabler>()->initialDelay = 0.15f;
   for (int d = 0; d < 4; ++d) {
@@ -127,7 +137,7 @@ void buildMainMenu(World& w) {
   float y = 1.1f;
   for (const Row& r : column) {
     // Wide enough for the longest label of the four languages at one size.
-    kit::button(w, nullptr,
+    kit::button(w, columnGroup,
                 ButtonSpec{.name = r.name,
                            .position = {0, y, 0},
                            .size = {3.7f, 0.9f},
@@ -149,7 +159,7 @@ void buildMainMenu(World& w) {
                         {"NightMode", "icon_night"}};
   float x = -2.0f;
   for (const Icon& i : icons) {
-    Object* b = kit::button(w, nullptr,
+    Object* b = kit::button(w, iconRow,
                             ButtonSpec{.name = i.name,
                                        .position = {x, -4.25f, 0},
                                        .square = true,
@@ -212,7 +222,11 @@ void buildWorldSelect(World& w) {
   rock->shakeAmplitude = 5;
   rock->shakeDuration = 0.25f;
   rock->randomize = true;
+  // On a wide screen the title stands between the top corners' buttons and the worlds in two
+  // columns, three and two, the note of more to come under the second.
+  kit::widePlace(title, {0, kWideTitleY, 0});
   Object* dots = kit::pieDots(w, nullptr, {0, kit::kScreenTitleDotsY, 0});
+  kit::widePlace(dots, {0, kWideTitleDotsY, 0});
   auto* wave = dots->addComponent<WaveAnimation>();
   wave->initialDelay = 1.0f;
   wave->waveHeight = 0.12f;
@@ -227,6 +241,8 @@ void buildWorldSelect(World& w) {
                                           .position = {0, 1.85f - 1.24f * static_cast<float>(i), 0},
                                           .size = size});
     tile->addComponent<WorldManager>()->worldIndex = i;
+    kit::widePlace(tile, {i < 3 ? -2.45f : 2.45f, 0.72f - 1.25f * static_cast<float>(i % 3), 0},
+                   0.88f);
     Object* forward = tile->findChild("Forward");
     // The name above, the progress (or the lock) below, both centred between the badges' sides.
     Object* name = label(w, forward,
@@ -269,20 +285,25 @@ void buildWorldSelect(World& w) {
     sides->engGo = worldBadge(w, forward, "Badge", -size.x / 2 + 0.5f, i)->handle();
     sides->arabicGo = worldBadge(w, forward, "BadgeRTL", size.x / 2 - 0.5f, i)->handle();
   }
-  kit::cardText(w, nullptr, "ComingSoon", LocalizationKeys::WorldSelect::MORE_LEVEL_COMING_SOON_TXT,
-                -4.35f, 5.4f);
+  Object* soon =
+      kit::cardText(w, nullptr, "ComingSoon",
+                    LocalizationKeys::WorldSelect::MORE_LEVEL_COMING_SOON_TXT, -4.35f, 5.4f);
+  kit::widePlace(soon->parent(), {2.45f, -1.78f, 0}, 0.8f);
 }
 
 void buildThemeSelect(World& w) {
   screenBase(w);
   upButton(w, nullptr);
   // ThemeManager writes the localized word onto the save button's text at creation.
-  kit::title(w, nullptr,
-             kit::TitleSpec{.position = {0, kit::kScreenTitleY, 0},
-                            .key = B::CUSTOMIZE,
-                            .colour = Colour::PIE_0,
-                            .maxWidth = kit::kScreenTitleWidth});
-  kit::pieDots(w, nullptr, {0, kit::kScreenTitleDotsY, 0});
+  // On a wide screen: the title between the top corners' buttons, the themes in two rows of
+  // three.
+  Object* title = kit::title(w, nullptr,
+                             kit::TitleSpec{.position = {0, kit::kScreenTitleY, 0},
+                                            .key = B::CUSTOMIZE,
+                                            .colour = Colour::PIE_0,
+                                            .maxWidth = kit::kScreenTitleWidth});
+  kit::widePlace(title, {0, kWideTitleY, 0});
+  kit::widePlace(kit::pieDots(w, nullptr, {0, kit::kScreenTitleDotsY, 0}), {0, kWideTitleDotsY, 0});
   kit::button(w, nullptr,
               ButtonSpec{.name = "SaveTheme",
                          .size = kit::kWide,
@@ -303,9 +324,15 @@ void buildThemeSelect(World& w) {
   for (int t = 0; t < count; ++t) {
     const float x = -1.2f + 2.4f * static_cast<float>(t % columns);
     const float y = 1.55f - 2.05f * static_cast<float>(t / columns);
-    Object* tile = w.createObject("Theme " + std::to_string(t));
+    // The theme manager sizes the tiles as one is chosen: a slot of its own places each, in
+    // two rows of three on a wide screen.
+    Object* slot = kit::wideGroup(
+        w, "Slot " + std::to_string(t), nullptr,
+        {-1.8f + 1.8f * static_cast<float>(t % 3), 0.7f - 1.52f * static_cast<float>(t / 3), 0},
+        0.74f);
+    slot->setLocalPosition({x, y, 0});
+    Object* tile = w.createObject("Theme " + std::to_string(t), slot);
     tile->setTag("theme");
-    tile->setLocalPosition({x, y, 0});
     tile->addComponent<BoxCollider>(Vec2{side, side});
     Object* forward = w.createObject("Forward", tile);
     Object* back = w.createObject("Back", forward);
@@ -360,12 +387,21 @@ void buildLevelSelect(World& w) {
                                             .colour = static_cast<Colour>(shown % 4),
                                             .maxWidth = kit::kScreenTitleWidth});
   title->setPosition({0, kit::kScreenTitleY, 0});
+  kit::widePlace(title, {0, kWideTitleY, title->localPosition().z});
   Object* creator = w.createObject("LevelGrid");
   creator->setTag("Creator");
   auto* grid = creator->addComponent<LevelGridManager>();
   grid->levelPrefab = &w.getTemplate("LevelTile");
   // Below the title's two lines.
   grid->gridOffset = {0, -0.5f, 0};
+  // A wide screen's pages: four rows of ten larger tiles, centred under the title.
+  grid->wideRowCount = 4;
+  grid->wideColumnCount = 10;
+  grid->wideLevelSize = 0.56f;
+  grid->wideGapBetweenLevel = 0.22f;
+  // The rows and columns step a quarter and a half of a gap further than the corner the grid
+  // starts from allows for (and the corner stands a quarter unit left): centred at y = -0.2.
+  grid->wideGridOffset = {0.25f - 9 * 0.5f * 0.22f / 2, -0.2f + 3 * 0.25f * 0.22f / 2, 0};
   grid->screenIndicatorPrefab = &w.getTemplate("ScreenIndicatorRow");
 }
 

@@ -78,7 +78,11 @@ TEST_P(LanguageWalk, EveryTextFitsAndReads) {
 }
 
 std::vector<Case> cases() {
-  const WalkShape shapes[] = {{"540x960", 540, 960}, {"1080x2400", 1080, 2400}};
+  const WalkShape shapes[] = {{"540x960", 540, 960},
+                              {"1080x2400", 1080, 2400},
+                              {"2400x1080", 2400, 1080},
+                              {"1920x1080", 1920, 1080},
+                              {"1600x1200", 1600, 1200}};
   std::vector<Case> out;
   for (const WalkShape& s : shapes)
     for (int language = 0; language < 4; ++language)
