@@ -149,7 +149,10 @@ struct PopupSpec {
 void popupShell(World& w, Object& root, const PopupSpec& spec);
 // The top-right corner of the panel, where the close button sits, over the panel's edge.
 Vec3 panelCorner(const PopupSpec& spec);
-inline constexpr float kCloseInset = 0.33f;  // the close button's middle, in from the corner
+// The widest popup panel: its rim keeps 4 % of a 9:16 phone's width clear at each side.
+inline constexpr float kPopupWidth = 5.0f;
+// The close button's middle, in from the corner: the button and its shadow inside the rim.
+inline constexpr float kCloseInset = 0.5f;
 inline constexpr float kCloseSide = 0.7f;
 // A header on the close button's line keeps clear of it at both ends, to stay centred.
 inline constexpr float headerWidth(float panelWidth) {

@@ -78,7 +78,7 @@ constexpr float kIconRow = kit::buttonRowHeight(kit::kSquare);
 // A header, two blocks of text and one action button: the shape of the rating, sharing and
 // feedback popups. The panel grows to hold the texts as they wrap in each language.
 void textPopup(World& w, Object& root, P head, P top, P bottom, const char* action, B actionText) {
-  const PopupSpec shell{.panelSize = {5.36f, 7.6f}};
+  const PopupSpec shell{.panelSize = {kit::kPopupWidth, 7.6f}};
   kit::popupShell(w, root, shell);
   const float width = textWidth(shell.panelSize.x);
   // On a wide screen the header and the action at the left, the copy at the right, clear of
@@ -146,7 +146,7 @@ void audioPopup(World& w, Object& root) {
 }
 
 void creditsPopup(World& w, Object& root) {
-  const PopupSpec shell{.panelSize = {5.36f, 9.4f}};
+  const PopupSpec shell{.panelSize = {kit::kPopupWidth, 9.4f}};
   kit::popupShell(w, root, shell);
   const float width = textWidth(shell.panelSize.x);
   Object* designation = label(w, &root,
@@ -223,7 +223,7 @@ void languagePopup(World& w, Object& root) {
 }
 
 void nightModePopup(World& w, Object& root) {
-  const PopupSpec shell{.panelSize = {5.3f, 5.0f}, .killParent = false};
+  const PopupSpec shell{.panelSize = {kit::kPopupWidth, 5.0f}, .killParent = false};
   kit::popupShell(w, root, shell);
   kit::stackPanel(
       root,
@@ -335,7 +335,7 @@ void levelCompletedPopup(World& w, Object& root) {
 // A row a figure: its label from the left, the figure at the right (the summary turns both
 // round in Arabic). The panel grows round the labels as they wrap in each language.
 void statisticsPopup(World& w, Object& root) {
-  const PopupSpec shell{.panelSize = {5.2f, 6.0f}};
+  const PopupSpec shell{.panelSize = {kit::kPopupWidth, 6.0f}};
   kit::popupShell(w, root, shell);
   root.addComponent<StatisticsSummary>();
   const P labels[] = {P::STATISTICS_LEVELS_SOLVED, P::STATISTICS_STARS,
@@ -344,7 +344,7 @@ void statisticsPopup(World& w, Object& root) {
                       P::STATISTICS_BEST_STREAK};
   static_assert(std::size(labels) == std::size(StatisticsSummary::kRows));
   // The label's left edge and the figure's right edge, in from the panel's sides.
-  constexpr float kEdge = 5.2f / 2 - 0.35f;
+  constexpr float kEdge = kit::kPopupWidth / 2 - 0.35f;
   constexpr float kFigureWidth = 1.3f;
   std::vector<StackPart> parts{{header(w, root, P::STATISTICS_HEADER, shell.panelSize.x), 0, 0.12f},
                                {dots(w, root), kDotsHeight, 0.3f}};

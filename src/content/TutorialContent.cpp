@@ -68,7 +68,7 @@ constexpr float kCardTop = kit::kTopRowBottom - 0.14f;
 constexpr Vec3 kWideScreen{-2.45f, 1.2f, 0};
 constexpr Vec3 kWideCard{2.45f, 0.1f, 0};
 constexpr float kWideCardWidth = 4.6f, kWideCardHeight = 1.2f;
-constexpr float kWideNoteX = 2.4f, kWideNoteWidth = 4.6f;
+constexpr float kWideNoteX = 2.3f, kWideNoteWidth = 4.4f;
 constexpr float kWideNoteTop = 2.6f, kWideNoteBottom = -1.25f;
 
 void buildScreen(World& w, Object& root, int screen) {
@@ -112,8 +112,9 @@ void buildNote(World& w, Object& root, int screen) {
   const float top = kit::kTopRowBottom - 0.1f - kNoteSpawnY;
   const float bottom =
       screen == 0 ? -kit::kScreenHeight / 2 : highestDiscTop(screen) - kSlide + kClearOfDiscs;
-  kit::popupShell(w, root,
-                  PopupSpec{.panelSize = {5.3f, 3.0f}, .blur = false, .killParent = false});
+  kit::popupShell(
+      w, root,
+      PopupSpec{.panelSize = {kit::kPopupWidth, 3.0f}, .blur = false, .killParent = false});
   const B next = screen == 0 ? B::START : screen == 5 ? B::LETS_PLAY : B::CONTINUE;
   Object* button = kit::button(w, &root,
                                ButtonSpec{.name = "TutorialNext",
@@ -121,12 +122,12 @@ void buildNote(World& w, Object& root, int screen) {
                                           .size = kit::kWide,
                                           .text = next,
                                           .primary = true});
-  StackLayout* stack =
-      kit::stackPanel(root,
-                      {{kit::pieDots(w, &root, {0, 0, -0.1f}), 0.16f, 0.28f},
-                       {kit::bodyText(w, &root, "Text", kNote[screen], 5.0f), 0, 0.3f},
-                       {button, kit::buttonRowHeight(kit::kWide), 0}},
-                      top, true, top - (bottom - kNoteSpawnY));
+  StackLayout* stack = kit::stackPanel(
+      root,
+      {{kit::pieDots(w, &root, {0, 0, -0.1f}), 0.16f, 0.28f},
+       {kit::bodyText(w, &root, "Text", kNote[screen], kit::kPopupWidth - 0.3f), 0, 0.3f},
+       {button, kit::buttonRowHeight(kit::kWide), 0}},
+      top, true, top - (bottom - kNoteSpawnY));
   stack->wideWidth = kWideNoteWidth;
   stack->wideMaxHeight = kWideNoteTop - kWideNoteBottom;
   stack->wideAnchor = Vec2{kWideNoteX, kWideNoteTop - kNoteSpawnY};

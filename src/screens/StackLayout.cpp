@@ -169,6 +169,8 @@ void StackLayout::layout() {
       least = std::min(least, drawn);
     }
   }
+  shrunk_.clear();
+  for (size_t i : shrunk) shrunk_.push_back(texts[i]);
   if (shrunk.size() > 1) {
     for (size_t i : shrunk) {
       texts[i]->characterSize = least;

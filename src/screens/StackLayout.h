@@ -12,6 +12,8 @@
 
 namespace pivora {
 
+class TextMesh;
+
 class StackLayout : public Component {
  public:
   struct Part {
@@ -65,6 +67,8 @@ class StackLayout : public Component {
   void layout();
   // The panel's height after the last layout.
   float height() const { return height_; }
+  // The texts the last layout drew smaller than their own size, to fit the room.
+  const std::vector<const TextMesh*>& shrunk() const { return shrunk_; }
 
  private:
   // What the parts were authored with: their sizes and boxes, and where they stood on a tall
@@ -80,6 +84,7 @@ class StackLayout : public Component {
   bool wideNow() const;
 
   float height_ = 0;
+  std::vector<const TextMesh*> shrunk_;
   bool remembered_ = false;
   std::vector<Authored> authored_;
   float panelWidth_ = 0, tallCornerX_ = 0, tallPanelX_ = 0;
