@@ -1,6 +1,7 @@
 // The game's authored content, registered with the runtime, and what it tells the runtime's tools.
 #include "content/Game.h"
 
+#include "engine/Calendar.h"
 #include "engine/GameHooks.h"
 #include "engine/Json.h"
 #include "engine/World.h"
@@ -13,6 +14,7 @@
 #include "puzzle/LevelConfig.h"
 #include "puzzle/LevelSelectConfig.h"
 #include "puzzle/MoveCounterManager.h"
+#include "screens/DailyScreen.h"
 #include "screens/KeyboardFocus.h"
 #include "screens/PopupManager.h"
 #include "screens/Provider.h"
@@ -56,6 +58,7 @@ void resetRunStatics() {
   LevelSelectConfig::instance.reset();
   // Screens.
   Provider::prefabPool.clear();
+  DailyScreen::chosenDay.reset();
   Scene::CURRENT_SCENE = "Splash";
   SplashScreenManager::sessionCount = 0;
   PopupManager::rateDialogShown = false;
@@ -72,6 +75,8 @@ void resetRunStatics() {
   LocalizationManager::sEnglishFont = "bold";
   LocalizationManager::sEnglishRegularFont = "regular";
   LocalizationManager::sArabicFont = "arabic";
+  // The runtime's: the date a test set.
+  Calendar::setToday(std::nullopt);
   installHooks();
 }
 
