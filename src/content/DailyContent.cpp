@@ -34,9 +34,9 @@ using B = LocalizationKeys::Button;
 
 // The header button: the day on its first line, the difficulty under it, the calendar's icon at
 // its leading end; the move counter below it, clear of the tallest grid (13 rows reach 2.9).
-constexpr Vec2 kHeaderSize{kHudTextWidth + 0.3f, 1.02f};
-constexpr float kHeaderY = 4.3f;
-constexpr float kDailyCounterY = 3.43f;
+constexpr Vec2 kHeaderSize{kHudTextWidth + 0.3f, 1.08f};
+constexpr float kHeaderY = 4.28f;
+constexpr float kDailyCounterY = 3.4f;
 
 // Texts a component fills in: they start empty.
 Object* text(World& w, Object* parent, const std::string& name, Vec3 at, float size, FontType font,
@@ -72,9 +72,10 @@ void header(World& w) {
   sides->arabicGo = row("RTL", 1)->handle();
   const float shift =
       LocalizationManager::selectedLang == LocalizationManager::ARABIC ? -0.22f : 0.22f;
-  text(w, forward, "DailyDate", {shift, 0.2f, -0.002f}, 0.3f, FontType::Bold, textWidth);
-  text(w, forward, "DailyDifficulty", {shift, -0.21f, -0.002f}, 0.26f, FontType::Regular, textWidth,
-       Colour::PIE_3);
+  // Apart by the height of two Arabic lines, the tallest of the four languages.
+  text(w, forward, "DailyDate", {shift, 0.22f, -0.002f}, 0.29f, FontType::Bold, textWidth);
+  text(w, forward, "DailyDifficulty", {shift, -0.23f, -0.002f}, 0.25f, FontType::Regular,
+       textWidth, Colour::PIE_3);
 
   kit::card(w, nullptr, {0, kDailyCounterY, 0}, {kHudTextWidth - 0.6f, 0.46f});
   Object* counter = text(w, nullptr, "MoveCounter", {0, kDailyCounterY, 0}, 0.28f,
