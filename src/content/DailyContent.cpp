@@ -92,7 +92,6 @@ void buildDaily(World& w) {
   w.createObject("DailyScreen")->addComponent<DailyScreen>();
 }
 
-constexpr float kWideRow = kit::buttonRowHeight(kit::kWide);
 constexpr float kIconRow = kit::buttonRowHeight(kit::kSquare);
 
 Object* iconButton(World& w, Object& root, const std::string& name, float x, const char* icon,
