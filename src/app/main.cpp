@@ -37,6 +37,7 @@ struct Options {
   bool seedSet = false;
   unsigned long long seed = 0;
   int width = 1080, height = 1920;
+  bool sizeSet = false;
   pivora::ScreenInsets safeArea;
   std::string script;
   bool scriptSet = false;
@@ -55,7 +56,8 @@ void usage(std::ostream& out) {
          "  --data-dir DIR  keep the settings file in DIR instead of the per-user data folder\n"
          "  --seed N        seed the random generator (repeatable deals)\n"
          "  --size WxH      screen size in pixels (default 1080x1920); the window opens in\n"
-         "                  its shape and then fills whatever size it is given\n"
+         "                  its shape, fitted to the screen (without it, where it was left),\n"
+         "                  and then fills whatever size it is given\n"
          "  --safe-area T,R,B,L\n"
          "                  pixels at the top, right, bottom and left edges that a notch or\n"
          "                  rounded corners hide (default none), as on a phone\n"
@@ -170,6 +172,7 @@ int main(int argc, char** argv) {
       }
       opt.seedSet = true;
     } else if (a == "--size") {
+      opt.sizeSet = true;
       if (!parseSize(value("--size"), opt.width, opt.height)) {
         std::cerr << "pivora: --size needs WIDTHxHEIGHT, e.g. 1080x1920\n";
         return 2;
@@ -224,7 +227,12 @@ int main(int argc, char** argv) {
   pivora::Store& store = *storePtr;
   // One game per data folder: a second copy would roll back what the first one stores.
   if (store.taken()) {
-    std::cerr << "pivora: another copy of the game is using the data folder " << dir << "\n";
+    if (store.target() == store.path()) {
+      std::cerr << "pivora: another copy of the game is using the data folder " << dir << "\n";
+    } else {
+      std::cerr << "pivora: another copy of the game is using the settings file " << store.target()
+                << ", which " << store.path() << " leads to\n";
+    }
     return 1;
   }
   pivora::Store::setCurrent(&store);
@@ -241,6 +249,8 @@ int main(int argc, char** argv) {
     pivora::sdl::WindowOptions wo;
     wo.logicalWidth = opt.width;
     wo.logicalHeight = opt.height;
+    wo.shapeAsked = opt.sizeSet;
+    if (!dir.empty()) wo.placeFile = dir + "/window.txt";
     wo.icon = [](pivora::World& w) { pivora::content::buildAppIcon(w); };
     pivora::sdl::SdlApp app(wo);
     if (!app.ok()) {

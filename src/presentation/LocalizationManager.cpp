@@ -55,9 +55,19 @@ std::string LocalizationManager::getShareCopiedNotice() {
   }
 }
 
+std::string LocalizationManager::getLinkFailedNotice() {
+  switch (selectedLang) {
+    case 1: return "Не удалось открыть ссылку. Её адрес:";
+    case 2: return "Impossible d’ouvrir le lien. Son adresse\u00A0:";
+    case ARABIC: return "تعذّر فتح الرابط. عنوانه:";
+    default: return "Could not open the link. Its address:";
+  }
+}
+
 BaseStrings& LocalizationManager::getCurrentLang() {
-  if (!currentLangString) currentLangString = makeTable(selectedLang);
-  return *currentLangString;
+  std::unique_ptr<BaseStrings>& table = currentLangString.value();
+  if (!table) table = makeTable(selectedLang);
+  return *table;
 }
 
 std::string LocalizationManager::getString(Button button) {
@@ -86,7 +96,7 @@ std::string LocalizationManager::getFont() { return sEnglishFont; }
 
 // Arabic is drawn in the bold font, which carries the Arabic letters.
 std::string LocalizationManager::getRegularFont() {
-  return selectedLang == ARABIC ? sEnglishFont : sEnglishRegularFont;
+  return selectedLang == ARABIC ? sEnglishFont.value() : sEnglishRegularFont.value();
 }
 
 TextAlignment LocalizationManager::getAlignment() { return textAligment; }

@@ -220,7 +220,7 @@ const std::vector<ButtonManager::Action>& ButtonManager::actionTable() {
       {"TutorialNext", Match::Contains, nullptr,
        [](ButtonManager&) {
          using TS = TutorialConfig::TutorialScreen;
-         const int next = static_cast<int>(TutorialConfig::tutorialScreen) + 1;
+         const int next = static_cast<int>(TutorialConfig::tutorialScreen.value()) + 1;
          TutorialConfig::tutorialScreen = static_cast<TS>(next);
          if (next <= static_cast<int>(TS::TUTORIAL_SCREEN_SOVLE_2x2_GRID)) {
            Scene::loadLevel("Tutorial");
@@ -246,7 +246,7 @@ const std::vector<ButtonManager::Action>& ButtonManager::actionTable() {
       // The daily puzzle: today's from the main menu, a day from the calendar, its share.
       {"Daily", Match::Exact, nullptr,
        [](ButtonManager& b) {
-         DailyScreen::chosenDay.reset();
+         DailyScreen::chosenDay = std::nullopt;
          openScene(b, "Daily");
        }},
       {"OpenDailyCalendar", Match::Exact, "DailyCalendarPopup"},
@@ -254,10 +254,8 @@ const std::vector<ButtonManager::Action>& ButtonManager::actionTable() {
        [](ButtonManager& b) {
          const std::optional<int32_t> day = DailyCalendar::dayOfButton(b.gameObject().name());
          if (!day) return;
-         if (*day == Calendar::today())
-           DailyScreen::chosenDay.reset();
-         else
-           DailyScreen::chosenDay = *day;
+         DailyScreen::chosenDay =
+             *day == Calendar::today() ? std::nullopt : std::optional<int32_t>(*day);
          Scene::loadLevel("Daily");
        }},
       {"DailyShare", Match::Exact, nullptr, [](ButtonManager&) { DailySummary::share(); }},

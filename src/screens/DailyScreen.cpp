@@ -26,7 +26,7 @@ void fill(World& w, const std::string& name, const std::string& text) {
 
 }  // namespace
 
-int32_t DailyScreen::dayToPlay() { return chosenDay ? *chosenDay : Calendar::today(); }
+int32_t DailyScreen::dayToPlay() { return chosenDay.value().value_or(Calendar::today()); }
 
 void DailyScreen::awake() {
   day = dayToPlay();

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "engine/Component.h"
+#include "engine/RunState.h"
+#include "screens/ScreensRun.h"
 
 namespace pivora {
 
@@ -14,7 +16,7 @@ class DailyScreen : public Component {
  public:
   // A day picked from the calendar, kept across the screen's reloads (restart, a language);
   // none plays today's. The main menu's button clears it.
-  static inline std::optional<int32_t> chosenDay;
+  static inline RunField<ScreensRun, std::optional<int32_t>, &ScreensRun::dailyDay> chosenDay;
   // The day the screen plays: the one picked, else today.
   static int32_t dayToPlay();
 

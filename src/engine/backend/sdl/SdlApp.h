@@ -14,6 +14,7 @@
 #include "engine/backend/sdl/PointerInput.h"
 #include "engine/backend/sdl/SceneRenderer.h"
 #include "engine/backend/sdl/SdlAudio.h"
+#include "engine/backend/sdl/WindowPlace.h"
 
 namespace pivora {
 class World;
@@ -26,6 +27,10 @@ struct WindowOptions {
   // window is.
   int logicalWidth = 1080;
   int logicalHeight = 1920;
+  // The file that remembers where the window was left and its size (none when empty). It is
+  // read unless the shape was asked for (`shapeAsked`), and written as the window closes.
+  std::string placeFile;
+  bool shapeAsked = false;
   // "auto" (GPU when the machine has one, else software), "gpu" or "software";
   // the environment variable PIVORA_RENDERER sets it.
   std::string renderer = "auto";
@@ -51,8 +56,11 @@ class SdlApp {
   SDL_Window* window() const { return window_; }
   SceneRenderer& scene() { return *scene_; }
 
-  // Runs until the window closes or the game quits.
-  void run(World& world);
+  // Runs until the window closes or the game quits, or `until` (asked before each turn of the
+  // loop) says to stop.
+  void run(World& world, const std::function<bool()>& until = {});
+  // Nothing moves, nothing is due next frame, the picture is on screen: the loop would sleep.
+  bool quiet(const World& world) const;
   // One frame with input made elsewhere (a script), drawn, presented and paced to the clock.
   void stepScripted(World& world, const InputFrame& input);
   bool closed() const { return closed_; }
@@ -74,7 +82,6 @@ class SdlApp {
   void syncScreen(World& world) const;
   void pollEvents(World& world);
   InputFrame nextInput(const World& world, bool takeEvents);
-  bool quiet(const World& world) const;
   Vec2 toScreen(const World& world, float windowX, float windowY) const;
   void stepAndDraw(World& world, int steps, const InputFrame* scripted = nullptr);
   // What the window lost of its picture, as the system tells it.
@@ -89,6 +96,10 @@ class SdlApp {
   void present();
   void setIcon();
   void pollAudio(World& world);
+  // Where and how large the window opens, and what it keeps of where it was left.
+  WindowRect openingPlace();
+  void notePlace();
+  void savePlace();
   static bool hasGpu();
 
   WindowOptions options_;
@@ -111,6 +122,7 @@ class SdlApp {
   long repainted_ = 0;
   uint64_t lastSignature_ = 0;
   bool lastFrameChanged_ = true;
+  WindowRect place_;  // the window's latest place and size, neither full screen nor maximized
 };
 
 }  // namespace pivora::sdl
