@@ -326,10 +326,10 @@ EMSCRIPTEN_KEEPALIVE void pivora_gesture() {
 }
 
 // A key of the game's as the page saw it go down, in the order of the runtime's keys (0 Escape,
-// 1 Space, 2 Left, 3 Right, 4 A, 5 D, 6 Up, 7 Down, 8 Return, 9 Tab, 10 Backspace, 11 Z), with the
-// modifiers held (1 shift, 2 control or command).
+// 1 Space, 2 Left, 3 Right, 4 A, 5 D, 6 Up, 7 Down, 8 Return, 9 Tab, 10 Backspace, 11 Z, 12 H),
+// with the modifiers held (1 shift, 2 control or command).
 EMSCRIPTEN_KEEPALIVE void pivora_key(int key, int modifiers) {
-  if (key < 0 || key > static_cast<int>(pivora::Key::Z)) return;
+  if (key < 0 || key > static_cast<int>(pivora::Key::H)) return;
   const pivora::Modifiers held{.shift = (modifiers & 1) != 0, .ctrl = (modifiers & 2) != 0};
   pivora::web::pushKey(pivora::sdl::keycodeOf(static_cast<pivora::Key>(key)),
                        pivora::sdl::sdlModifiers(held));

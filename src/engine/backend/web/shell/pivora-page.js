@@ -338,7 +338,7 @@
   // key (Ctrl+Z or Cmd+Z). Tab stays in the game, whose focus it moves.
   const GAME_KEYS = {
     Escape: 0, ' ': 1, ArrowLeft: 2, ArrowRight: 3, a: 4, A: 4, d: 5, D: 5,
-    ArrowUp: 6, ArrowDown: 7, Enter: 8, Tab: 9, Backspace: 10, z: 11, Z: 11,
+    ArrowUp: 6, ArrowDown: 7, Enter: 8, Tab: 9, Backspace: 10, z: 11, Z: 11, h: 12, H: 12,
   };
   const UNDO = 11;
   window.addEventListener('keydown', (e) => {
