@@ -203,6 +203,7 @@ void World::step(const InputFrame& input, double dt) {
     fixedSteps_ = 0;
   }
   input_ = input;
+  shapeAtStep_ = screenShape_;
   nextFrameDue_.swap(nextFrame_);
   phase(1);
 
@@ -481,7 +482,7 @@ bool World::hasWorkNextFrame() const {
     }
     return false;
   };
-  return scenePending_ || live(nextFrame_) || live(endOfFrame_);
+  return scenePending_ || screenChangedSinceStep() || live(nextFrame_) || live(endOfFrame_);
 }
 
 double World::nextDueTime() const {

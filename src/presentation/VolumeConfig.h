@@ -24,6 +24,7 @@ class VolumeConfig : public Component {
   std::string discRotateAudio = "disc";
   std::string buttonClickAudio = "button";
   std::string levelSolvedAudio = "chime";
+  std::string newBestAudio = "chime_best";
   std::string backgroundMusic = "music";
   ComponentRef<AudioSource> uiAudioSource;
   ComponentRef<AudioSource> backgroudAudioSource;
@@ -34,8 +35,9 @@ class VolumeConfig : public Component {
   void playAudio(AudioType audioType);
   // The index does not change the sound.
   void playDiscAudio(int32_t discIndex);
-  // The chime of a solved level, an effect like the others (the effects switch silences it).
-  void playSolvedChime();
+  // The chime of a solved level (a brighter one for a new best), an effect like the others (the
+  // effects switch silences it).
+  void playSolvedChime(bool newBest = false);
   // volumeGo is the pressed button; not used.
   void toggleUiVolumeStatus(Object* volumeGo);
   void toggleMusicVolumeStatus(Object* volumeGo);
