@@ -37,6 +37,11 @@ World::~World() {
 }
 
 World& World::current() { return *g_current; }
+
+RunState& RunState::current() {
+  static RunState withoutWorld;
+  return g_current ? g_current->runState() : withoutWorld;
+}
 bool World::hasCurrent() { return g_current != nullptr; }
 
 Object* World::createObject(const std::string& name, Object* parent) {

@@ -23,6 +23,7 @@
 #include "engine/Input.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
+#include "engine/RunState.h"
 #include "engine/Screen.h"
 
 namespace pivora {
@@ -52,6 +53,8 @@ class World {
 
   static World& current();
   static bool hasCurrent();
+  // This world's run: the game's run-wide values (RunState.h), fresh with every world.
+  RunState& runState() { return run_; }
 
   // Objects. Components added while a template or scene is being built are woken when the
   // build ends, so that authored fields are set before awake runs.
@@ -205,6 +208,8 @@ class World {
   }
   std::shared_ptr<RoutineState> lookup(RoutineState* s) const;
 
+  // First, so that it goes last: what the objects do as they are torn down still finds its run.
+  RunState run_;
   std::vector<std::unique_ptr<Object>> objects_;
   std::vector<Component*> components_;  // creation order, non-owning
   std::vector<Component*> pendingAwake_;

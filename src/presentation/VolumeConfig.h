@@ -7,6 +7,8 @@
 #include "engine/Audio.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
+#include "engine/RunState.h"
+#include "presentation/PresentationRun.h"
 
 namespace pivora {
 
@@ -19,7 +21,9 @@ class VolumeConfig : public Component {
   enum class AudioType : int32_t { DISC = 0, BUTTON = 1 };
 
   // The component created last; every caller plays through it.
-  static inline ComponentRef<VolumeConfig> instance;
+  static inline RunField<PresentationRun, ComponentRef<VolumeConfig>,
+                         &PresentationRun::volumeConfig>
+      instance;
 
   std::string discRotateAudio = "disc";
   std::string buttonClickAudio = "button";

@@ -31,7 +31,7 @@ class GameRun : public InputSteps<GameRun> {
   explicit GameRun(Store& store, int width = 1080, int height = 1920, ScreenInsets safe = {}) {
     Store::setCurrent(&store);
     Platform::setCurrent(&platform_);
-    content::resetRunStatics();
+    // A new world is a fresh run.
     world_ = std::make_unique<World>();
     world_->setScreenSize(width, height);
     world_->setSafeArea(safe);
@@ -41,7 +41,6 @@ class GameRun : public InputSteps<GameRun> {
   }
   ~GameRun() {
     world_.reset();
-    content::resetRunStatics();
     Platform::setCurrent(nullptr);
   }
   GameRun(const GameRun&) = delete;
