@@ -263,7 +263,6 @@ TEST(Window, AResizedWindowIsDrawnWholeAtOnceCornersAndAll) {
   store.setInt(StoredSettings::IS_PREFACE_SHOWN, 1);
   store.setInt(StoredSettings::GOOGLE_PLAY_REVIEW, 1);
   Store::setCurrent(&store);
-  content::resetRunStatics();
   sdl::WindowOptions opt;
   opt.sound = false;
   opt.logicalWidth = 1920;
@@ -351,7 +350,6 @@ TEST(Window, AResizedWindowIsDrawnWholeAtOnceCornersAndAll) {
   }
   Platform::setCurrent(nullptr);
   Store::setCurrent(nullptr);
-  content::resetRunStatics();
 }
 
 // The window's place and size as the X server has them, once what was asked has been done.
