@@ -209,7 +209,9 @@
 
   // ---- One tab per profile where the browser has no Web Locks (a page served over plain HTTP
   // under a name other than localhost is no secure context): a lease in IndexedDB, taken and
-  // renewed in transactions of their own, let go as the tab closes. A tab that finds another's
+  // renewed in transactions of their own, let go as the tab closes (said in localStorage, whose
+  // writes are done when they return: a transaction begun in a closing page may never commit).
+  // A tab that finds another's
   // lease waits, saying so, and starts once it lapses or is let go. Every settings copy checks
   // the lease in its own transaction, so a tab whose lease lapsed (a hidden tab's timers are
   // slowed) and was taken writes nothing; it reloads, and waits for the lease like any tab.
@@ -221,11 +223,15 @@
     me: Math.random().toString(36).slice(2) + '-' + Date.now().toString(36),
     held: false,
     lost: false,
-    // Tabs that said, as they closed, that they write no more (a transaction begun as a tab
-    // closes may never be committed, a message is delivered).
-    released: new Set(),
-    channel: self.BroadcastChannel ? new BroadcastChannel('pivora-lease') : null,
+    releasedKey: 'pivora-lease-released',  // the last tab that closed, in localStorage
     wakeWaiter: null,
+    released(owner) {
+      try {
+        return localStorage.getItem(this.releasedKey) === owner;
+      } catch (e) {
+        return false;
+      }
+    },
     // Runs `write` within `tx` if this tab may write (and renews its lease there), else aborts.
     check(store, tx, write) {
       if (!this.needed) return write();
@@ -233,7 +239,7 @@
       got.onsuccess = () => {
         const other = got.result;
         if (other && other.owner !== this.me && other.until > Date.now() &&
-            !this.released.has(other.owner)) {
+            !this.released(other.owner)) {
           if (this.held) this.lose();
           tx.abort();
           return;
@@ -266,13 +272,9 @@
     },
     async take(start) {
       await dbOpened;
-      if (this.channel) {
-        this.channel.onmessage = (e) => {
-          if (typeof e.data !== 'string') return;
-          this.released.add(e.data);
-          if (this.wakeWaiter) this.wakeWaiter();
-        };
-      }
+      window.addEventListener('storage', (e) => {
+        if (e.key === this.releasedKey && this.wakeWaiter) this.wakeWaiter();
+      });
       let waiting = false;
       while (!(await this.claim())) {
         if (this.lost) return;
@@ -289,7 +291,11 @@
       // Let go as the tab closes, so a waiting tab need not wait for the lease to lapse.
       window.addEventListener('pagehide', () => {
         if (!db || this.lost) return;
-        if (this.channel) this.channel.postMessage(this.me);
+        try {
+          localStorage.setItem(this.releasedKey, this.me);
+        } catch (e) {
+          // no localStorage: the lease lapses by itself
+        }
         try {
           const store = db.transaction(DB_STORE, 'readwrite').objectStore(DB_STORE);
           const got = store.get(this.key);
@@ -298,6 +304,16 @@
           };
         } catch (e) {
           // the lease lapses by itself
+        }
+      });
+      // Back from the back/forward cache, the tab writes on: its word of letting go is taken
+      // back (a tab that took the lease meanwhile makes its next write reload it instead).
+      window.addEventListener('pageshow', (e) => {
+        if (!e.persisted || !this.released(this.me)) return;
+        try {
+          localStorage.removeItem(this.releasedKey);
+        } catch (err) {
+          // nothing was said
         }
       });
       start();
