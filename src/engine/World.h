@@ -116,6 +116,7 @@ class World {
   void step(const InputFrame& input, double dt = kFixedStep);
   float time() const { return static_cast<float>(time_); }
   double timePrecise() const { return time_; }
+  float deltaTime() const { return static_cast<float>(dt_); }
   long frameCount() const { return frame_; }
   const InputFrame& input() const { return input_; }
   void setTargetFrameRate(int fps) { targetFrameRate_ = fps; }
