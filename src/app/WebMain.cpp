@@ -69,8 +69,7 @@ int main() {
     return 1;
   }
   pivora::Platform::setCurrent(&app->platform());
-  pivora::content::registerGame(world);
-  world.loadScene("Splash");
+  pivora::content::startGame(world);
   EM_ASM({ Module.pivoraPage.started(); });
   return 0;
 }
