@@ -44,6 +44,7 @@ void applyKey(TextSetter& t, const TextKey& key) {
   if (auto* k = std::get_if<LocalizationKeys::Tutorial>(&key)) t.tutorialText = *k;
   if (auto* k = std::get_if<LocalizationKeys::WorldSelect>(&key)) t.worldSelectText = *k;
   if (auto* k = std::get_if<LocalizationKeys::Splash>(&key)) t.splashText = *k;
+  if (auto* k = std::get_if<LocalizationKeys::Daily>(&key)) t.dailyText = *k;
 }
 
 }  // namespace
@@ -280,8 +281,8 @@ StackLayout* stackPanel(Object& root, const std::vector<StackPart>& parts, float
   auto* stack = root.addComponent<StackLayout>();
   for (const StackPart& p : parts) {
     if (!p.object) continue;
-    StackLayout::Part part{p.object->handle(), p.height,   p.gapBelow, {},
-                           p.column,           p.wideOnly, p.wideDx,   p.wideBeside};
+    StackLayout::Part part{p.object->handle(), p.height, p.gapBelow,   {},         p.column,
+                           p.wideOnly,         p.wideDx, p.wideBeside, p.wideScale};
     for (Object* o : p.beside)
       if (o) part.beside.push_back(o->handle());
     stack->parts.push_back(std::move(part));

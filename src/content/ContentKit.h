@@ -33,7 +33,7 @@ using Colour = ColorConfig::ColorType;
 // One text key of any family, or none.
 using TextKey = std::variant<std::monostate, LocalizationKeys::Button, LocalizationKeys::Popup,
                              LocalizationKeys::Tutorial, LocalizationKeys::WorldSelect,
-                             LocalizationKeys::Splash>;
+                             LocalizationKeys::Splash, LocalizationKeys::Daily>;
 
 // "Main Camera", tagged "MainCamera", at (0, 0, -10), with the screen background colour; its
 // design area turns on its side on a screen wider than tall.
@@ -149,8 +149,10 @@ struct PopupSpec {
 void popupShell(World& w, Object& root, const PopupSpec& spec);
 // The top-right corner of the panel, where the close button sits, over the panel's edge.
 Vec3 panelCorner(const PopupSpec& spec);
-// The widest popup panel: its rim keeps 4 % of a 9:16 phone's width clear at each side.
+// The widest popup panel: its rim keeps 4 % of a 9:16 phone's width clear at each side; on a
+// wide screen a popup of two columns side by side.
 inline constexpr float kPopupWidth = 5.0f;
+inline constexpr float kWideTwoColumns = 9.0f;
 // The close button's middle, in from the corner: the button and its shadow inside the rim.
 inline constexpr float kCloseInset = 0.5f;
 inline constexpr float kCloseSide = 0.7f;
@@ -176,6 +178,7 @@ struct StackPart {
   bool wideOnly = false;          // room kept only on a wide screen
   float wideDx = 0;               // on a wide screen, moved along its row
   bool wideBeside = false;        // on a wide screen, in the row of the part before it
+  float wideScale = 1;            // on a wide screen, this many times its size
 };
 // The height of a row of buttons of this size, their shadows included.
 inline constexpr float buttonRowHeight(Vec2 size) { return size.y + 0.06f; }

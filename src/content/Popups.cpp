@@ -72,7 +72,6 @@ Object* icon(World& w, Object& root, const std::string& name, float x, const cha
 constexpr float kWideRow = kit::buttonRowHeight(kit::kWide);
 // On a wide screen: a panel of a few lines of copy, and one of two columns.
 constexpr float kWideNote = 7.0f;
-constexpr float kWideTwoColumns = 9.0f;
 constexpr float kIconRow = kit::buttonRowHeight(kit::kSquare);
 
 // A header, two blocks of text and one action button: the shape of the rating, sharing and
@@ -92,7 +91,7 @@ void textPopup(World& w, Object& root, P head, P top, P bottom, const char* acti
                    {kit::bodyText(w, &root, "BottomText", bottom, width), 0, 0.35f, {}, 1},
                    {wide(w, root, action, actionText, true), kWideRow, 0}},
                   0)
-      ->wideWidth = kWideTwoColumns;
+      ->wideWidth = kit::kWideTwoColumns;
 }
 
 void pausePopup(World& w, Object& root) {
@@ -182,7 +181,7 @@ void creditsPopup(World& w, Object& root) {
        {facebook, kit::buttonRowHeight(social), 0.3f, {twitter}, 1},
        {icon(w, root, "OpenPrivacyUrl", 0, "icon_info"), kIconRow, 0, {}, 1}},
       0)
-      ->wideWidth = kWideTwoColumns;
+      ->wideWidth = kit::kWideTwoColumns;
 }
 
 void languagePopup(World& w, Object& root) {
@@ -329,7 +328,7 @@ void levelCompletedPopup(World& w, Object& root) {
        {best, 0, 0.3f, {}, 1},
        {levels, kIconRow, 0, {icon(w, root, "Restart", 0, "icon_restart"), next}, 1}},
       0)
-      ->wideWidth = kWideTwoColumns;
+      ->wideWidth = kit::kWideTwoColumns;
 }
 
 // A row a figure: its label from the left, the figure at the right (the summary turns both

@@ -63,10 +63,13 @@ const LevelHint::Plan& LevelHint::current() {
     plan_ = {};
     return plan_;
   }
-  std::vector<int32_t> turns = turnsOf(*s);
-  if (!planned_ || turns != plannedFor_) {
+  // Asked every frame by the button: compared in place, so an idle frame allocates nothing.
+  bool same = planned_ && plannedFor_.size() == s->discs.size();
+  for (size_t i = 0; same && i < s->discs.size(); ++i)
+    same = plannedFor_[i] == s->discs[i].actualRotaion;
+  if (!same) {
     end();
-    plannedFor_ = std::move(turns);
+    plannedFor_ = turnsOf(*s);
     plan_ = plan(*s);
     planned_ = true;
   }

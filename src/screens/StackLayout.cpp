@@ -59,14 +59,19 @@ void StackLayout::layout() {
   if (wide)
     for (const Part& p : parts) columns = std::max(columns, p.column + 1);
   const float width = wide ? wideWidth : panelWidth_;
-  const float columnWidth = width / static_cast<float>(columns);
+  // The columns' widths: as given, or all alike.
+  std::vector<float> widths(static_cast<size_t>(columns), width / static_cast<float>(columns));
+  if (wide && wideColumnWidths.size() == widths.size()) widths = wideColumnWidths;
   auto columnOf = [&](size_t i) { return wide ? std::clamp(parts[i].column, 0, columns - 1) : 0; };
   // Where a column's middle stands from the panel's, and how much wider its texts are.
   const float shift = wide && wideAnchor ? wideAnchor->x : 0.0f;
   auto columnX = [&](int c) {
-    return wide ? shift - width / 2 + columnWidth * (static_cast<float>(c) + 0.5f) : 0.0f;
+    if (!wide) return 0.0f;
+    float left = shift - width / 2;
+    for (int k = 0; k < c; ++k) left += widths[static_cast<size_t>(k)];
+    return left + widths[static_cast<size_t>(c)] / 2;
   };
-  const float widen = wide ? columnWidth - panelWidth_ : 0.0f;
+  auto widenOf = [&](int c) { return wide ? widths[static_cast<size_t>(c)] - panelWidth_ : 0.0f; };
   // Any panel keeps to the short side of a wide screen, wide layout or not.
   const Camera* cam = Camera::main();
   const float room = cam && cam->wide() ? std::min(maxHeight, wideMaxHeight) : maxHeight;
@@ -84,6 +89,7 @@ void StackLayout::layout() {
     }
     if (wide && !wasWide_) {
       a.tallX = o->localPosition().x;
+      a.tallScale = o->localScale();
       a.tallBesideX.clear();
       for (const ObjectHandle& h : parts[i].beside)
         a.tallBesideX.push_back(h.get() ? h.get()->localPosition().x : 0.0f);
@@ -94,6 +100,10 @@ void StackLayout::layout() {
     const float dx = columnX(columnOf(i)) + (wide ? parts[i].wideDx : 0.0f);
     const Vec3 p = o->localPosition();
     o->setLocalPosition({a.tallX + dx, p.y, p.z});
+    if (parts[i].wideScale != 1) {
+      const float k = wide ? parts[i].wideScale : 1.0f;
+      o->setLocalScale({a.tallScale.x * k, a.tallScale.y * k, a.tallScale.z});
+    }
     for (size_t b = 0; b < parts[i].beside.size() && b < a.tallBesideX.size(); ++b) {
       if (Object* at = parts[i].beside[b].get()) {
         const Vec3 q = at->localPosition();
@@ -101,7 +111,8 @@ void StackLayout::layout() {
       }
     }
     if (texts[i]) {
-      texts[i]->maxWidth = a.tallMaxWidth > 0 ? std::max(a.tallMaxWidth + widen, 0.1f) : 0.0f;
+      texts[i]->maxWidth =
+          a.tallMaxWidth > 0 ? std::max(a.tallMaxWidth + widenOf(columnOf(i)), 0.1f) : 0.0f;
       texts[i]->maxHeight = a.maxHeight;
     }
   }
@@ -120,7 +131,7 @@ void StackLayout::layout() {
       heights[i] = 0;
       if (o && o->activeSelf() && (wide || !parts[i].wideOnly)) {
         if (parts[i].height > 0) {
-          heights[i] = parts[i].height;
+          heights[i] = parts[i].height * (wide ? parts[i].wideScale : 1.0f);
         } else if (texts[i] && !texts[i]->text.empty()) {
           heights[i] = texts[i]->block().size.y * std::fabs(o->localScale().y);
         }

@@ -30,6 +30,8 @@ class StackLayout : public Component {
     // before it rather than in a row of its own.
     float wideDx = 0;
     bool wideBeside = false;
+    // Drawn this many times its size on a wide screen (a fixed part's height with it).
+    float wideScale = 1;
   };
   // Top to bottom; positions are this object's local ones, and only y changes (and x on a wide
   // screen, where a part moves with its column).
@@ -53,6 +55,8 @@ class StackLayout : public Component {
   // wideMaxHeight. A wideWidth of 0 lays the panel out as on a tall screen.
   float wideWidth = 0;
   float wideMaxHeight = 5.0f;
+  // The columns' widths, left to right, when not all alike (they fill wideWidth).
+  std::vector<float> wideColumnWidths;
   // Where the panel stands on a wide screen, when not where it stands on a tall one: its
   // parts and panel moved by x, and its middle at y (its top, with wideFromTop).
   std::optional<Vec2> wideAnchor;
@@ -78,6 +82,7 @@ class StackLayout : public Component {
     float size = 0, maxWidth = 0, maxHeight = 0;
     bool resized = false;  // drawn at the least size of the texts that had to shrink
     float tallX = 0, tallMaxWidth = 0;
+    Vec3 tallScale{1, 1, 1};
     std::vector<float> tallBesideX;
   };
   void remember();

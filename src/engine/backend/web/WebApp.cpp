@@ -26,6 +26,10 @@ constexpr SDL_TouchID kScriptTouch = 0x5C21;
 
 constexpr size_t kKeptTextureBytes = 32 * 1024 * 1024;
 constexpr size_t kKeptMaskBytes = 8 * 1024 * 1024;
+constexpr double kRasterSecondsPerFrame = 0.006;
+
+// The most frames one page line runs (`frames`, `seconds`, `swipe`): a minute of play.
+constexpr long kPageLineFrames = 3600;
 
 }  // namespace
 
@@ -77,12 +81,18 @@ WebApp::WebApp(World& world) : world_(world) {
   // On a phone rasterizing is what stalls a frame: a popup opened again, a disc in another
   // colour or turn, comes from what is kept (textures in the GPU's memory, masks in the heap).
   scene_->keepUndrawn(kKeptTextureBytes, kKeptMaskBytes);
+  // And a frame rasterizes for a few milliseconds at most: what is left shows from stand-ins
+  // for the frames it takes (a popup's first frames, as it slides in).
+  scene_->limitRasterizing(kRasterSecondsPerFrame);
   TextMeasurer::install(scene_.get());
   platform_ = std::make_unique<WebPlatform>(
       [this](const std::string& text) { scene_->showNotice(text, 2.5, world_.timePrecise()); });
   followCanvasSize();
   driver_ = std::make_unique<HeadlessDriver>(world_, outW_, outH_);
   driver_->setOutput(scriptOut_, scriptOut_);
+  // A page line runs on the page's only thread: a minute of play at most, so no line can hold
+  // the tab for long.
+  driver_->setFrameLimit(kPageLineFrames);
   driver_->setDrawn([this] {
     return sdl::drawnRects(world_, world_.screenWidth(), world_.screenHeight(), scene_->text());
   });
@@ -168,6 +178,8 @@ void WebApp::stepAndDraw(int steps) {
         if (!lastFrameChanged_) return;  // the same picture as on screen
         lastSignature_ = sig;
         scene_->draw(world_, outW_, outH_);
+        // Stand-ins on screen: the next frame draws again, with the pictures themselves.
+        if (scene_->incomplete()) lastSignature_ = 0;
         presentNow = true;
       });
     } else {
