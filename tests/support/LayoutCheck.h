@@ -102,13 +102,15 @@ class LayoutCheck {
   }
 
   // Every button (and language tile) at least `leastPx` output pixels each way: 44 CSS pixels
-  // at the phone's pixel ratio.
+  // at the phone's pixel ratio. The cells of a grid (level tiles, discs, the calendar's days)
+  // are sized by their grid, as many as a screen holds, and are left out.
   std::vector<std::string> targets(float leastPx) const {
     std::vector<std::string> out;
     for (const auto& op : world_.objects()) {
       const Object& o = *op;
       if (o.isDestroyed() || !o.activeInHierarchy()) continue;
       if (o.tag() != "Button" && o.tag() != "language") continue;
+      if (o.parent() && o.parent()->name() == "Days") continue;
       size_t last = 0;
       const sdl::ScreenRect face = faceBox(o, &last);
       if (face.w <= 0 || !rectInside(face, screen_) || underBackdrop(last)) continue;
