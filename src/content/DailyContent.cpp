@@ -153,22 +153,24 @@ void dailyCompletedPopup(World& w, Object& root) {
                                       .maxWidth = width});
   Object* share = iconButton(w, root, "DailyShare", 0, "icon_share", true);
   // On a wide screen the day and its streak at the left, the stars and the buttons at the right.
-  kit::stackPanel(root,
-                  {{popupHeader(w, root, D::SOLVED_HEADER, shell.panelSize.x, false), 0, 0.12f},
-                   {kit::pieDots(w, &root, {0, 0, -0.1f}), 0.16f, 0.25f},
-                   {date, 0, 0.1f},
-                   {moves, 0, 0.2f},
-                   {stars, 1.25f, 0.2f, {}, 1},
-                   {streak, 0, 0.05f},
-                   {best, 0, 0.15f},
-                   {past, 0, 0.25f},
-                   {iconButton(w, root, "OpenDailyCalendar", -1.3f, "icon_calendar"),
-                    kIconRow,
-                    0,
-                    {share, iconButton(w, root, "OpenMainMenu", 1.3f, "icon_home")},
-                    1}},
-                  0)
-      ->wideWidth = kit::kWideTwoColumns;
+  StackLayout* stack =
+      kit::stackPanel(root,
+                      {{popupHeader(w, root, D::SOLVED_HEADER, shell.panelSize.x, false), 0, 0.12f},
+                       {kit::pieDots(w, &root, {0, 0, -0.1f}), 0.16f, 0.25f},
+                       {date, 0, 0.1f},
+                       {moves, 0, 0.2f},
+                       {stars, 1.25f, 0.2f, {}, 1},
+                       {streak, 0, 0.05f},
+                       {best, 0, 0.15f},
+                       {past, 0, 0.25f},
+                       {iconButton(w, root, "OpenDailyCalendar", -1.3f, "icon_calendar"),
+                        kIconRow,
+                        0,
+                        {share, iconButton(w, root, "OpenMainMenu", 1.3f, "icon_home")},
+                        1}},
+                      0);
+  stack->wideWidth = kit::kWideTwoColumns;
+  stack->wideFromRightInArabic = true;
 }
 
 // The calendar's cells and marks: a day solved on its day is filled, a day played later wears a

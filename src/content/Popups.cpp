@@ -80,18 +80,20 @@ void textPopup(World& w, Object& root, P head, P top, P bottom, const char* acti
   const PopupSpec shell{.panelSize = {kit::kPopupWidth, 7.6f}};
   kit::popupShell(w, root, shell);
   const float width = textWidth(shell.panelSize.x);
-  // On a wide screen the header and the action at the left, the copy at the right, clear of
-  // the close button at its corner: the copy's own line breaks keep its lines from growing
-  // longer on a wider panel.
-  kit::stackPanel(root,
-                  {{header(w, root, head, shell.panelSize.x), 0, 0.12f},
-                   {dots(w, root), kDotsHeight, 0.3f},
-                   {w.createObject("CloseRoom", &root), kit::kCloseSide, 0, {}, 1, true},
-                   {kit::bodyText(w, &root, "TopText", top, width), 0, 0.3f, {}, 1},
-                   {kit::bodyText(w, &root, "BottomText", bottom, width), 0, 0.35f, {}, 1},
-                   {wide(w, root, action, actionText, true), kWideRow, 0}},
-                  0)
-      ->wideWidth = kit::kWideTwoColumns;
+  // On a wide screen the header and the action at the left (the right in Arabic), the copy
+  // beside them: the copy's own line breaks keep its lines from growing longer on a wider
+  // panel. The header keeps clear of the close button at either end, the copy below it.
+  StackLayout* stack =
+      kit::stackPanel(root,
+                      {{header(w, root, head, shell.panelSize.x), 0, 0.12f},
+                       {dots(w, root), kDotsHeight, 0.3f},
+                       {w.createObject("CloseRoom", &root), kit::kCloseSide, 0, {}, 1, true},
+                       {kit::bodyText(w, &root, "TopText", top, width), 0, 0.3f, {}, 1},
+                       {kit::bodyText(w, &root, "BottomText", bottom, width), 0, 0.35f, {}, 1},
+                       {wide(w, root, action, actionText, true), kWideRow, 0}},
+                      0);
+  stack->wideWidth = kit::kWideTwoColumns;
+  stack->wideFromRightInArabic = true;
 }
 
 void pausePopup(World& w, Object& root) {
@@ -316,7 +318,7 @@ void levelCompletedPopup(World& w, Object& root) {
     mirror->flip = false;
     mirror->place = true;
   }
-  kit::stackPanel(
+  StackLayout* stack = kit::stackPanel(
       root,
       {{header(w, root, P::LEVEL_COMPLETE_LEVEL_COMPLETE, shell.panelSize.x, false), 0, 0.12f},
        {dots(w, root), kDotsHeight, 0.3f},
@@ -327,8 +329,9 @@ void levelCompletedPopup(World& w, Object& root) {
        {badge, badgeSize.y, 0.12f, {}, 1},
        {best, 0, 0.3f, {}, 1},
        {levels, kIconRow, 0, {icon(w, root, "Restart", 0, "icon_restart"), next}, 1}},
-      0)
-      ->wideWidth = kit::kWideTwoColumns;
+      0);
+  stack->wideWidth = kit::kWideTwoColumns;
+  stack->wideFromRightInArabic = true;
 }
 
 // A row a figure: its label from the left, the figure at the right (the summary turns both

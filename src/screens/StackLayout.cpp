@@ -10,6 +10,7 @@
 #include "engine/Drawing.h"
 #include "engine/Object.h"
 #include "engine/World.h"
+#include "presentation/LocalizationManager.h"
 
 namespace pivora {
 
@@ -62,7 +63,14 @@ void StackLayout::layout() {
   // The columns' widths: as given, or all alike.
   std::vector<float> widths(static_cast<size_t>(columns), width / static_cast<float>(columns));
   if (wide && wideColumnWidths.size() == widths.size()) widths = wideColumnWidths;
-  auto columnOf = [&](size_t i) { return wide ? std::clamp(parts[i].column, 0, columns - 1) : 0; };
+  const bool fromRight = wide && wideFromRightInArabic &&
+                         LocalizationManager::selectedLang == LocalizationManager::ARABIC;
+  if (fromRight) std::reverse(widths.begin(), widths.end());
+  auto columnOf = [&](size_t i) {
+    if (!wide) return 0;
+    const int c = std::clamp(parts[i].column, 0, columns - 1);
+    return fromRight ? columns - 1 - c : c;
+  };
   // Where a column's middle stands from the panel's, and how much wider its texts are.
   const float shift = wide && wideAnchor ? wideAnchor->x : 0.0f;
   auto columnX = [&](int c) {

@@ -57,6 +57,8 @@ class StackLayout : public Component {
   float wideMaxHeight = 5.0f;
   // The columns' widths, left to right, when not all alike (they fill wideWidth).
   std::vector<float> wideColumnWidths;
+  // In Arabic the columns run from the right, the first at the right.
+  bool wideFromRightInArabic = false;
   // Where the panel stands on a wide screen, when not where it stands on a tall one: its
   // parts and panel moved by x, and its middle at y (its top, with wideFromTop).
   std::optional<Vec2> wideAnchor;
