@@ -11,6 +11,7 @@
 #include "engine/World.h"
 #include "presentation/Chameleon.h"
 #include "presentation/ColorLerp.h"
+#include "presentation/SymbolMarks.h"
 #include "presentation/TextSetter.h"
 #include "puzzle/DiscFaces.h"
 #include "puzzle/InputManager.h"
@@ -211,7 +212,11 @@ Object* decorDisc(World& w, Object* parent, const std::string& name, Vec3 positi
     wedge->addComponent<SpriteRenderer>("wedge", Vec2{diameter, diameter});
     paint(wedge, static_cast<Colour>(pies[q] & 3));
   }
-  DiscFaces::merge(*disc, {pies[0] & 3, pies[1] & 3, pies[2] & 3, pies[3] & 3});
+  const std::array<int32_t, 4> colours = {pies[0] & 3, pies[1] & 3, pies[2] & 3, pies[3] & 3};
+  DiscFaces::merge(*disc, colours);
+  auto* marks = disc->addComponent<SymbolMarks>();
+  marks->diameter = diameter;
+  marks->show(colours);
   return disc;
 }
 

@@ -11,6 +11,7 @@
 #include "engine/Drawing.h"
 #include "engine/World.h"
 #include "puzzle/Brain.h"
+#include "presentation/SymbolMarks.h"
 #include "puzzle/DiscManager.h"
 #include "puzzle/GameplayManager.h"
 #include "puzzle/GridCreator.h"
@@ -44,6 +45,7 @@ void discTemplate(World& w, Object& root) {
   root.setTag("Disc");
   root.addComponent<DiscManager>();
   root.addComponent<CircleCollider>(kDiscArt / 2);
+  root.addComponent<SymbolMarks>()->diameter = kDiscArt;
   for (int q = 0; q < 4; ++q) {
     Object* pie = w.createObject("Pie:" + std::to_string(q), &root);
     pie->setLocalRotation(kPieAngle[q]);

@@ -14,10 +14,12 @@
 #include "engine/World.h"
 #include "presentation/Chameleon.h"
 #include "presentation/LocalizationManager.h"
+#include "presentation/SymbolMarks.h"
 #include "presentation/ThemeManager.h"
 #include "presentation/VolumeManager.h"
 #include "puzzle/GridCreator.h"
 #include "puzzle/LevelSelectConfig.h"
+#include "screens/AccessSwitch.h"
 #include "screens/DelayedEnabler.h"
 #include "screens/Expander.h"
 #include "screens/LevelGridManager.h"
@@ -285,9 +287,11 @@ void buildThemeSelect(World& w) {
                          .primary = true});
   const int count = static_cast<int>(themes().size());
   auto* manager = w.createObject("ThemeManager")->addComponent<ThemeManager>();
-  // Two columns of three: each tile a small card in its own theme's colours.
-  const int columns = 2;
-  const float side = 1.85f;
+  // Three columns of two: each tile a small card in its own theme's colours; the ease-of-play
+  // switches below them.
+  const int columns = 3;
+  const float side = 1.6f;
+  const float preview = 0.86f;
   auto themed = [](Object* o, Colour c, int theme) {
     auto* chameleon = o->addComponent<Chameleon>();
     chameleon->colorType = c;
@@ -295,8 +299,8 @@ void buildThemeSelect(World& w) {
     chameleon->themeIndex = theme;
   };
   for (int t = 0; t < count; ++t) {
-    const float x = -1.2f + 2.4f * static_cast<float>(t % columns);
-    const float y = 1.55f - 2.05f * static_cast<float>(t / columns);
+    const float x = -1.85f + 1.85f * static_cast<float>(t % columns);
+    const float y = 1.55f - 1.85f * static_cast<float>(t / columns);
     Object* tile = w.createObject("Theme " + std::to_string(t));
     tile->setTag("theme");
     tile->setLocalPosition({x, y, 0});
@@ -319,9 +323,14 @@ void buildThemeSelect(World& w) {
       Object* wedge = w.createObject("Pie:" + std::to_string(q), forward);
       wedge->setLocalPosition({0, 0, -0.01f});
       wedge->setLocalRotation(q == 1 ? -90.0f : q == 2 ? 180.0f : q == 3 ? 90.0f : 0.0f);
-      wedge->addComponent<SpriteRenderer>("wedge", Vec2{1.0f, 1.0f});
+      wedge->addComponent<SpriteRenderer>("wedge", Vec2{preview, preview});
       themed(wedge, static_cast<Colour>(q), t);
     }
+    // Its marks, shown while the symbols switch is on for the ticked theme.
+    auto* marks = forward->addComponent<SymbolMarks>();
+    marks->diameter = preview;
+    marks->depth = -0.012f;
+    marks->show({0, 1, 2, 3}, true, t);
     // The chosen tile wears a round badge with a tick at its corner.
     Object* tick = w.createObject("Tick", forward);
     tick->setLocalPosition({side / 2 - 0.15f, -side / 2 + 0.15f, -0.03f});
@@ -334,6 +343,26 @@ void buildThemeSelect(World& w) {
     kit::shadow(w, tile, "button_square_shadow", Vec2{side, side});
     manager->themes.push_back(tile->handle());
   }
+  const struct {
+    const char* name;
+    AccessSwitch::Kind kind;
+    float y;
+  } switches[] = {{"Symbols", AccessSwitch::Kind::Symbols, -1.75f},
+                  {"ReduceMotion", AccessSwitch::Kind::ReduceMotion, -2.75f}};
+  for (const auto& s : switches) {
+    // The label is the switch's accessible name, written in by AccessSwitch.
+    Object* b = kit::button(w, nullptr,
+                            ButtonSpec{.name = s.name,
+                                       .position = {0, s.y, 0},
+                                       .size = {4.2f, 0.8f},
+                                       .icon = "switch_off",
+                                       .literal = " ",
+                                       .textSize = 0.34f});
+    b->addComponent<AccessSwitch>()->kind = s.kind;
+  }
+  manager->onTicked = [&w] {
+    for (AccessSwitch* look : w.findObjectsOfType<AccessSwitch>()) look->show();
+  };
 }
 
 void buildLevelSelect(World& w) {

@@ -11,6 +11,7 @@
 #include "engine/World.h"
 #include "presentation/ColorConfig.h"
 #include "presentation/LocalizationManager.h"
+#include "presentation/SymbolMarks.h"
 #include "storage/StoredSettings.h"
 
 namespace pivora {
@@ -47,6 +48,9 @@ void ThemeManager::selectTheme(int32_t pSelectedThemeIndex) {
   if (Object* chosen = gameObject().world().find("Theme " + std::to_string(pSelectedThemeIndex))) {
     if (Object* tick = chosen->findChild("Forward/Tick")) tick->setActive(true);
   }
+  // Until the player sets it, the symbols switch follows the theme ticked here.
+  for (SymbolMarks* marks : gameObject().world().findObjectsOfType<SymbolMarks>()) marks->refresh();
+  if (const auto& changed = onTicked) changed();
 }
 
 void ThemeManager::saveTheme() {

@@ -14,12 +14,14 @@
 #include "engine/Platform.h"
 #include "engine/Store.h"
 #include "engine/World.h"
+#include "presentation/Accessibility.h"
 #include "presentation/Chameleon.h"
 #include "presentation/ThemeManager.h"
 #include "presentation/VolumeConfig.h"
 #include "puzzle/GameplayManager.h"
 #include "puzzle/LevelInProgress.h"
 #include "puzzle/LevelSelectConfig.h"
+#include "screens/AccessSwitch.h"
 #include "screens/Actions.h"
 #include "screens/NightModeSwitch.h"
 #include "screens/PopupManager.h"
@@ -218,6 +220,12 @@ void ButtonManager::performAction() {
     if (ThemeManager* themes = World::current().findObjectOfType<ThemeManager>())
       themes->saveTheme();
     startRoutine(Actions::_openSceneWithAnimation(this, "MainMenu"));
+  } else if (name == "Symbols") {
+    Accessibility::toggleSymbols(World::current());
+    if (auto* look = gameObject().getComponent<AccessSwitch>()) look->show();
+  } else if (name == "ReduceMotion") {
+    Accessibility::toggleReduceMotion();
+    if (auto* look = gameObject().getComponent<AccessSwitch>()) look->show();
   } else if (name == "OpenLanguagePopup") {
     openPopup("LanguagePopup");
   } else if (name == "OpenPrivacyUrl") {

@@ -28,6 +28,9 @@ namespace pivora::content {
 //   icon_rate, icon_mail, icon_language, icon_theme, icon_exit, icon_undo
 //   focus_ring (1:1), focus_frame (any aspect)    the keyboard focus round a disc, and round a
 //                             button or tile: outlines only
+//   switch_off, switch_on     an on/off switch: a hollow pill, knob left; a filled one, knob right
+//   mark_dot, mark_triangle, mark_plus, mark_ring    the marks beside the pie colours
+//                             (Symbols.h), pointing up as a quarter does
 std::span<const art::Shape> shapes();
 
 // Clips:
