@@ -130,7 +130,7 @@ float lock(Pt p, Pt, float) {
 // and holes keep at least 1.5 pixels, so that the smallest disc's marks keep their kind.
 constexpr float kMarkMinPx = 1.5f;
 
-float markDot(Pt p, Pt, float) { return circle(p, kCentre, 0.40f); }
+float markDot(Pt p, Pt, float) { return circle(p, kCentre, 0.36f); }
 
 float markTriangle(Pt p, Pt, float) {
   // Its middle (the centroid) on the square's, so it sits where the dot does.
@@ -144,7 +144,7 @@ float markPlus(Pt p, Pt, float pixel) {
 }
 
 float markRing(Pt p, Pt, float pixel) {
-  const float half = std::max(0.11f, 0.5f * kMarkMinPx * pixel);
+  const float half = std::max(0.09f, 0.5f * kMarkMinPx * pixel);
   return std::fabs(circle(p, kCentre, 0.47f - half)) - half;
 }
 
