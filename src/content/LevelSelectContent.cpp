@@ -31,6 +31,7 @@ void levelTile(World& w, Object& root) {
   root.setLocalScale({0, 0, 1});
   root.addComponent<BoxCollider>(Vec2{1, 1});
   Object* forward = w.createObject("Forward", &root);
+  kit::edgeBand(w, forward, "button_square", Vec2{1, 1});
   Object* back = w.createObject("Back", forward);
   back->addComponent<SpriteRenderer>("button_square", Vec2{1, 1});
   paint(back, Colour::BUTTON_BACKGROUND);
@@ -53,6 +54,7 @@ void levelTile(World& w, Object& root) {
     star->setLocalPosition({0.26f * static_cast<float>(s - 2), 0, 0});
     star->addComponent<SpriteRenderer>("star_empty", Vec2{0.24f, 0.24f});
     goldStar(star);
+    kit::starRim(w, star, 0.24f);
   }
   stars->setActive(false);
   Object* lock = w.createObject("Lock", forward);

@@ -13,6 +13,7 @@
 #include "engine/Object.h"
 #include "engine/World.h"
 #include "presentation/Chameleon.h"
+#include "presentation/ContrastInk.h"
 #include "presentation/LocalizationManager.h"
 #include "presentation/SymbolMarks.h"
 #include "presentation/ThemeManager.h"
@@ -100,7 +101,7 @@ void buildMainMenu(World& w) {
   Object* title = kit::title(
       w, nullptr,
       kit::TitleSpec{
-          .position = {0, 3.15f, 0}, .literal = "Pivora", .size = 1.0f, .colour = Colour::PIE_0});
+          .position = {0, 3.12f, 0}, .literal = "Pivora", .size = 1.0f, .colour = Colour::PIE_0});
   title->addComponent<Expander>();
 
   Object* emblem = w.createObject("Emblem");
@@ -183,13 +184,26 @@ Object* worldBadge(World& w, Object* parent, const std::string& name, float x, i
   const int pie = world % 4;
   const int all[4] = {0, 1, 2, 3};
   const int one[4] = {pie, pie, pie, pie};
-  kit::decorDisc(w, badge, "Disc", {0, 0, 0}, 0.66f, world == 4 ? all : one);
-  label(w, badge,
-        LabelSpec{.name = "Number",
-                  .position = {0, 0, -0.01f},
-                  .literal = std::to_string(world + 1),
-                  .size = 0.34f,
-                  .colour = Colour::BUTTON_FOREGROUND});
+  // The badge is a colour, not a disc to play: no marks. Its numeral is inked dark or light,
+  // whichever reads on every colour under it.
+  kit::decorDisc(w, badge, "Disc", {0, 0, 0}, 0.66f, world == 4 ? all : one, false);
+  Object* number = label(w, badge,
+                         LabelSpec{.name = "Number",
+                                   .position = {0, 0, -0.01f},
+                                   .literal = std::to_string(world + 1),
+                                   .size = 0.34f,
+                                   .colour = Colour::BUTTON_FOREGROUND});
+  auto* ink = number->addComponent<ContrastInk>();
+  if (world == 4) {
+    // No one ink reads on all four colours: the numeral sits on a light backing.
+    Object* backing = w.createObject("Backing", badge);
+    backing->setLocalPosition({0, 0, -0.005f});
+    backing->addComponent<SpriteRenderer>("dot", Vec2{0.4f, 0.4f});
+    backing->addComponent<Chameleon>()->colorType = Colour::BUTTON_FOREGROUND;
+    ink->behind.push_back(Colour::BUTTON_FOREGROUND);
+  } else {
+    ink->behind.push_back(static_cast<Colour>(pie));
+  }
   return badge;
 }
 
@@ -242,6 +256,7 @@ void buildWorldSelect(World& w) {
     stars->setLocalPosition({0.42f, 0, -0.01f});
     Object* star = w.createObject("Star", stars);
     star->addComponent<SpriteRenderer>("star", Vec2{0.3f, 0.3f});
+    kit::starRim(w, star, 0.3f);
     auto* gold = star->addComponent<Chameleon>();
     gold->colorType = Colour::PIE_1;
     gold->overrideLevelTheme = true;
@@ -306,6 +321,7 @@ void buildThemeSelect(World& w) {
     tile->setLocalPosition({x, y, 0});
     tile->addComponent<BoxCollider>(Vec2{side, side});
     Object* forward = w.createObject("Forward", tile);
+    kit::edgeBand(w, forward, "button_square", Vec2{side, side})->setLocalPosition({0, 0, 0.021f});
     Object* back = w.createObject("Back", forward);
     back->setLocalPosition({0, 0, 0.02f});
     back->addComponent<SpriteRenderer>("button_square", Vec2{side, side});

@@ -110,6 +110,14 @@ float starFilled(Pt p) {
 }
 
 float star(Pt p, Pt, float) { return starFilled(p); }
+// A dark band behind a star, drawn a tenth larger than the star: it runs round both the filled
+// star's edge and the empty star's stroke, so that either stands out from any face.
+constexpr float kStarRimScale = 1.1f;
+constexpr float kStarRim = 0.045f;
+float starRim(Pt p, Pt, float) {
+  const Pt q = kCentre + (p - kCentre) * kStarRimScale;
+  return (std::fabs(starFilled(q) + 0.0425f) - 0.0425f - kStarRim) / kStarRimScale;
+}
 float starEmpty(Pt p, Pt, float) { return insideOutline(starFilled(p), 0.085f); }
 
 float tick(Pt p, Pt, float) {
@@ -384,6 +392,7 @@ constexpr art::Shape kShapes[] = {
     {"lock", kSquare, Fit::Natural, Edge::Crisp, lock},
     {"star", kSquare, Fit::Natural, Edge::Crisp, star},
     {"star_empty", kSquare, Fit::Natural, Edge::Crisp, starEmpty},
+    {"star_rim", kSquare, Fit::Natural, Edge::Crisp, starRim},
     {"tick", kSquare, Fit::Natural, Edge::Crisp, tick},
     {"dot", kSquare, Fit::Natural, Edge::Crisp, disc},
     {"icon_pause", kSquare, Fit::Natural, Edge::Crisp, onGrid<iconPause>},
