@@ -1,9 +1,11 @@
 // The game's authored content, registered with the runtime, and what it tells the runtime's tools.
 #include "content/Game.h"
 
+#include "animation/CalmMotion.h"
 #include "engine/GameHooks.h"
 #include "engine/Json.h"
 #include "engine/World.h"
+#include "presentation/Accessibility.h"
 #include "presentation/ColorConfig.h"
 #include "presentation/FontConfig.h"
 #include "presentation/LocalizationManager.h"
@@ -44,6 +46,7 @@ void installHooks() {
     j.field("fromGameplay", TutorialConfig::fromGameplay);
   };
   linkPuzzleToScreens();
+  CalmMotion::asked = [] { return Accessibility::reduceMotion(); };
 }
 
 void resetRunStatics() {

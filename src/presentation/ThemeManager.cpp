@@ -9,6 +9,7 @@
 #include "engine/Random.h"
 #include "engine/Store.h"
 #include "engine/World.h"
+#include "presentation/Accessibility.h"
 #include "presentation/ColorConfig.h"
 #include "presentation/LocalizationManager.h"
 #include "presentation/SymbolMarks.h"
@@ -28,9 +29,11 @@ void ThemeManager::awake() {
   for (const ObjectHandle& tile : themes) {
     Object* go = tile.get();
     if (!go) continue;
-    float destination = go->localScale().x;
+    const float destination = go->localScale().x;
+    const float delay = Random::range(0.0f, 0.25f);
+    if (Accessibility::reduceMotion()) continue;
     go->setLocalScale({0, 0, 0});
-    startRoutine(UtilityClass::ZoomInOut(go, destination, 5, Random::range(0.0f, 0.25f), 0.25f));
+    startRoutine(UtilityClass::ZoomInOut(go, destination, 5, delay, 0.25f));
   }
   selectedThemeIndex = Store::current().getInt(StoredSettings::SELECTED_THEME_INDEX, 0);
   // A stored theme with no tile is shown, and saved, as the theme the colours fall back to.

@@ -10,6 +10,7 @@
 #include "engine/Drawing.h"
 #include "engine/Object.h"
 #include "engine/World.h"
+#include "presentation/Accessibility.h"
 #include "presentation/VolumeConfig.h"
 
 namespace pivora {
@@ -24,6 +25,10 @@ struct Light {
   float scale = 1;
 };
 
+// The calm glow: up to this much light and back, once, in this time.
+constexpr float kCalmGlow = 0.45f;
+constexpr double kCalmGlowSeconds = 0.9;
+
 float flatDistance(Vec3 a, Vec3 b) {
   return std::sqrt(Vec3{a.x - b.x, a.y - b.y, 0}.sqrMagnitude());
 }
@@ -34,6 +39,8 @@ void SolvedLight::play(const std::vector<ObjectHandle>& discs) { startRoutine(_p
 
 Routine SolvedLight::_play(std::vector<ObjectHandle> discs) {
   const content::Celebration& spec = content::celebration();
+  // Calm motion: the whole board glows once, softly, all at once; no wave, no rings.
+  const bool calm = Accessibility::reduceMotion();
   if (VolumeConfig* volume = VolumeConfig::instance.get()) volume->playSolvedChime();
   World& w = world();
   // The wave starts at the middle of the grid and reaches its farthest disc last.
@@ -86,7 +93,7 @@ Routine SolvedLight::_play(std::vector<ObjectHandle> discs) {
     light.ring =
         ring->addComponent<SpriteRenderer>("ring", size, Color{colour.r, colour.g, colour.b, 0});
     light.ringRoot = ring->handle();
-    light.delay = spec.wave * (flatDistance(at, middle) - nearest) / spread;
+    light.delay = calm ? 0.0 : spec.wave * (flatDistance(at, middle) - nearest) / spread;
     light.root = root->handle();
     lights.push_back(std::move(light));
   }
@@ -98,13 +105,15 @@ Routine SolvedLight::_play(std::vector<ObjectHandle> discs) {
     for (Light& light : lights) {
       Object* root = light.root.get();
       if (!root) continue;
-      const float t = static_cast<float>(std::clamp((now - light.delay) / spec.seconds, 0.0, 1.0));
+      const double length = calm ? kCalmGlowSeconds : spec.seconds;
+      const float t = static_cast<float>(std::clamp((now - light.delay) / length, 0.0, 1.0));
       going = going || t < 1;
       // Bright at once and fading, the ring round it a moment longer. Only the light changes,
       // never a size: each face draws from its disc's own pictures.
-      const float fade = now < light.delay ? 0.0f : (1 - t) * (1 - t);
+      float fade = now < light.delay ? 0.0f : (1 - t) * (1 - t);
+      if (calm) fade = kCalmGlow * std::sin(3.14159265f * t);
       for (SpriteRenderer* face : light.faces) face->color.a = fade;
-      light.ring->color.a = now < light.delay ? 0.0f : spec.ringAlpha * (1 - t * t);
+      light.ring->color.a = now < light.delay || calm ? 0.0f : spec.ringAlpha * (1 - t * t);
     }
     if (!going) break;
     co_await endOfFrame();

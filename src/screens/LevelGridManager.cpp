@@ -14,6 +14,7 @@
 #include "engine/Random.h"
 #include "engine/Store.h"
 #include "engine/World.h"
+#include "presentation/Accessibility.h"
 #include "presentation/Chameleon.h"
 #include "puzzle/LevelConfig.h"
 #include "puzzle/LevelSelectConfig.h"
@@ -125,8 +126,12 @@ void LevelGridManager::start() {
         }
         levelObjArr[static_cast<size_t>(m)] = tile->handle();
         ++m;
-        startRoutine(
-            UtilityClass::ZoomInOut(tile, levelSize, 5, Random::range(0.0f, 0.25f), 0.25f));
+        const float delay = Random::range(0.0f, 0.25f);
+        if (Accessibility::reduceMotion()) {
+          tile->setLocalScale({levelSize, levelSize, 1});
+        } else {
+          startRoutine(UtilityClass::ZoomInOut(tile, levelSize, 5, delay, 0.25f));
+        }
       }
     }
     if (rowCount <= 0 || columnCount <= 0) break;

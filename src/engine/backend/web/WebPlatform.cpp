@@ -22,7 +22,14 @@ EM_JS(void, pivora_copy_text, (const char* text),
 
 EM_JS(void, pivora_leave_page, (), { Module.pivoraPage.leave(); });
 
+EM_JS(int, pivora_reduced_motion, (), {
+  return typeof matchMedia ==
+         = 'function' && matchMedia('(prefers-reduced-motion: reduce)').matches ? 1 : 0;
+});
+
 }  // namespace
+
+bool WebPlatform::prefersReducedMotion() const { return pivora_reduced_motion() != 0; }
 
 void WebPlatform::doOpenUrl(const std::string& url) {
   if (!allowedLink(url)) {
