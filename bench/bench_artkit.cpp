@@ -1,5 +1,5 @@
 // Benchmarks of the drawing modules: the whole art kit at 128 px, one text label, cached lookups.
-#include "content/assets/ArtAndSound.h"
+#include "assets/ArtAndSound.h"
 #include "engine/backend/sdl/ArtKit.h"
 #include "engine/backend/sdl/TextRenderer.h"
 

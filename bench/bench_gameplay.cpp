@@ -19,6 +19,7 @@
 #include "engine/World.h"
 #include "puzzle/Brain.h"
 #include "puzzle/DiscManager.h"
+#include "puzzle/GameplayManager.h"
 #include "puzzle/GridCreator.h"
 #include "puzzle/InputManager.h"
 #include "puzzle/LevelInProgress.h"
@@ -154,7 +155,12 @@ void BM_LevelKeptOnDiskAfterATurn(benchmark::State& state) {
     Store::setCurrent(&disk);
     LevelInProgress* kept = LevelInProgress::onScreen();
     const int cell = screen.world->findWithTag("Disc")->getComponent<DiscManager>()->discIndex;
-    for (auto _ : state) kept->turnEnded(cell, LevelInProgress::Turn::Play);
+    LevelState& played = GameplayManager::onScreen()->levelState;
+    // Each turn a player's: undo's history grows as it would.
+    for (auto _ : state) {
+      played.history.record(cell);
+      kept->turnEnded();
+    }
     bytes = std::filesystem::file_size(path);
     Store::setCurrent(&screen.store);
   }

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "../tests/support/DrawFixture.h"
-#include "content/assets/ArtAndSound.h"
+#include "assets/ArtAndSound.h"
 #include "engine/Log.h"
 #include "engine/backend/sdl/SceneRenderer.h"
 

@@ -1,5 +1,5 @@
 // Benchmarks of the sound synthesis done at start-up.
-#include "content/assets/ArtAndSound.h"
+#include "assets/ArtAndSound.h"
 #include "engine/backend/sdl/Synth.h"
 
 #include <benchmark/benchmark.h>

@@ -3,17 +3,33 @@
 //   the whole site, each file compressed with gzip                      at most 2.5 MB
 //   the module's memory after playing world 3 level 0                   at most 48 MB
 //   the tab's CPU with the main menu idle                               at most 1 % of a core
-// Prints one line per figure with its budget; with --strict exits 1 when one is missed.
+// Prints one line per figure with its budget; with --strict exits 1 when one is missed. Then
+// Lighthouse's scores on the served site (bench/lighthouse.mjs); --lighthouse runs that alone.
+import {spawnSync} from 'node:child_process';
 import {readdirSync, readFileSync, statSync} from 'node:fs';
 import {join, relative} from 'node:path';
 import {gzipSync} from 'node:zlib';
+import {printLighthouse, runLighthouse} from './lighthouse.mjs';
 import {SITE, dump, launch, openPage, run, sleep, startServer, waitForScene} from '../tests/web/browser.mjs';
 
 const strict = process.argv.includes('--strict');
+// --record: the table goes into docs/figures.md with the machine and the date (scripts/figures).
+const record = process.argv.includes('--record');
+if (process.argv.includes('--lighthouse')) {
+  const server = await startServer();
+  try {
+    printLighthouse(await runLighthouse(server.url));
+  } finally {
+    server.close();
+  }
+  process.exit(0);
+}
 const results = [];
+const rows = [['figure', 'measured', 'budget', 'met']];
 function report(name, value, unit, budget) {
   const ok = value <= budget;
   results.push(ok);
+  rows.push([name, `${value.toFixed(unit === 'MB' ? 2 : 1)} ${unit}`, `at most ${budget} ${unit}`, ok ? 'yes' : 'NO']);
   console.log(`${name.padEnd(58)} ${value.toFixed(unit === 'MB' ? 2 : 1).padStart(8)} ${unit.padEnd(3)} budget <= ${budget} ${unit}  ${ok ? 'ok' : 'MISSED'}`);
 }
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
@@ -107,8 +123,16 @@ try {
     report('the tab\'s CPU, main menu idle, over 20 s', 100 * (b.renderer - a.renderer) / seconds, '%', 1);
     await page.close();
   }
+  const lighthouse = await runLighthouse(server.url);
+  printLighthouse(lighthouse);
+  for (const [name, score] of Object.entries(lighthouse.scores))
+    rows.push([`Lighthouse ${name} (its mobile settings)`, score === null ? 'not scored' : String(score), '', '']);
 } finally {
   await browser.close();
   server.close();
+}
+if (record) {
+  spawnSync('python3', ['scripts/figures', 'web-bench', 'The browser version (`scripts/web-bench`, headless chromium)'],
+      {input: rows.map((r) => r.join('\t')).join('\n') + '\n', stdio: ['pipe', 'inherit', 'inherit']});
 }
 if (strict && results.includes(false)) process.exit(1);

@@ -14,7 +14,7 @@ set(PIVORA_DEVELOPER_NAME "Tenmoor" CACHE STRING "Developer's name in Latin lett
 set(PIVORA_DEVELOPER_NAME_ARABIC "تينمور" CACHE STRING "Developer's name in Arabic letters")
 
 include(${CMAKE_CURRENT_LIST_DIR}/PivoraFolder.cmake)
-set(PIVORA_GAME_FOLDERS engine engine/backend/headless storage content/assets animation
+set(PIVORA_GAME_FOLDERS engine engine/backend/headless storage assets animation
   presentation puzzle screens content)
 foreach(folder IN LISTS PIVORA_GAME_FOLDERS)
   add_subdirectory(${PIVORA_SOURCE_ROOT}/${folder} ${CMAKE_BINARY_DIR}/src/${folder})

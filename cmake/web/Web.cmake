@@ -32,7 +32,7 @@ endforeach()
 # fontconfig look-up and PNG writer.
 file(GLOB WEB_SDL CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/engine/backend/sdl/*.cpp)
 list(FILTER WEB_SDL EXCLUDE REGEX
-  "/backend/sdl/(SdlApp|FontCatalog|DesktopPlatform|ShotWriter)\\.cpp$")
+  "/backend/sdl/(SdlApp|FontCatalog|DesktopPlatform|ShotWriter|WindowPlace)\\.cpp$")
 file(GLOB WEB_OWN CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/engine/backend/web/*.cpp)
 add_library(pivora_web_backend STATIC ${WEB_SDL} ${WEB_OWN})
 target_include_directories(pivora_web_backend PRIVATE ${CMAKE_SOURCE_DIR}/src)

@@ -6,8 +6,8 @@
 #include <memory>
 #include <random>
 
+#include "assets/ArtAndSound.h"
 #include "content/Game.h"
-#include "content/assets/ArtAndSound.h"
 #include "engine/Log.h"
 #include "engine/Platform.h"
 #include "engine/Random.h"

@@ -8,14 +8,16 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 
+#include "assets/AppIcon.h"
+#include "assets/ArtAndSound.h"
+#include "assets/BuildSettings.h"
 #include "content/Game.h"
-#include "content/assets/AppIcon.h"
-#include "content/assets/ArtAndSound.h"
-#include "content/assets/BuildSettings.h"
 #include "engine/Audio.h"
+#include "engine/Calendar.h"
 #include "engine/Log.h"
 #include "engine/Platform.h"
 #include "engine/Random.h"
@@ -35,15 +37,17 @@ struct Options {
   bool seedSet = false;
   unsigned long long seed = 0;
   int width = 1080, height = 1920;
+  bool sizeSet = false;
   pivora::ScreenInsets safeArea;
   std::string script;
   bool scriptSet = false;
+  std::optional<int32_t> day;  // --date
 };
 
 void usage(std::ostream& out) {
-  out << "Usage: pivora [--data-dir DIR] [--size WxH] [--verbose]\n"
+  out << "Usage: pivora [--data-dir DIR] [--size WxH] [--date YYYY-MM-DD] [--verbose]\n"
          "       pivora --headless [--data-dir DIR] [--seed N] [--size WxH] [--safe-area T,R,B,L]\n"
-         "                         [--script FILE|-]\n"
+         "                         [--date YYYY-MM-DD] [--script FILE|-]\n"
          "\n"
          "  --headless      run without a window or sound device, at exactly 1/60 s a frame;\n"
          "                  without --script it runs 600 frames and exits\n"
@@ -52,10 +56,13 @@ void usage(std::ostream& out) {
          "  --data-dir DIR  keep the settings file in DIR instead of the per-user data folder\n"
          "  --seed N        seed the random generator (repeatable deals)\n"
          "  --size WxH      screen size in pixels (default 1080x1920); the window opens in\n"
-         "                  its shape and then fills whatever size it is given\n"
+         "                  its shape, fitted to the screen (without it, where it was left),\n"
+         "                  and then fills whatever size it is given\n"
          "  --safe-area T,R,B,L\n"
          "                  pixels at the top, right, bottom and left edges that a notch or\n"
          "                  rounded corners hide (default none), as on a phone\n"
+         "  --date YYYY-MM-DD\n"
+         "                  play as if the clock said that date (the daily puzzle and its streak)\n"
          "  --verbose       write information lines to the terminal too (errors always are)\n"
          "  --help          show this help\n"
          "  --version       show the version\n";
@@ -165,6 +172,7 @@ int main(int argc, char** argv) {
       }
       opt.seedSet = true;
     } else if (a == "--size") {
+      opt.sizeSet = true;
       if (!parseSize(value("--size"), opt.width, opt.height)) {
         std::cerr << "pivora: --size needs WIDTHxHEIGHT, e.g. 1080x1920\n";
         return 2;
@@ -175,6 +183,16 @@ int main(int argc, char** argv) {
                      "96,0,48,0\n";
         return 2;
       }
+    } else if (a == "--date") {
+      const std::string text = value("--date");
+      std::string why;
+      const auto date = pivora::Calendar::parse(text, &why);
+      if (!date) {
+        std::cerr << "pivora: --date needs a date YYYY-MM-DD that exists, got '"
+                  << pivora::ScriptReader::excerpt(text) << "': " << why << "\n";
+        return 2;
+      }
+      opt.day = pivora::Calendar::dayNumber(*date);
     } else if (a == "--script") {
       opt.script = value("--script");
       opt.scriptSet = true;
@@ -215,6 +233,7 @@ int main(int argc, char** argv) {
   pivora::Store::setCurrent(&store);
   pivora::Platform platform;
   pivora::Platform::setCurrent(&platform);
+  pivora::Calendar::setToday(opt.day);
   if (opt.seedSet) {
     pivora::Random::seed(opt.seed);
   } else {
@@ -225,6 +244,8 @@ int main(int argc, char** argv) {
     pivora::sdl::WindowOptions wo;
     wo.logicalWidth = opt.width;
     wo.logicalHeight = opt.height;
+    wo.shapeAsked = opt.sizeSet;
+    if (!dir.empty()) wo.placeFile = dir + "/window.txt";
     wo.icon = [](pivora::World& w) { pivora::content::buildAppIcon(w); };
     pivora::sdl::SdlApp app(wo);
     if (!app.ok()) {

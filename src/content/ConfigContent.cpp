@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
+#include "assets/Themes.h"
 #include "content/Game.h"
-#include "content/assets/Themes.h"
 #include "engine/Audio.h"
 #include "engine/World.h"
 #include "presentation/ColorConfig.h"

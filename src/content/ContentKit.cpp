@@ -18,8 +18,9 @@
 #include "presentation/TextSetter.h"
 #include "puzzle/DiscFaces.h"
 #include "puzzle/InputManager.h"
-#include "puzzle/KeyboardFocus.h"
 #include "screens/DelayedEnabler.h"
+#include "screens/InputRouter.h"
+#include "screens/KeyboardFocus.h"
 #include "screens/PopupManager.h"
 #include "screens/RTLManager.h"
 #include "screens/StackLayout.h"
@@ -51,7 +52,7 @@ Object* camera(World& w) {
 
 Object* input(World& w) {
   Object* o = w.createObject("InputManager");
-  o->addComponent<InputManager>();
+  o->addComponent<InputRouter>();
   o->addComponent<KeyboardFocus>();
   return o;
 }

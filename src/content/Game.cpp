@@ -12,10 +12,10 @@
 #include "presentation/VolumeConfig.h"
 #include "puzzle/Brain.h"
 #include "puzzle/InputManager.h"
-#include "puzzle/KeyboardFocus.h"
 #include "puzzle/LevelConfig.h"
 #include "puzzle/LevelSelectConfig.h"
 #include "puzzle/MoveCounterManager.h"
+#include "screens/KeyboardFocus.h"
 #include "screens/PopupManager.h"
 #include "screens/Provider.h"
 #include "screens/PuzzleLinks.h"
@@ -45,6 +45,7 @@ void installHooks() {
     j.field("tutorialScreen", static_cast<int>(TutorialConfig::tutorialScreen));
     j.field("fromGameplay", TutorialConfig::fromGameplay);
   };
+  hooks.linkNotice = [] { return LocalizationManager::getLinkFailedNotice(); };
   linkPuzzleToScreens();
   CalmMotion::asked = [] { return Accessibility::reduceMotion(); };
 }

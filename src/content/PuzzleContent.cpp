@@ -79,7 +79,9 @@ void buildGameplayLoad(World& w) {
   w.createObject("OpenGameplay")->addComponent<OpenGameplay>();
 }
 
-void buildGameplay(World& w) {
+}  // namespace
+
+GameplayManager& buildGameplay(World& w) {
   ensureConfigObjects(w);
   ensureCarrier(w);
   ensureCatalogue(w);
@@ -92,7 +94,7 @@ void buildGameplay(World& w) {
   auto* grid = creator->addComponent<GridCreator>();
   grid->discPrefab = &w.getTemplate(kDiscTemplate);
   grid->brainPrefab = &w.getTemplate(kBrainTemplate);
-  creator->addComponent<GameplayManager>();
+  auto* gameplay = creator->addComponent<GameplayManager>();
   auto* kept = creator->addComponent<LevelInProgress>();
 
   kit::input(w);
@@ -172,15 +174,14 @@ void buildGameplay(World& w) {
   fit->padding = 0.08f;
   note->setActive(false);
   kept->welcomeNote = note->handle();
+  return *gameplay;
 }
-
-}  // namespace
 
 void registerPuzzleContent(World& world) {
   world.registerTemplate(kDiscTemplate, discTemplate);
   world.registerTemplate(kBrainTemplate, brainTemplate);
   world.registerScene("GameplayLoad", buildGameplayLoad);
-  world.registerScene("Gameplay", buildGameplay);
+  world.registerScene("Gameplay", [](World& w) { buildGameplay(w); });
 }
 
 }  // namespace pivora::content

@@ -3,11 +3,11 @@
 
 #include "animation/ShakeEffect.h"
 #include "animation/WaveAnimation.h"
+#include "assets/Themes.h"
 #include "content/ConfigObjects.h"
 #include "content/ContentKit.h"
 #include "content/Game.h"
 #include "content/ScreensParts.h"
-#include "content/assets/Themes.h"
 #include "engine/Collider.h"
 #include "engine/Drawing.h"
 #include "engine/Object.h"

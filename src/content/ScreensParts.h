@@ -2,6 +2,7 @@
 #pragma once
 
 namespace pivora {
+class GameplayManager;
 class Object;
 class World;
 }  // namespace pivora
@@ -22,4 +23,8 @@ inline constexpr float kNoteSpawnY = 2.36f;
 void configureTutorialGrid(World& world, Object& controller);
 // The persistent carrier of the chosen world and level, made once per run.
 void ensureCarrier(World& world);
+// The gameplay screen ("Gameplay"): another scene that plays a level on it builds it and may
+// hand its controller a level dealt whole (`GameplayManager::dealt`, the daily puzzle's) before
+// the controller starts.
+GameplayManager& buildGameplay(World& world);
 }  // namespace pivora::content

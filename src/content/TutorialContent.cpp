@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "animation/UtilityClass.h"
+#include "assets/TutorialSteps.h"
 #include "content/ContentKit.h"
 #include "content/ScreensParts.h"
-#include "content/assets/TutorialSteps.h"
 #include "engine/Collider.h"
 #include "engine/Object.h"
 #include "engine/World.h"

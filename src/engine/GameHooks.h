@@ -13,6 +13,9 @@ struct GameHooks {
   std::function<std::string()> sceneName;
   // Writes the game's shared statics as fields of the current JSON object.
   std::function<void(JsonWriter&)> statics;
+  // What a platform says, in the player's language, above the address of a link that no
+  // opener could open.
+  std::function<std::string()> linkNotice;
   // Tells whether the game's input lock is free (headless checks and tools).
   static GameHooks& instance();
 };

@@ -295,17 +295,34 @@ std::string Store::getString(const std::string& key, const std::string& d) const
   return d;
 }
 
+Store::Change::Change(Store& store) : store_(store) { ++store_.openChanges_; }
+
+Store::Change::~Change() {
+  if (--store_.openChanges_ == 0 && store_.unsaved_) {
+    store_.unsaved_ = false;
+    store_.save();
+  }
+}
+
+void Store::written() {
+  if (openChanges_ > 0) {
+    unsaved_ = true;
+    return;
+  }
+  save();
+}
+
 void Store::setInt(const std::string& key, int value) {
   values_[key] = value;
-  save();
+  written();
 }
 void Store::setFloat(const std::string& key, float value) {
   values_[key] = value;
-  save();
+  written();
 }
 void Store::setString(const std::string& key, const std::string& value) {
   values_[key] = value;
-  save();
+  written();
 }
 
 }  // namespace pivora

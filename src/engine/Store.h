@@ -1,8 +1,9 @@
 // The persistent key-value store: integers, floats and strings under string keys.
 //
 // Every write replaces the settings file before the call returns (new file, flush, rename),
-// so a crash never leaves a half-written file. Keys the game does not use are kept. A damaged
-// file is set aside under a time-stamped name with an error line, and the game starts from
+// so a crash never leaves a half-written file; writes made while a `Store::Change` lives reach
+// the file together, in one replacement, when it ends. Keys the game does not use are kept. A
+// damaged file is set aside under a time-stamped name with an error line, and the game starts from
 // defaults; an unwritable folder gives an error line and the values live on in memory.
 //
 // One store per folder: it holds a lock on "<file>.lock" while it lives, and a store that
@@ -29,6 +30,22 @@ namespace pivora {
 class Store {
  public:
   using Value = std::variant<int, float, std::string>;
+
+  // One player action that changes several keys (a solve, a restart, the migration) as one
+  // replacement of the file: while a Change lives, writes change the values in memory only,
+  // and the outermost Change writes them all in one file as it ends. A crash in between leaves
+  // the file as the action found it, never a part of the action. Reads see the new values at
+  // once. Changes nest; the store must outlive its Changes.
+  class Change {
+   public:
+    explicit Change(Store& store = Store::current());
+    ~Change();
+    Change(const Change&) = delete;
+    Change& operator=(const Change&) = delete;
+
+   private:
+    Store& store_;
+  };
 
   Store() = default;  // in memory only
   explicit Store(std::string path);
@@ -61,6 +78,7 @@ class Store {
 
  private:
   void load();
+  void written();  // after a change in memory: now, or when the outermost Change ends
   void save();
   void setAside(const std::string& reason);
   void writeFailed(const std::string& why);
@@ -72,6 +90,8 @@ class Store {
   bool taken_ = false;
   bool memoryOnly_ = false;  // a link to nothing at the path: it is left alone
   bool writeFailing_ = false;
+  int openChanges_ = 0;
+  bool unsaved_ = false;  // written inside a Change that has not ended yet
   std::function<void()> savedHook_;
 };
 

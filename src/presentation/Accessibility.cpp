@@ -1,7 +1,7 @@
 // The ease-of-play switches, their defaults and their toggles.
 #include "presentation/Accessibility.h"
 
-#include "content/assets/Themes.h"
+#include "assets/Themes.h"
 #include "engine/Object.h"
 #include "engine/Platform.h"
 #include "engine/Store.h"

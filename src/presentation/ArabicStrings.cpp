@@ -1,7 +1,7 @@
 // The Arabic texts and their lookups.
 #include "presentation/ArabicStrings.h"
 
-#include "content/assets/BuildSettings.h"
+#include "assets/BuildSettings.h"
 
 namespace pivora {
 

@@ -1,7 +1,7 @@
 // The English texts and their lookups.
 #include "presentation/EnglishStrings.h"
 
-#include "content/assets/BuildSettings.h"
+#include "assets/BuildSettings.h"
 
 namespace pivora {
 

@@ -1,7 +1,7 @@
 // The French texts and their lookups.
 #include "presentation/FrenchStrings.h"
 
-#include "content/assets/BuildSettings.h"
+#include "assets/BuildSettings.h"
 
 namespace pivora {
 

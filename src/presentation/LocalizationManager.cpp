@@ -20,6 +20,10 @@ void LocalizationManager::awake() {
   updateLanguage(stored >= 0 && stored <= ARABIC ? stored : 0);
 }
 
+int32_t LocalizationManager::languageOfTile(const std::string& code) {
+  return code == "RU" ? 1 : code == "AE" ? ARABIC : 0;
+}
+
 void LocalizationManager::updateLanguage(int32_t pUpdatedLang) {
   selectedLang = pUpdatedLang;
   Store::current().setInt(SELECTED_LANG, selectedLang);
@@ -47,6 +51,15 @@ std::string LocalizationManager::getShareCopiedNotice() {
     case 2: return "Copié dans le presse-papiers\u00A0:";
     case ARABIC: return "تم النسخ إلى الحافظة:";
     default: return "Copied to the clipboard:";
+  }
+}
+
+std::string LocalizationManager::getLinkFailedNotice() {
+  switch (selectedLang) {
+    case 1: return "Не удалось открыть ссылку. Её адрес:";
+    case 2: return "Impossible d’ouvrir le lien. Son adresse\u00A0:";
+    case ARABIC: return "تعذّر فتح الرابط. عنوانه:";
+    default: return "Could not open the link. Its address:";
   }
 }
 

@@ -37,6 +37,9 @@ class LocalizationManager : public Component, public LocalizationKeys {
   void awake() override;
 
   static void updateLanguage(int32_t pUpdatedLang);
+  // The language a language tile stands for, by its name: "RU" 1, "AE" 3, any other 0 (a tile
+  // meant for French among them).
+  static int32_t languageOfTile(const std::string& code);
 
   static std::string getString(Button button);
   static std::string getString(Tutorial tutorial);
@@ -47,6 +50,8 @@ class LocalizationManager : public Component, public LocalizationKeys {
 
   // The line a desktop shows once a share went to the clipboard, in the current language.
   static std::string getShareCopiedNotice();
+  // The line a desktop shows above a link's address when no program could open the link.
+  static std::string getLinkFailedNotice();
 
   static BaseStrings& getCurrentLang();
   static std::string getFont();

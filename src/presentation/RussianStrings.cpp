@@ -1,7 +1,7 @@
 // The Russian texts and their lookups.
 #include "presentation/RussianStrings.h"
 
-#include "content/assets/BuildSettings.h"
+#include "assets/BuildSettings.h"
 
 namespace pivora {
 

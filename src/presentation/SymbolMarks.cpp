@@ -4,8 +4,8 @@
 #include <cmath>
 #include <string>
 
-#include "content/assets/Symbols.h"
-#include "content/assets/Themes.h"
+#include "assets/Symbols.h"
+#include "assets/Themes.h"
 #include "engine/Drawing.h"
 #include "engine/Json.h"
 #include "engine/Object.h"

@@ -93,6 +93,10 @@ void Board::place(int cell, Disc& disc) {
   if (occupied(cell)) discs_[static_cast<size_t>(cell)] = &disc;
 }
 
+const Board::Disc* Board::disc(int cell) const {
+  return occupied(cell) ? discs_[static_cast<size_t>(cell)] : nullptr;
+}
+
 Board::Neighbours Board::neighbours(int cell) const {
   Neighbours out{};
   for (int d = 0; d < kSides; ++d) {

@@ -94,6 +94,8 @@ class Board {
 
   // Discs laid on the occupied cells (the caller's; the board only looks at them).
   void place(int cell, Disc& disc);
+  // The disc placed on `cell`, or nullptr.
+  const Disc* disc(int cell) const;
   Neighbours neighbours(int cell) const;
   // Every placed disc solved against its neighbours.
   bool solved() const;

@@ -58,7 +58,10 @@ void Brain::CheckWin() {
 void Brain::SolveLevel() { startRoutine(_SolveLevel()); }
 
 Routine Brain::_SolveLevel() {
-  solverRan = true;
+  // A level the solver has touched earns no best: the mark is the level's, kept with it.
+  Object* creator = world().findWithTag("Creator");
+  if (GameplayManager* gm = creator ? creator->getComponent<GameplayManager>() : nullptr)
+    gm->levelState.solverRan = true;
   ++solversRunning_;
   // Counted down however the routine ends; the judge may be gone by then.
   struct Running {

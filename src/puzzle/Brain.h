@@ -27,8 +27,6 @@ class Brain : public Component {
   Routine _SolveLevel();
   static int MovesToGetStar(int starCount);
 
-  // The solver has started on this grid (a level it solves earns no best).
-  bool solverRan = false;
   // A solver routine of this judge is under way, its pauses between discs included.
   bool solving() const { return solversRunning_ > 0; }
 

@@ -18,6 +18,7 @@
 #include "presentation/VolumeConfig.h"
 #include "puzzle/Brain.h"
 #include "puzzle/DiscFaces.h"
+#include "puzzle/GameplayManager.h"
 #include "puzzle/GridCreator.h"
 #include "puzzle/InputManager.h"
 #include "puzzle/LevelInProgress.h"
@@ -256,24 +257,31 @@ Routine DiscManager::turnRoutine(int numOfRotation, float rotationSpeed, TurnKin
       gameObject().setLocalRotation(a0 + quarter * std::min(t, 1.0f));
       co_await endOfFrame();
     }
-    if (back) {
+    // A disc of the level in play turns the state and draws from it; any other disc (the
+    // tutorial's, one placed by hand) turns itself.
+    GameplayManager* play = tutorial ? nullptr : GameplayManager::onScreen();
+    LevelState* state = play ? play->stateOf(gameObject()) : nullptr;
+    MoveCounterManager* counter = _moveCounterManager.get();
+    if (state) {
+      // Undo turned the state back when it was asked; the other turns turn it now.
+      if (!back)
+        state->turn(discIndex, kind == TurnKind::Solve ? LevelState::Mover::Solver
+                                                       : LevelState::Mover::Player);
+      if (const Board::Disc* shown = state->disc(discIndex))
+        static_cast<Board::Disc&>(*this) = *shown;
+      if (counter) counter->show(state->moves);
+    } else if (back) {
       Board::turnBack(*this);
-      if (MoveCounterManager* counter = _moveCounterManager.get()) counter->decrementMoveCounter();
+      if (counter) counter->decrementMoveCounter();
     } else {
       Board::turn(*this);
-      if (MoveCounterManager* counter = _moveCounterManager.get()) {
-        if (!tutorial) counter->incrementMoveCounter();
-      }
+      if (counter && !tutorial) counter->incrementMoveCounter();
     }
   }
   if (!tutorial) {
     if (Brain* judge = _brain.get()) judge->CheckWin();
     // After the judge: a turn that solved the level leaves nothing in progress to keep.
-    if (LevelInProgress* keeper = LevelInProgress::onScreen()) {
-      keeper->turnEnded(discIndex, kind == TurnKind::Play    ? LevelInProgress::Turn::Play
-                                   : kind == TurnKind::Solve ? LevelInProgress::Turn::Solve
-                                                             : LevelInProgress::Turn::Undo);
-    }
+    if (LevelInProgress* keeper = LevelInProgress::onScreen()) keeper->turnEnded();
     co_return;
   }
   int32_t number = 0;

@@ -8,6 +8,8 @@
 #include "engine/Object.h"
 #include "engine/Store.h"
 #include "engine/World.h"
+#include "puzzle/Brain.h"
+#include "puzzle/DiscManager.h"
 #include "puzzle/GridCreator.h"
 #include "puzzle/LevelInProgress.h"
 #include "puzzle/LevelSelectConfig.h"
@@ -33,16 +35,49 @@ bool rateDialogShown() {
   return hooks.rateDialogShown && hooks.rateDialogShown();
 }
 
+// The cell of a built disc, from its name ("Disc 12"): read before its own start has.
+int32_t cellOf(const Object& disc) {
+  const std::string& n = disc.name();
+  const auto blank = n.find(' ');
+  if (blank == std::string::npos) return -1;
+  try {
+    return std::stoi(n.substr(blank + 1));
+  } catch (const std::exception&) {
+    return -1;
+  }
+}
+
 }  // namespace
+
+GameplayManager* GameplayManager::onScreen() {
+  static ComponentRef<GameplayManager> cached;
+  GameplayManager* gm = cached.get();
+  if (gm && gm->gameObject().activeInHierarchy() && gm->gameObject().compareTag("Creator"))
+    return gm;
+  Object* creator = World::current().findWithTag("Creator");
+  gm = creator ? creator->getComponent<GameplayManager>() : nullptr;
+  cached = gm ? gm->ref<GameplayManager>() : ComponentRef<GameplayManager>{};
+  return gm;
+}
+
+LevelState* GameplayManager::stateOf(const Object& disc) {
+  const GridCreator* grid = gameObject().getComponent<GridCreator>();
+  const Object* container = grid ? grid->gameplayItemContainer.get() : nullptr;
+  if (!container || disc.parent() != container) return nullptr;
+  return levelState.disc(cellOf(disc)) ? &levelState : nullptr;
+}
 
 void GameplayManager::start() {
   MoveCounterManager::numOfDiscRotation = 0;
+  levelState = {};
   LevelSelectConfig* carrier = LevelSelectConfig::getInstance();
   if (!carrier) return;
   levelIndex = carrier->levelIndex;
   worldIndex = carrier->worldIndex;
 
   Store& store = Store::current();
+  // The prompts' marks and a kept level given up reach the file together.
+  const Store::Change opening(store);
   // Highest completed level index per world, summed as stored (a migrated world holds -1),
   // each held to a world's levels.
   int total = 0;
@@ -61,8 +96,35 @@ void GameplayManager::start() {
     openPopup("RatePopup");
   }
   LoadLevelData();
-  if (auto* kept = gameObject().getComponent<LevelInProgress>())
-    kept->levelOpened(worldIndex, levelIndex);
+  takeState();
+  if (auto* kept = gameObject().getComponent<LevelInProgress>()) kept->levelOpened();
+}
+
+void GameplayManager::takeState() {
+  const GridCreator* grid = gameObject().getComponent<GridCreator>();
+  Object* judgeObject = grid ? grid->brain.get() : nullptr;
+  const Brain* judge = judgeObject ? judgeObject->getComponent<Brain>() : nullptr;
+  // A level that did not build has no state.
+  if (!judge) return;
+  if (dealt) {
+    levelState = *dealt;
+  } else {
+    levelState = LevelState::ofGrid(grid->rowCount, grid->columnCount, grid->discIndexList);
+    levelState.world = worldIndex;
+    levelState.level = levelIndex;
+  }
+  // The build coloured and dealt the discs themselves; from here on they draw from the state.
+  for (const ObjectHandle& h : judge->discFeteched) {
+    const Object* o = h.get();
+    const DiscManager* d = o ? o->getComponent<DiscManager>() : nullptr;
+    if (Board::Disc* mine = d ? levelState.disc(cellOf(*o)) : nullptr) *mine = *d;
+  }
+  levelState.par = levelState.dealtPar();
+  levelState.moves = 0;
+  levelState.history = {};
+  levelState.solverRan = false;
+  levelState.hintsUsed = 0;
+  levelState.completed = false;
 }
 
 void GameplayManager::LoadLevelData() {
@@ -73,7 +135,11 @@ void GameplayManager::LoadLevelData() {
     return;
   }
   try {
-    builder->CreateLevel(levelIndex, worldIndex);
+    if (dealt) {
+      builder->CreateDealtLevel(*dealt);
+    } else {
+      builder->CreateLevel(levelIndex, worldIndex);
+    }
   } catch (const std::exception& e) {
     Log::error("Level " + std::to_string(levelIndex) + " of world " + std::to_string(worldIndex) +
                " could not be built: " + e.what());
@@ -81,13 +147,16 @@ void GameplayManager::LoadLevelData() {
 }
 
 void GameplayManager::LevelCompleted() {
+  levelState.completed = true;
   LevelSelectConfig* carrier = LevelSelectConfig::getInstance();
   if (!carrier) return;
   Store& store = Store::current();
+  // The progress, the best and the kept level cleared are one write: a crash between them
+  // would leave a level solved with no best, or kept one turn before its solve.
+  const Store::Change solve(store);
   const std::string key = StoredSettings::worldProgressKey(worldIndex);
   store.setInt(key, std::max(StoredSettings::progress(store.getInt(key, 0)), carrier->levelIndex));
-  if (auto* kept = gameObject().getComponent<LevelInProgress>())
-    kept->levelSolved(worldIndex, levelIndex);
+  if (auto* kept = gameObject().getComponent<LevelInProgress>()) kept->levelSolved();
   if (carrier->incremetLevel()) {
     openPopup("LevelCompletedPopup");
   } else {
@@ -96,6 +165,7 @@ void GameplayManager::LevelCompleted() {
 }
 
 void GameplayManager::restartLevel() {
+  const Store::Change restart;
   if (auto* kept = gameObject().getComponent<LevelInProgress>()) kept->forget();
   loadScene("GameplayLoad");
 }

@@ -14,6 +14,7 @@
 #include "puzzle/Brain.h"
 #include "puzzle/DiscManager.h"
 #include "puzzle/LevelConfig.h"
+#include "puzzle/LevelState.h"
 
 namespace pivora {
 
@@ -22,6 +23,19 @@ void GridCreator::CreateLevel(int levelIndex, int worldIndex) {
   rowCount = level.getRowCount();
   columnCount = level.getColumnCount();
   discIndexList = level.GetDiscIndex();
+  CreateGrid(true);
+}
+
+void GridCreator::CreateDealtLevel(const LevelState& dealt) {
+  rowCount = dealt.rows;
+  columnCount = dealt.columns;
+  discIndexList = dealt.cells;
+  dealing_ = &dealt;
+  // Cleared however the build ends: the deal is the caller's and lives no longer than the call.
+  struct Clear {
+    const LevelState*& p;
+    ~Clear() { p = nullptr; }
+  } clear{dealing_};
   CreateGrid(true);
 }
 
@@ -104,6 +118,10 @@ void GridCreator::AssignNeighbours(std::vector<std::vector<Object*>>& discGrid) 
 }
 
 void GridCreator::ColorDisc() {
+  if (dealing_) {
+    dealGiven();
+    return;
+  }
   const DiscManager::ColourPassScope pass;
   discToColor.clear();
   if (Object* first = world().findWithTag("Disc")) discToColor.push_back(first);
@@ -113,6 +131,26 @@ void GridCreator::ColorDisc() {
     if (DiscManager* d = disc->getComponent<DiscManager>()) d->AssignColor();
   }
   RandomlyRotateDisc();
+}
+
+void GridCreator::dealGiven() {
+  for (Object* disc : world().findAllWithTag("Disc")) {
+    DiscManager* d = disc->getComponent<DiscManager>();
+    const size_t blank = disc->name().find(' ');
+    const Board::Disc* given = d && blank != std::string::npos
+                                   ? dealing_->disc(std::stoi(disc->name().substr(blank + 1)))
+                                   : nullptr;
+    if (!given) continue;
+    d->pieColor = given->pieColor;
+    d->discFilled = true;
+    Board::deal(*d, given->initialRotaion);
+    d->actualRotaion = given->actualRotaion;
+    Board::updatePieIndex(*d);
+    disc->setRotation(static_cast<float>(d->actualRotaion) * 90.0f);
+    d->ColorTheDisc();
+  }
+  Object* judge = brain.get();
+  if (Brain* b = judge ? judge->getComponent<Brain>() : nullptr) b->FetechDisc();
 }
 
 void GridCreator::RandomlyRotateDisc() {

@@ -12,6 +12,7 @@
 namespace pivora {
 
 class Object;
+struct LevelState;
 struct Template;
 
 class GridCreator : public Component {
@@ -34,6 +35,9 @@ class GridCreator : public Component {
   ObjectHandle brain;
 
   void CreateLevel(int levelIndex, int worldIndex);
+  // A level dealt whole (the daily puzzle's): its grid, with the colours and turns it gives in
+  // place of the colouring and the random turn.
+  void CreateDealtLevel(const LevelState& dealt);
   // Builds without the appear animation; returns the container so the caller can adopt it.
   Object* CreateTutorialLevel(LevelModel levelModel);
   void CreateGrid(bool animateDisc);
@@ -41,6 +45,11 @@ class GridCreator : public Component {
   void AssignNeighbours(std::vector<std::vector<Object*>>& discGrid);
   void ColorDisc();
   void RandomlyRotateDisc();
+
+ private:
+  // Set while CreateDealtLevel builds: the deal the discs take.
+  const LevelState* dealing_ = nullptr;
+  void dealGiven();
 };
 
 }  // namespace pivora

@@ -3,7 +3,7 @@
 
 #include <stdexcept>
 
-#include "content/assets/LevelCatalogue.h"
+#include "assets/LevelCatalogue.h"
 
 namespace pivora {
 

@@ -12,6 +12,7 @@
 #include "puzzle/Board.h"
 #include "puzzle/Brain.h"
 #include "puzzle/DiscManager.h"
+#include "puzzle/GameplayManager.h"
 #include "puzzle/GridCreator.h"
 #include "puzzle/InputManager.h"
 #include "puzzle/MoveCounterManager.h"
@@ -33,9 +34,13 @@ int32_t cellOf(const Object& disc) {
   }
 }
 
-std::string levelName(int world, int level) {
-  return "world " + std::to_string(world) + " level " + std::to_string(level);
+std::string levelName(int world, int level, const std::string& date) {
+  return date.empty() ? "world " + std::to_string(world) + " level " + std::to_string(level)
+                      : "the level of " + date;
 }
+
+// When no level is in play: nothing to undo.
+const MoveHistory kNoHistory;
 
 }  // namespace
 
@@ -55,6 +60,16 @@ Brain* LevelInProgress::judge() const {
   return o ? o->getComponent<Brain>() : nullptr;
 }
 
+LevelState* LevelInProgress::state() const {
+  GameplayManager* gm = gameObject().getComponent<GameplayManager>();
+  return gm ? &gm->levelState : nullptr;
+}
+
+const MoveHistory& LevelInProgress::history() const {
+  const LevelState* s = state();
+  return s ? s->history : kNoHistory;
+}
+
 DiscManager* LevelInProgress::discAt(int32_t cell) const {
   const Brain* b = judge();
   if (!b) return nullptr;
@@ -65,62 +80,53 @@ DiscManager* LevelInProgress::discAt(int32_t cell) const {
   return nullptr;
 }
 
-void LevelInProgress::levelOpened(int world, int level) {
-  world_ = world;
-  level_ = level;
-  history_ = {};
+void LevelInProgress::levelOpened() {
   Store& store = Store::current();
   if (!store.hasKey(StoredSettings::LEVEL_IN_PROGRESS)) return;
-  const GridCreator* grid = gameObject().getComponent<GridCreator>();
+  LevelState* level = state();
   // A level that did not build leaves what is stored alone.
-  if (!grid || !judge()) return;
+  if (!level || !judge()) return;
   const std::string* text =
       std::get_if<std::string>(&store.values().at(StoredSettings::LEVEL_IN_PROGRESS));
   if (text && text->empty()) return;
   std::string reason = "not a text";
   std::optional<SavedLevel> saved;
   if (text) saved = SavedLevel::decode(*text, &reason);
-  if (saved && (saved->world != world || saved->level != level)) {
-    // Another level opens: the one in progress is given up.
-    clearStored();
-    return;
-  }
   if (saved) {
-    reason = saved->misfit(Board(grid->rowCount, grid->columnCount, grid->discIndexList));
-    if (reason.empty()) {
-      restore(*saved);
+    bool otherLevel = false;
+    if (level->restore(*saved, &reason, &otherLevel)) {
+      showKept();
+      return;
+    }
+    // Another level opens: the one in progress is given up.
+    if (otherLevel) {
+      clearStored();
       return;
     }
   }
-  Log::error("The stored level in progress " +
-             (saved ? "of " + levelName(saved->world, saved->level) + " " : std::string()) +
-             "does not fit (" + reason + "); " + levelName(world, level) + " is dealt afresh");
+  Log::error(
+      "The stored level in progress " +
+      (saved ? "of " + levelName(saved->world, saved->level, saved->date) + " " : std::string()) +
+      "does not fit (" + reason + "); " + levelName(level->world, level->level, level->date) +
+      " is dealt afresh");
   clearStored();
 }
 
-void LevelInProgress::restore(const SavedLevel& saved) {
+void LevelInProgress::showKept() {
   Brain* b = judge();
+  const LevelState* level = state();
   for (const ObjectHandle& h : b->discFeteched) {
     Object* o = h.get();
     DiscManager* d = o ? o->getComponent<DiscManager>() : nullptr;
-    if (!d) continue;
-    const int32_t cell = cellOf(*o);
-    const auto state =
-        std::find_if(saved.discs.begin(), saved.discs.end(),
-                     [cell](const SavedLevel::DiscState& s) { return s.cell == cell; });
-    if (state == saved.discs.end()) continue;
-    d->pieColor = state->pieColor;
-    Board::deal(*d, state->initialRotaion);
-    d->actualRotaion = state->actualRotaion;
-    Board::updatePieIndex(*d);
-    o->setRotation(static_cast<float>(state->actualRotaion) * 90.0f);
+    const Board::Disc* kept = d ? level->disc(cellOf(*o)) : nullptr;
+    if (!kept) continue;
+    static_cast<Board::Disc&>(*d) = *kept;
+    o->setRotation(static_cast<float>(kept->actualRotaion) * 90.0f);
     d->ColorTheDisc();
   }
   // The par and the star targets follow the restored deal.
   b->FetechDisc();
-  b->solverRan = saved.solverRan;
-  MoveCounterManager::numOfDiscRotation = saved.moves;
-  history_.assign(saved.history);
+  MoveCounterManager::numOfDiscRotation = level->moves;
   if (Object* note = welcomeNote.get()) {
     note->setActive(true);
     invoke(&LevelInProgress::hideNote, noteSeconds);
@@ -131,51 +137,26 @@ void LevelInProgress::hideNote() {
   if (Object* note = welcomeNote.get()) note->setActive(false);
 }
 
-SavedLevel LevelInProgress::snapshot() const {
-  SavedLevel s;
-  s.world = world_;
-  s.level = level_;
-  if (const GridCreator* grid = gameObject().getComponent<GridCreator>()) {
-    s.rows = grid->rowCount;
-    s.columns = grid->columnCount;
-  }
-  s.moves = std::max(MoveCounterManager::numOfDiscRotation, 0);
+void LevelInProgress::turnEnded() {
   const Brain* b = judge();
-  s.solverRan = b && b->solverRan;
-  if (b) {
-    for (const ObjectHandle& h : b->discFeteched) {
-      Object* o = h.get();
-      const DiscManager* d = o ? o->getComponent<DiscManager>() : nullptr;
-      if (!d) continue;
-      s.discs.push_back({cellOf(*o), d->pieColor, d->initialRotaion, d->actualRotaion});
-    }
-  }
-  std::sort(s.discs.begin(), s.discs.end(),
-            [](const SavedLevel::DiscState& a, const SavedLevel::DiscState& c) {
-              return a.cell < c.cell;
-            });
-  s.history = history_.cells();
-  return s;
+  const LevelState* level = state();
+  if (!b || !level || b->winOptionGenerated) return;
+  Store::current().setString(StoredSettings::LEVEL_IN_PROGRESS, level->kept().encode());
 }
 
-void LevelInProgress::turnEnded(int32_t cell, Turn turn) {
-  const Brain* b = judge();
-  if (!b || b->winOptionGenerated) return;
-  if (turn == Turn::Play) history_.record(cell);
-  Store::current().setString(StoredSettings::LEVEL_IN_PROGRESS, snapshot().encode());
-}
-
-void LevelInProgress::levelSolved(int world, int level) {
-  history_ = {};
+void LevelInProgress::levelSolved() {
+  LevelState* played = state();
+  if (!played) return;
+  played->history = {};
   Store& store = Store::current();
-  const Brain* b = judge();
-  if (b && !b->solverRan) {
-    const int32_t moves = MoveCounterManager::numOfDiscRotation;
+  const int32_t world = played->world, level = played->level;
+  if (judge() && !played->solverRan && played->date.empty()) {
+    const int32_t moves = played->moves;
     const std::string movesKey = StoredSettings::bestMovesKey(world, level);
     const std::string starsKey = StoredSettings::bestStarsKey(world, level);
     const LevelBest was{StoredSettings::bestMoves(store.getInt(movesKey, StoredSettings::NO_BEST)),
                         StoredSettings::bestStars(store.getInt(starsKey, 0))};
-    const LevelBest now = was.with(moves, Board::starsFor(Brain::leastRotaionReqToSolve, moves));
+    const LevelBest now = was.with(moves, Board::starsFor(played->par, moves));
     if (now.moves != was.moves || !store.hasKey(movesKey)) store.setInt(movesKey, now.moves);
     if (now.stars != was.stars || !store.hasKey(starsKey)) store.setInt(starsKey, now.stars);
   }
@@ -183,7 +164,7 @@ void LevelInProgress::levelSolved(int world, int level) {
 }
 
 void LevelInProgress::forget() {
-  history_ = {};
+  if (LevelState* level = state()) level->history = {};
   clearStored();
 }
 
@@ -198,12 +179,13 @@ void LevelInProgress::clearStored() {
 
 bool LevelInProgress::undoAvailable() const {
   const Brain* b = judge();
-  return !history_.empty() && b && !b->winOptionGenerated && !b->solving();
+  const LevelState* level = state();
+  return level && level->canUndo() && b && !b->winOptionGenerated && !b->solving();
 }
 
 bool LevelInProgress::undo() {
   if (!undoAvailable() || InputManager::inputCounter != 0) return false;
-  const std::optional<int32_t> cell = history_.takeLast();
+  const std::optional<int32_t> cell = state()->undo();
   DiscManager* d = cell ? discAt(*cell) : nullptr;
   if (!d) return false;
   startRoutine(d->RotateDiscBack());
@@ -212,7 +194,7 @@ bool LevelInProgress::undo() {
 
 void LevelInProgress::describe(JsonWriter& out) const {
   out.key("levelInProgress").beginObject();
-  out.field("undoTurns", static_cast<int>(history_.size()));
+  out.field("undoTurns", static_cast<int>(history().size()));
   out.field("undoAvailable", undoAvailable());
   out.endObject();
 }

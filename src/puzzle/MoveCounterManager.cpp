@@ -32,6 +32,11 @@ void MoveCounterManager::decrementMoveCounter() {
   draw();
 }
 
+void MoveCounterManager::show(int32_t moves) {
+  numOfDiscRotation = moves;
+  draw();
+}
+
 void MoveCounterManager::draw() {
   TextMesh* mesh = textMesh.get();
   if (!mesh) return;

@@ -20,6 +20,8 @@ class MoveCounterManager : public Component {
   void incrementMoveCounter();
   // Undo takes a move back; the count never goes below 0.
   void decrementMoveCounter();
+  // The count of the level in play, as its state holds it.
+  void show(int32_t moves);
 
  private:
   void draw();

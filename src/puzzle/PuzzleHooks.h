@@ -1,6 +1,8 @@
-// What the puzzle asks of the screens around it, without including them. The screens fill these
+// What the puzzle must tell the screens around it, without including them. The screens fill these
 // in (screens/PuzzleLinks.cpp) when the game starts, as the game fills the runtime's GameHooks;
-// an empty hook does nothing (or answers false), so the puzzle runs and tests on its own.
+// an empty hook does nothing (or answers false), so the puzzle runs and tests on its own. Input
+// does not come through here: the screens' InputRouter is the puzzle's InputManager with the
+// clicks and keys added.
 #pragma once
 
 #include <functional>
@@ -8,14 +10,10 @@
 
 namespace pivora {
 
-class Component;
-class Object;
-
 struct PuzzleHooks {
-  // The one entry point of every scene change, and the name of the scene showing.
+  // The gameplay session's own steps: its scene changes (through the one entry point of every
+  // scene change) and its popups (a missing template is an error line).
   std::function<void(const std::string& scene)> loadScene;
-  std::function<std::string()> currentScene;
-  // A popup from the template pool at the popups' depth; a missing template is an error line.
   std::function<void(const std::string& templateName)> openPopup;
   // Whether a rating popup has shown in this run.
   std::function<bool()> rateDialogShown;
@@ -23,15 +21,6 @@ struct PuzzleHooks {
   std::function<void(int discIndex)> tutorialDiscTurned;
   // A grid solved where no gameplay controller watches it: the tutorial's, by the solver.
   std::function<void()> gridSolvedOutsidePlay;
-
-  // Clicks the input dispatcher hands on by tag or name; a routine they start runs on `host`.
-  std::function<void(Component& host, Object& button)> pressButton;
-  std::function<void(int screen)> showLevelScreen;
-  std::function<void(Component& host, Object& tile, int level)> pressLevelTile;
-  std::function<void(Component& host, Object& blur)> closePopup;
-  // The back key and the solve key; the back action's routines run on `host`.
-  std::function<void(Component& host)> back;
-  std::function<void()> solve;
 
   static PuzzleHooks& instance();
 };

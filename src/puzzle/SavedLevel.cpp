@@ -26,6 +26,16 @@ bool number(const std::string& token, int32_t max, int32_t& out) {
   return true;
 }
 
+// YYYY-MM-DD, the digits alone checked: which days exist is the calendar's business.
+bool dateShaped(const std::string& token) {
+  if (token.size() != 10 || token[4] != '-' || token[7] != '-') return false;
+  for (size_t i = 0; i < token.size(); ++i) {
+    if (i == 4 || i == 7) continue;
+    if (token[i] < '0' || token[i] > '9') return false;
+  }
+  return true;
+}
+
 bool quarterDigit(char c, int32_t& out) {
   if (c < '0' || c > '3') return false;
   out = c - '0';
@@ -37,8 +47,10 @@ bool quarterDigit(char c, int32_t& out) {
 std::string SavedLevel::encode() const {
   std::string out = std::string(kTag) + " " + std::to_string(kVersion);
   out += " world " + std::to_string(world) + " level " + std::to_string(level);
+  if (!date.empty()) out += " date " + date;
   out += " grid " + std::to_string(rows) + " " + std::to_string(columns);
   out += " moves " + std::to_string(moves) + " solver " + (solverRan ? "1" : "0");
+  if (hintsUsed > 0) out += " hints " + std::to_string(hintsUsed);
   out += " discs " + std::to_string(discs.size());
   for (const DiscState& d : discs) {
     out += " " + std::to_string(d.cell) + ":";
@@ -72,12 +84,23 @@ std::optional<SavedLevel> SavedLevel::decode(const std::string& text, std::strin
   if (!read(INT_MAX, version) || version != kVersion) return fail("written by another version");
   if (!word("world") || !read(4, s.world)) return fail("no world 0..4");
   if (!word("level") || !read(99, s.level)) return fail("no level 0..99");
-  if (!word("grid") || !read(kMaxSide, s.rows) || !read(kMaxSide, s.columns))
+  if (!(in >> token)) return fail("no grid");
+  if (token == "date") {
+    if (!(in >> token) || !dateShaped(token)) return fail("no date YYYY-MM-DD");
+    s.date = token;
+    if (!(in >> token)) return fail("no grid");
+  }
+  if (token != "grid" || !read(kMaxSide, s.rows) || !read(kMaxSide, s.columns))
     return fail("no grid");
   if (!word("moves") || !read(INT_MAX, s.moves)) return fail("no move count");
   if (!word("solver") || !read(1, solver)) return fail("no solver mark");
   s.solverRan = solver == 1;
-  if (!word("discs") || !read(s.rows * s.columns, count)) return fail("no disc count");
+  if (!(in >> token)) return fail("no disc count");
+  if (token == "hints") {
+    if (!read(INT_MAX, s.hintsUsed)) return fail("no hint count");
+    if (!(in >> token)) return fail("no disc count");
+  }
+  if (token != "discs" || !read(s.rows * s.columns, count)) return fail("no disc count");
   for (int32_t i = 0; i < count; ++i) {
     // cell:cccc:ia
     if (!(in >> token)) return fail("fewer discs than counted");

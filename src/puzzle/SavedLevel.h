@@ -27,10 +27,13 @@ struct SavedLevel {
 
   int32_t world = 0;
   int32_t level = 0;
+  // The date of a level dealt for a day ("2027-01-02"); empty for a catalogue level.
+  std::string date;
   int32_t rows = 0;
   int32_t columns = 0;
   int32_t moves = 0;
   bool solverRan = false;
+  int32_t hintsUsed = 0;
   std::vector<DiscState> discs;  // by cell, ascending
   std::vector<int32_t> history;  // undo's cells, oldest first
 
@@ -39,7 +42,9 @@ struct SavedLevel {
   // One line of words and numbers:
   //   pivora-level 1 world 0 level 5 grid 3 3 moves 12 solver 0
   //   discs 9 0:0123:12 1:2301:00 ... history 3 0 4 4
-  // (on one line), each disc as cell:colours:dealt turns and turns now.
+  // (on one line), each disc as cell:colours:dealt turns and turns now. A dated level has
+  // "date 2027-01-02" after its level, and hints used "hints 2" after the solver's mark; each
+  // is written only when there is one, so a catalogue level without hints reads as before.
   std::string encode() const;
   // The level a text holds; nothing, and why, when it is not one this version wrote.
   static std::optional<SavedLevel> decode(const std::string& text, std::string* reason);

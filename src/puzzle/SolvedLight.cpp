@@ -6,7 +6,7 @@
 #include <cmath>
 #include <string>
 
-#include "content/assets/Celebration.h"
+#include "assets/Celebration.h"
 #include "engine/Drawing.h"
 #include "engine/Object.h"
 #include "engine/World.h"

@@ -1,6 +1,6 @@
 // The solved board's moment: on the judge's object, it lights every disc up in a wave from the
 // grid's middle out, each disc pulsing bright with a ring of light going out from it, to a chime,
-// while the level-complete popup slides in (content/assets/Celebration holds the numbers).
+// while the level-complete popup slides in (assets/Celebration holds the numbers).
 #pragma once
 
 #include <vector>

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "content/assets/BuildSettings.h"
+#include "assets/BuildSettings.h"
 #include "engine/Camera.h"
 #include "engine/Object.h"
 #include "engine/Platform.h"
@@ -12,7 +12,7 @@
 #include "presentation/LocalizationManager.h"
 #include "puzzle/Brain.h"
 #include "screens/PopupManager.h"
-#include "screens/Provider.h"
+#include "screens/Popups.h"
 #include "screens/Scene.h"
 #include "screens/TutorialConfig.h"
 #include "storage/StoredSettings.h"
@@ -37,7 +37,7 @@ void Actions::onBackPressed(Component* component) {
     Platform::current().quit();
   } else if (scene == "ThemeSelect" || scene == "WorldSelect") {
     if (pm) {
-      component->startRoutine(pm->_ExitAnimation());
+      Popups::close(*component, nullptr, pm);
     } else {
       component->startRoutine(_openSceneWithAnimation(component, "MainMenu"));
     }
@@ -45,9 +45,9 @@ void Actions::onBackPressed(Component* component) {
     component->startRoutine(_openSceneWithAnimation(component, "WorldSelect"));
   } else if (scene == "Gameplay") {
     if (pm) {
-      component->startRoutine(pm->_ExitAnimation());
+      Popups::close(*component, nullptr, pm);
     } else {
-      World::current().instantiate(Provider::getPrefab("PausePopup"), Vec3{0, 0, -5});
+      Popups::open("PausePopup");
     }
   } else if (scene == "Tutorial") {
     Scene::loadLevel(TutorialConfig::fromGameplay ? "Gameplay" : "MainMenu");

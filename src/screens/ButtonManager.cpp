@@ -7,7 +7,7 @@
 
 #include "animation/Extensions.h"
 #include "animation/MotionUtils.h"
-#include "content/assets/BuildSettings.h"
+#include "assets/BuildSettings.h"
 #include "engine/Camera.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
@@ -24,8 +24,7 @@
 #include "screens/AccessSwitch.h"
 #include "screens/Actions.h"
 #include "screens/NightModeSwitch.h"
-#include "screens/PopupManager.h"
-#include "screens/Provider.h"
+#include "screens/Popups.h"
 #include "screens/Scene.h"
 #include "screens/TutorialConfig.h"
 #include "screens/WorldManager.h"
@@ -119,124 +118,163 @@ Routine ButtonManager::_animateButtonAndPerformAction() {
   performAction();
 }
 
-void ButtonManager::openPopup(const std::string& popupName) {
-  World::current().instantiate(Provider::getPrefab(popupName), Vec3{0, 0, -5});
+void ButtonManager::openPopup(const std::string& popupName) { Popups::open(popupName); }
+
+void ButtonManager::closePopup() { Popups::close(*this, gameObject().parent()); }
+
+namespace {
+
+using Match = ButtonManager::Action::Match;
+
+void openScene(ButtonManager& b, const char* scene) {
+  b.startRoutine(Actions::_openSceneWithAnimation(&b, scene));
 }
 
-void ButtonManager::closePopup() {
-  if (PopupManager* popup = World::current().findObjectOfType<PopupManager>()) {
-    startRoutine(popup->_ExitAnimation());
-  } else if (Object* parent = gameObject().parent()) {
-    parent->destroy();
+}  // namespace
+
+// A new button is one row here; rows are tried from the top, so a "contains" row sits below
+// every exact name it would also match. Every scene change runs on the button's own component.
+const std::vector<ButtonManager::Action>& ButtonManager::actionTable() {
+  static const std::vector<Action> table = {
+      {"OpenWorldSelect", Match::Exact, nullptr,
+       [](ButtonManager& b) { openScene(b, "WorldSelect"); }},
+      {"OpenThemeSelect", Match::Exact, nullptr,
+       [](ButtonManager& b) { openScene(b, "ThemeSelect"); }},
+      {"OpenLevelSelect", Match::Exact, nullptr,
+       [](ButtonManager& b) { openScene(b, "LevelSelect"); }},
+      {"World", Match::Contains, nullptr,
+       [](ButtonManager& b) {
+         WorldManager* tile = b.gameObject().getComponent<WorldManager>();
+         if (!tile) {
+           Log::error("Button " + b.gameObject().name() +
+                      " is a world tile but carries no WorldManager");
+           return;
+         }
+         LevelSelectConfig* carrier = LevelSelectConfig::getInstance();
+         if (!carrier) return;
+         carrier->worldIndex = tile->worldIndex;
+         openScene(b, "LevelSelect");
+       }},
+      {"Pause", Match::Exact, "PausePopup"},
+      {"Powerup", Match::Exact, "PowerupPopup"},
+      {"Restart", Match::Exact, nullptr,
+       [](ButtonManager&) {
+         if (GameplayManager* gm = creatorGameplay()) gm->restartLevel();
+       }},
+      {"KillParent", Match::Exact, nullptr, [](ButtonManager& b) { b.closePopup(); }},
+      {"OpenMainMenu", Match::Contains, nullptr,
+       [](ButtonManager&) { Scene::loadLevel("MainMenu"); }},
+      {"Volume", Match::Exact, "AudioPopup"},
+      {"UiVolume", Match::Exact, nullptr,
+       [](ButtonManager& b) {
+         if (VolumeConfig* volume = VolumeConfig::instance.get())
+           volume->toggleUiVolumeStatus(&b.gameObject());
+       }},
+      {"MusicVolume", Match::Exact, nullptr,
+       [](ButtonManager& b) {
+         if (VolumeConfig* volume = VolumeConfig::instance.get())
+           volume->toggleMusicVolumeStatus(&b.gameObject());
+       }},
+      {"Continue", Match::Exact, nullptr, [](ButtonManager&) { Scene::loadLevel("GameplayLoad"); }},
+      {"Tutorial", Match::Exact, nullptr,
+       [](ButtonManager&) {
+         TutorialConfig::fromGameplay = Scene::CURRENT_SCENE == "Gameplay";
+         TutorialConfig::tutorialScreen =
+             TutorialConfig::TutorialScreen::TUTORIAL_SCREEN_WELCOME_MSG;
+         Scene::loadLevel("Tutorial");
+       }},
+      {"Credits", Match::Exact, "CreditsPopup"},
+      {"SolveLevel", Match::Exact, nullptr,
+       [](ButtonManager&) {
+         Actions::solveLevel();
+         if (Object* popup = World::current().findWithTag("popup")) popup->destroy();
+       }},
+      {"NextLevel", Match::Exact, nullptr,
+       [](ButtonManager&) {
+         if (GameplayManager* gm = creatorGameplay()) gm->LoadNextLevel();
+       }},
+      {"Rate", Match::Exact, nullptr,
+       [](ButtonManager&) {
+         Platform::current().openUrl(build::kGameStoreLink);
+         Store::current().setInt(StoredSettings::GOOGLE_PLAY_REVIEW, 1);
+       }},
+      {"OpenRatePopup", Match::Exact, "RatePopup"},
+      {"MoreGames", Match::Exact, nullptr,
+       [](ButtonManager&) {
+         Platform::current().openUrl(build::kMakerStoreLink);
+         Store::current().setInt(StoredSettings::MORE_GAMES, 1);
+       }},
+      {"Share", Match::Exact, nullptr, [](ButtonManager&) { Actions::performShare(); }},
+      {"OpenSharePopup", Match::Exact, "SharePopup"},
+      {"Facebook", Match::Exact, nullptr,
+       [](ButtonManager&) { Actions::openSocialChannel("Facebook"); }},
+      {"Twitter", Match::Exact, nullptr,
+       [](ButtonManager&) { Actions::openSocialChannel("Twitter"); }},
+      {"Feedback", Match::Exact, nullptr, [](ButtonManager&) { Actions::writeFeedbackMail(); }},
+      {"OpenFeedbackPopup", Match::Exact, "FeedbackPopup"},
+      {"Up", Match::Exact, nullptr, [](ButtonManager& b) { Actions::onBackPressed(&b); }},
+      {"Exit", Match::Exact, nullptr, [](ButtonManager&) { Platform::current().quit(); }},
+      {"TutorialNext", Match::Contains, nullptr,
+       [](ButtonManager&) {
+         using TS = TutorialConfig::TutorialScreen;
+         const int next = static_cast<int>(TutorialConfig::tutorialScreen) + 1;
+         TutorialConfig::tutorialScreen = static_cast<TS>(next);
+         if (next <= static_cast<int>(TS::TUTORIAL_SCREEN_SOVLE_2x2_GRID)) {
+           Scene::loadLevel("Tutorial");
+         } else {
+           Scene::loadLevel(TutorialConfig::fromGameplay ? "Gameplay" : "MainMenu");
+         }
+       }},
+      {"NightMode", Match::Contains, nullptr, [](ButtonManager& b) { b.toggleNightMode(); }},
+      {"SaveTheme", Match::Exact, nullptr,
+       [](ButtonManager& b) {
+         if (ThemeManager* themes = World::current().findObjectOfType<ThemeManager>())
+           themes->saveTheme();
+         openScene(b, "MainMenu");
+       }},
+      {"OpenLanguagePopup", Match::Exact, "LanguagePopup"},
+      {"OpenPrivacyUrl", Match::Exact, nullptr,
+       [](ButtonManager&) { Platform::current().openUrl(build::kPrivacyLink); }},
+      // Past the game's own rows, so that none of them changes.
+      {"Undo", Match::Exact, nullptr,
+       [](ButtonManager&) {
+         if (LevelInProgress* kept = LevelInProgress::onScreen()) kept->undo();
+       }},
+      // The theme screen's ease-of-play switches.
+      {"Symbols", Match::Exact, nullptr,
+       [](ButtonManager& b) {
+         Accessibility::toggleSymbols(World::current());
+         if (auto* look = b.gameObject().getComponent<AccessSwitch>()) look->show();
+       }},
+      {"ReduceMotion", Match::Exact, nullptr,
+       [](ButtonManager& b) {
+         Accessibility::toggleReduceMotion();
+         if (auto* look = b.gameObject().getComponent<AccessSwitch>()) look->show();
+       }},
+  };
+  return table;
+}
+
+const ButtonManager::Action* ButtonManager::actionFor(const std::string& name) {
+  for (const Action& a : actionTable()) {
+    if (a.match == Match::Exact ? name == a.name : contains(name, a.name)) return &a;
   }
+  return nullptr;
 }
 
 void ButtonManager::performAction() {
-  const std::string name = gameObject().name();
-  Store& store = Store::current();
-  Platform& platform = Platform::current();
-
-  if (name == "OpenWorldSelect") {
-    startRoutine(Actions::_openSceneWithAnimation(this, "WorldSelect"));
-  } else if (name == "OpenThemeSelect") {
-    startRoutine(Actions::_openSceneWithAnimation(this, "ThemeSelect"));
-  } else if (name == "OpenLevelSelect") {
-    startRoutine(Actions::_openSceneWithAnimation(this, "LevelSelect"));
-  } else if (contains(name, "World")) {
-    WorldManager* tile = gameObject().getComponent<WorldManager>();
-    if (!tile) {
-      Log::error("Button " + name + " is a world tile but carries no WorldManager");
-      return;
-    }
-    LevelSelectConfig* carrier = LevelSelectConfig::getInstance();
-    if (!carrier) return;
-    carrier->worldIndex = tile->worldIndex;
-    startRoutine(Actions::_openSceneWithAnimation(this, "LevelSelect"));
-  } else if (name == "Pause") {
-    openPopup("PausePopup");
-  } else if (name == "Powerup") {
-    openPopup("PowerupPopup");
-  } else if (name == "Restart") {
-    if (GameplayManager* gm = creatorGameplay()) gm->restartLevel();
-  } else if (name == "KillParent") {
-    closePopup();
-  } else if (contains(name, "OpenMainMenu")) {
-    Scene::loadLevel("MainMenu");
-  } else if (name == "Volume") {
-    openPopup("AudioPopup");
-  } else if (name == "UiVolume") {
-    if (VolumeConfig* volume = VolumeConfig::instance.get())
-      volume->toggleUiVolumeStatus(&gameObject());
-  } else if (name == "MusicVolume") {
-    if (VolumeConfig* volume = VolumeConfig::instance.get())
-      volume->toggleMusicVolumeStatus(&gameObject());
-  } else if (name == "Continue") {
-    Scene::loadLevel("GameplayLoad");
-  } else if (name == "Tutorial") {
-    TutorialConfig::fromGameplay = Scene::CURRENT_SCENE == "Gameplay";
-    TutorialConfig::tutorialScreen = TutorialConfig::TutorialScreen::TUTORIAL_SCREEN_WELCOME_MSG;
-    Scene::loadLevel("Tutorial");
-  } else if (name == "Credits") {
-    openPopup("CreditsPopup");
-  } else if (name == "SolveLevel") {
-    Actions::solveLevel();
-    if (Object* popup = World::current().findWithTag("popup")) popup->destroy();
-  } else if (name == "NextLevel") {
-    if (GameplayManager* gm = creatorGameplay()) gm->LoadNextLevel();
-  } else if (name == "Rate") {
-    platform.openUrl(build::kGameStoreLink);
-    store.setInt(StoredSettings::GOOGLE_PLAY_REVIEW, 1);
-  } else if (name == "OpenRatePopup") {
-    openPopup("RatePopup");
-  } else if (name == "MoreGames") {
-    platform.openUrl(build::kMakerStoreLink);
-    store.setInt(StoredSettings::MORE_GAMES, 1);
-  } else if (name == "Share") {
-    Actions::performShare();
-  } else if (name == "OpenSharePopup") {
-    openPopup("SharePopup");
-  } else if (name == "Facebook" || name == "Twitter") {
-    Actions::openSocialChannel(name);
-  } else if (name == "Feedback") {
-    Actions::writeFeedbackMail();
-  } else if (name == "OpenFeedbackPopup") {
-    openPopup("FeedbackPopup");
-  } else if (name == "Up") {
-    Actions::onBackPressed(this);
-  } else if (name == "Exit") {
-    platform.quit();
-  } else if (contains(name, "TutorialNext")) {
-    using TS = TutorialConfig::TutorialScreen;
-    const int next = static_cast<int>(TutorialConfig::tutorialScreen) + 1;
-    TutorialConfig::tutorialScreen = static_cast<TS>(next);
-    if (next <= static_cast<int>(TS::TUTORIAL_SCREEN_SOVLE_2x2_GRID)) {
-      Scene::loadLevel("Tutorial");
-    } else {
-      Scene::loadLevel(TutorialConfig::fromGameplay ? "Gameplay" : "MainMenu");
-    }
-  } else if (contains(name, "NightMode")) {
-    toggleNightMode();
-  } else if (name == "SaveTheme") {
-    if (ThemeManager* themes = World::current().findObjectOfType<ThemeManager>())
-      themes->saveTheme();
-    startRoutine(Actions::_openSceneWithAnimation(this, "MainMenu"));
-  } else if (name == "Symbols") {
-    Accessibility::toggleSymbols(World::current());
-    if (auto* look = gameObject().getComponent<AccessSwitch>()) look->show();
-  } else if (name == "ReduceMotion") {
-    Accessibility::toggleReduceMotion();
-    if (auto* look = gameObject().getComponent<AccessSwitch>()) look->show();
-  } else if (name == "OpenLanguagePopup") {
-    openPopup("LanguagePopup");
-  } else if (name == "OpenPrivacyUrl") {
-    platform.openUrl(build::kPrivacyLink);
-  } else if (name == "Undo") {
-    if (LevelInProgress* kept = LevelInProgress::onScreen()) kept->undo();
+  const Action* a = actionFor(gameObject().name());
+  if (!a) return;
+  if (a->opens) {
+    openPopup(a->opens);
+  } else {
+    a->run(*this);
   }
 }
 
 void ButtonManager::toggleNightMode() {
   Store& store = Store::current();
+  const Store::Change toggle(store);
   if (store.getInt(StoredSettings::IS_NIGHT_MODE_INFO_POPUP_SHOWN, 0) == 0) {
     openPopup("NightModePopup");
     store.setInt(StoredSettings::IS_NIGHT_MODE_INFO_POPUP_SHOWN, 1);

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/Component.h"
 #include "engine/Math.h"
@@ -36,9 +37,23 @@ class ButtonManager : public Component {
   Routine _animateButtonAndPerformAction();
   void toggleNightMode();
 
+  // One row of the action table: the first row whose name matches the button object's name
+  // (exact: the whole name; contains: a part of it) decides what the press does after the sink.
+  struct Action {
+    enum class Match { Exact, Contains };
+    const char* name;
+    Match match;
+    // The popup the row opens; when null, `run` is the row's action.
+    const char* opens = nullptr;
+    void (*run)(ButtonManager& button) = nullptr;
+  };
+  static const std::vector<Action>& actionTable();
+  // The row a button of that name runs; nullptr for a name no row matches (it does nothing).
+  static const Action* actionFor(const std::string& name);
+
   // The action chosen by this button's object name; the press runs it after the sink.
   void performAction();
-  // Copies the popup template of that name at (0, 0, -5).
+  // Copies the popup template of that name at (0, 0, -5), through Popups::open.
   static void openPopup(const std::string& popupName);
   // Slides out the popup of the scene, or removes this button's parent when there is none.
   void closePopup();

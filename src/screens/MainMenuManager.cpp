@@ -4,7 +4,7 @@
 #include "engine/Store.h"
 #include "engine/World.h"
 #include "screens/PopupManager.h"
-#include "screens/Provider.h"
+#include "screens/Popups.h"
 #include "screens/SplashScreenManager.h"
 #include "storage/StoredSettings.h"
 
@@ -14,7 +14,7 @@ void MainMenuManager::start() {
   const int32_t n = SplashScreenManager::sessionCount;
   if (n > 0 && n % 4 == 0 && Store::current().getInt(StoredSettings::GOOGLE_PLAY_REVIEW, 0) == 0 &&
       !PopupManager::rateDialogShown) {
-    World::current().instantiate(Provider::getPrefab("RatePopup"), Vec3{0, 0, -5});
+    Popups::open("RatePopup");
   }
 }
 

@@ -12,6 +12,9 @@ void MaxLevelQuickFix::start() {
   Store& store = Store::current();
   const int a = store.getInt(StoredSettings::MAX_LEVEL_COMPLETED, -1);
   if (a == -2) return;  // already migrated
+  // Both worlds and the mark that it ran, in one write: run again after a crash halfway, it
+  // would find world 0 already holding what it moves.
+  const Store::Change migration(store);
   // World 0 keeps up to index 100 and world 1 receives a - 99: the old single list counted so.
   // Both are held to a world's levels, in a width that cannot overflow.
   const long long old = a;

@@ -14,6 +14,8 @@ namespace pivora {
 void SplashScreenManager::awake() {
   World::current().setTargetFrameRate(60);
   Store& store = Store::current();
+  // The launch counted and the first run's mark, in one write.
+  const Store::Change launch(store);
   sessionCount = StoredSettings::counted(store.getInt(StoredSettings::SESSION_COUNT, 0));
   store.setInt(StoredSettings::SESSION_COUNT, sessionCount);
   Log::info("sessionCount: " + std::to_string(sessionCount));

@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "animation/UtilityClass.h"
-#include "content/assets/TutorialSteps.h"
+#include "assets/TutorialSteps.h"
 #include "engine/FirstUse.h"
 #include "engine/Log.h"
 #include "engine/Object.h"

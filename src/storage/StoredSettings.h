@@ -25,6 +25,10 @@ class StoredSettings {
   // The level being played, stored after every turn and put back when it opens again: a string
   // of puzzle/SavedLevel's format, or "" when no level is in progress.
   static constexpr const char* LEVEL_IN_PROGRESS = "level_in_progress";
+  // The days of the daily puzzle solved, with the streak's folded counts: a string of
+  // puzzle/DailyRecord's format, "" or missing before the first. Read it through
+  // puzzle/DailyStore.
+  static constexpr const char* DAILY_RECORD = "daily_record";
   // Session and first run.
   static constexpr const char* SESSION_COUNT = "session_count";
   static constexpr const char* IS_PREFACE_SHOWN = "IsPrefaceShown";

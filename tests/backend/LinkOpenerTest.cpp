@@ -1,4 +1,5 @@
-// The desktop's link opener: a child that inherits none of the game's open files.
+// The desktop's link opener: a child that inherits none of the game's open files and writes
+// nowhere the player sees, and a notice with the address when no opener takes the link.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -12,7 +13,10 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
+#include "engine/GameHooks.h"
+#include "engine/Log.h"
 #include "engine/backend/sdl/DesktopPlatform.h"
 
 namespace {
@@ -57,6 +61,100 @@ TEST(DesktopPlatform, TheLinkOpenerInheritsNoOpenFile) {
   ASSERT_FALSE(fds.empty()) << "the stand-in opener did not run";
   EXPECT_EQ(fds.find("held-open-marker"), std::string::npos) << fds;
   fs::remove_all(dir);
+}
+
+// Stand-in openers in a folder of their own, first on PATH (or alone on it) while they live.
+class Openers {
+ public:
+  explicit Openers(bool alone) {
+    dir_ = fs::temp_directory_path() / ("pivora-openers-" + std::to_string(getpid()));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    saved_ = std::getenv("PATH") ? std::getenv("PATH") : "";
+    setenv("PATH", alone ? dir_.c_str() : (dir_.string() + ":" + saved_).c_str(), 1);
+  }
+  ~Openers() {
+    setenv("PATH", saved_.c_str(), 1);
+    fs::remove_all(dir_);
+  }
+  // An opener that says where its output goes, talks on both, and ends with `status`.
+  void add(const std::string& name, int status) {
+    const fs::path path = dir_ / name;
+    std::ofstream sh(path);
+    sh << "#!/bin/sh\nPATH=/usr/bin:/bin\n"
+       << "echo \"$(readlink /proc/$$/fd/1) $(readlink /proc/$$/fd/2) $*\" > '" << ran(name)
+       << ".part'\necho 'a browser complains' ; echo 'and complains' >&2\n"
+       << "mv '" << ran(name) << ".part' '" << ran(name) << "'\nexit " << status << "\n";
+    sh.close();
+    fs::permissions(path, fs::perms::owner_all);
+  }
+  std::string ran(const std::string& name) const { return (dir_ / (name + ".ran")).string(); }
+  bool hasRun(const std::string& name) const { return fs::exists(ran(name)); }
+
+ private:
+  fs::path dir_;
+  std::string saved_;
+};
+
+// Waits (a bounded while) for what the opener's helper thread leaves for the game's thread.
+std::vector<std::string> noticesOf(sdl::DesktopPlatform& platform, std::vector<std::string>& seen,
+                                   size_t want) {
+  for (int i = 0; i < 1000 && seen.size() < want; ++i) {
+    platform.showPendingNotices();
+    if (seen.size() < want) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return seen;
+}
+
+TEST(DesktopPlatform, WhenNoOpenerTakesALinkThePlayerSeesItsAddressInTheirWords) {
+  GameHooks& hooks = GameHooks::instance();
+  const auto savedHook = hooks.linkNotice;
+  hooks.linkNotice = [] { return std::string("تعذّر فتح الرابط. عنوانه:"); };
+  struct Case {
+    const char* what;
+    int xdgOpen, gio;  // exit statuses; -1: not there at all
+    const char* url;
+    const char* notice;  // "" when the link was opened
+  } cases[] = {
+      {"the desktop's opener fails, and GLib's", 3, 4, "https://example.com/pivora",
+       "تعذّر فتح الرابط. عنوانه:\nhttps://example.com/pivora"},
+      {"a mail link shows its address alone", 4, -1, "mailto:feedback@example.com?subject=Hi",
+       "تعذّر فتح الرابط. عنوانه:\nfeedback@example.com"},
+      {"no opener at all", -1, -1, "https://example.com/games",
+       "تعذّر فتح الرابط. عنوانه:\nhttps://example.com/games"},
+      {"GLib's opener takes what the first could not", 3, 0, "https://example.com/pivora", ""},
+      {"the desktop's opener takes it", 0, 3, "https://example.com/pivora", ""},
+  };
+  Log::clear();
+  for (const Case& c : cases) {
+    Openers openers(true);
+    if (c.xdgOpen >= 0) openers.add("xdg-open", c.xdgOpen);
+    if (c.gio >= 0) openers.add("gio", c.gio);
+    std::vector<std::string> seen;
+    sdl::DesktopPlatform platform([&seen](const std::string& text) { seen.push_back(text); });
+    const long errorsBefore = Log::countErrors();
+    platform.openUrl(c.url);
+    if (*c.notice) {
+      ASSERT_EQ(noticesOf(platform, seen, 1).size(), 1u) << c.what;
+      EXPECT_EQ(seen[0], c.notice) << c.what;
+      EXPECT_EQ(Log::countErrors(), errorsBefore + 1) << c.what;
+      EXPECT_NE(Log::lines().back().text.find(c.url), std::string::npos) << c.what;
+    } else {
+      const std::string taker = c.xdgOpen == 0 ? "xdg-open" : "gio";
+      for (int i = 0; i < 1000 && !openers.hasRun(taker); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      ASSERT_TRUE(openers.hasRun(taker)) << c.what;
+      // Its output went nowhere, and it was handed the link as its last argument.
+      EXPECT_EQ(readAll(openers.ran(taker)), std::string("/dev/null /dev/null ") +
+                                                 (taker == "gio" ? "open " : "") + c.url + "\n")
+          << c.what;
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      platform.showPendingNotices();
+      EXPECT_TRUE(seen.empty()) << c.what;
+      EXPECT_EQ(Log::countErrors(), errorsBefore) << c.what;
+    }
+  }
+  hooks.linkNotice = savedHook;
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // The committed level catalogue: equal to the generator's output, and every rule a level must obey.
-#include "content/assets/LevelCatalogue.h"
+#include "assets/LevelCatalogue.h"
 
 #include <gtest/gtest.h>
 
@@ -117,13 +117,13 @@ TEST(LevelCatalogue, CommittedTableEqualsGenerator) {
 }
 
 TEST(LevelCatalogue, CommittedSourceIsTheGeneratorsOutput) {
-  std::ifstream in(std::string(PIVORA_SOURCE_DIR) + "/src/content/assets/LevelCatalogue.cpp",
+  std::ifstream in(std::string(PIVORA_SOURCE_DIR) + "/src/assets/LevelCatalogue.cpp",
                    std::ios::binary);
-  ASSERT_TRUE(in) << "cannot read src/content/assets/LevelCatalogue.cpp";
+  ASSERT_TRUE(in) << "cannot read src/assets/LevelCatalogue.cpp";
   std::ostringstream committed;
   committed << in.rdbuf();
   EXPECT_TRUE(committed.str() == levelgen::catalogueSource(levelgen::generateCatalogue()))
-      << "src/content/assets/LevelCatalogue.cpp is stale: run pivora-levelgen src/content/assets/LevelCatalogue.cpp";
+      << "src/assets/LevelCatalogue.cpp is stale: run pivora-levelgen src/assets/LevelCatalogue.cpp";
 }
 
 TEST(LevelCatalogue, GeneratorRepeatsItself) {

@@ -1,6 +1,6 @@
 // The tutorial's table: each counted screen's goal is the taps that bring its hand-placed discs
 // back home, only there do their colours line up, and only the grid screen is judged instead.
-#include "content/assets/TutorialSteps.h"
+#include "assets/TutorialSteps.h"
 
 #include <gtest/gtest.h>
 

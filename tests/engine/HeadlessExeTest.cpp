@@ -275,6 +275,9 @@ TEST_F(HeadlessExeTest, OptionsOutsideTheirDomainAreErrors) {
       {{"--data-dir", data, "--seed", "+1"}, "--seed"},
       {{"--data-dir", data, "--seed", "18446744073709551616"}, "--seed"},
       {{"--data-dir", data, "--script", tmp.path()}, "folder"},
+      {{"--data-dir", data, "--date", "2027-02-29"}, "--date"},
+      {{"--data-dir", data, "--date", "10.03.2027"}, "--date"},
+      {{"--data-dir", data, "--date"}, "--date"},
       // One argument is at most 128 KiB on Linux.
       {{"--data-dir", data, "--" + std::string(100000, 'x')}, "unknown option"},
   };

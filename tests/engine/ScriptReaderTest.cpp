@@ -45,6 +45,7 @@ TEST(ScriptReaderTest, GoodLines) {
       {"dump -", K::Dump, 0, "-"},
       {"dump state.json", K::Dump, 0, "state.json"},
       {"expect-scene Main Menu", K::ExpectScene, 0, "Main Menu"},
+      {"date 2027-03-10", K::Date},
       {"quit", K::Quit},
       {"quit\r", K::Quit},
   };
@@ -71,6 +72,7 @@ TEST(ScriptReaderTest, GoodLines) {
   }
   EXPECT_DOUBLE_EQ(ScriptReader::parse("seconds 1.5").command->seconds, 1.5);
   EXPECT_EQ(ScriptReader::parse("store-int k -7").command->value, -7);
+  EXPECT_EQ(ScriptReader::parse("date 2028-02-29").command->value, 21243);
   struct KeyCase {
     std::string name;
     Key key;
@@ -161,6 +163,10 @@ TEST(ScriptReaderTest, BadLinesAreRefusedWithAReason) {
       "shot",
       "dump",
       "expect-scene",
+      "date",
+      "date 2027-02-29",
+      "date 2027-3-10",
+      "date 2027-03-10 2027-03-11",
       "quit now",
       std::string("frames 1\0", 9),
   };

@@ -122,6 +122,41 @@ TEST_F(StoreTest, EveryWriteReplacesTheFileAtomically) {
   }
 }
 
+// The writes of one action reach the disk in one replacement as the outermost Change ends;
+// until then the file is as the action found it, and reads see the new values at once.
+TEST_F(StoreTest, AChangeWritesItsKeysInOneReplacement) {
+  {
+    Store s(path());
+    int files = 0;
+    s.setSavedHook([&] { ++files; });
+    s.setInt("before", 1);
+    ASSERT_EQ(files, 1);
+    const std::string found = readFile(path());
+    {
+      Store::Change action(s);
+      s.setInt("progress", 5);
+      {
+        Store::Change inner(s);
+        s.setInt("best", 12);
+        s.setString("kept", "");
+      }
+      EXPECT_EQ(s.getInt("best"), 12);
+      s.setInt("stars", 3);
+      EXPECT_EQ(files, 1);
+      EXPECT_EQ(readFile(path()), found) << "a part of the action reached the file";
+    }
+    EXPECT_EQ(files, 2);
+    EXPECT_EQ(listDir(tmp.path()), (std::vector<std::string>{"settings.txt", "settings.txt.lock"}));
+    { Store::Change nothing(s); }
+    EXPECT_EQ(files, 2) << "a Change without writes writes nothing";
+  }
+  Store back(path());
+  EXPECT_EQ(back.getInt("progress"), 5);
+  EXPECT_EQ(back.getInt("best"), 12);
+  EXPECT_EQ(back.getInt("stars"), 3);
+  EXPECT_TRUE(back.hasKey("kept"));
+}
+
 TEST_F(StoreTest, UnknownKeysAreKeptAcrossALoadAndAWrite) {
   writeFile(path(),
             "# written by a later version\n"

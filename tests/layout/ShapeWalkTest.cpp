@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "content/assets/LevelCatalogue.h"
+#include "assets/LevelCatalogue.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Store.h"

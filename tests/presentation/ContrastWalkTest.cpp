@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "content/assets/Themes.h"
+#include "assets/Themes.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Store.h"

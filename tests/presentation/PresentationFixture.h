@@ -5,9 +5,9 @@
 
 #include <string>
 
+#include "assets/Themes.h"
 #include "content/ConfigObjects.h"
 #include "content/Game.h"
-#include "content/assets/Themes.h"
 #include "engine/Audio.h"
 #include "engine/Drawing.h"
 #include "engine/Log.h"

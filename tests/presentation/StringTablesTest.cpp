@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "content/assets/BuildSettings.h"
+#include "assets/BuildSettings.h"
 #include "presentation/ArabicStrings.h"
 #include "presentation/BaseStrings.h"
 #include "presentation/EnglishStrings.h"

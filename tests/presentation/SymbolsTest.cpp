@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "content/assets/Symbols.h"
-#include "content/assets/Themes.h"
+#include "assets/Symbols.h"
+#include "assets/Themes.h"
 #include "engine/Drawing.h"
 #include "engine/Json.h"
 #include "engine/Log.h"

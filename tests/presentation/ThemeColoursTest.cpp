@@ -12,7 +12,7 @@
 #include <sstream>
 #include <string>
 
-#include "content/assets/Themes.h"
+#include "assets/Themes.h"
 #include "presentation/ColourScience.h"
 
 namespace pivora {

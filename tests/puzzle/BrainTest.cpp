@@ -68,14 +68,8 @@ TEST_F(Solver, VisitsEveryDiscInOrderWithItsPauses) {
   // One disc out of place: only its turns are made, but every disc is visited and heard.
   std::vector<DiscManager*> ds = discs();
   ASSERT_EQ(ds.size(), 7u);
-  for (DiscManager* d : ds) {
-    d->actualRotaion = 0;
-    d->UpdatePieIndex();
-    d->gameObject().setRotation(0);
-  }
-  ds[3]->actualRotaion = 2;
-  ds[3]->UpdatePieIndex();
-  ds[3]->gameObject().setRotation(180);
+  for (DiscManager* d : ds) setTurn(*d, 0);
+  setTurn(*ds[3], 2);
 
   AudioSource::clearPlayed();
   const long startFrame = world.frameCount();
@@ -129,14 +123,8 @@ TEST_F(Solver, SolvesADealtGridAndCountsItsMoves) {
 // light is gone before the popup has settled.
 TEST_F(Solver, TheSolvedBoardLightsUpAsThePopupOpens) {
   std::vector<DiscManager*> ds = discs();
-  for (DiscManager* d : ds) {
-    d->actualRotaion = 0;
-    d->UpdatePieIndex();
-    d->gameObject().setRotation(0);
-  }
-  ds[0]->actualRotaion = 3;
-  ds[0]->UpdatePieIndex();
-  ds[0]->gameObject().setRotation(270);
+  for (DiscManager* d : ds) setTurn(*d, 0);
+  setTurn(*ds[0], 3);
   AudioSource::clearPlayed();
   tapObject(ds[0]->gameObject());
   auto lights = [&] {
@@ -158,10 +146,7 @@ TEST_F(Solver, TheSolvedBoardLightsUpAsThePopupOpens) {
 
 TEST_F(Solver, UsesATurnThePlayerMadeDuringAPause) {
   std::vector<DiscManager*> ds = discs();
-  for (DiscManager* d : ds) {
-    d->actualRotaion = 0;
-    d->UpdatePieIndex();
-  }
+  for (DiscManager* d : ds) setTurn(*d, 0);
   judge->winOptionGenerated = true;  // no completion popup over the grid
   judge->SolveLevel();
   // The first visit: nothing to turn, then a 0.35 s pause in which the last disc is tapped.
@@ -176,11 +161,7 @@ TEST_F(Solver, UsesATurnThePlayerMadeDuringAPause) {
 }
 
 TEST_F(Solver, StartsSolvedGridCompletesOnTheFirstVisit) {
-  for (DiscManager* d : discs()) {
-    d->actualRotaion = 0;
-    d->initialRotaion = 0;
-    d->UpdatePieIndex();
-  }
+  for (DiscManager* d : discs()) setTurn(*d, 0, true);
   judge->FetechDisc();
   EXPECT_EQ(Brain::leastRotaionReqToSolve, 0);
   EXPECT_EQ(Brain::MovesToGetStar(2), 0);

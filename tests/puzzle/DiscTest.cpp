@@ -228,8 +228,7 @@ TEST_P(TurnToSolve, MakesTheQuarterTurnsBack) {
   openLevel(0, 0);
   runSeconds(1.2);
   DiscManager* d = world.findWithTag("Disc")->getComponent<DiscManager>();
-  d->actualRotaion = GetParam().from;
-  d->UpdatePieIndex();
+  setTurn(*d, GetParam().from);
   d->startRoutine(d->RotateDiscToSolve());
   // A disc already in place takes and gives back the lock within the same call.
   EXPECT_EQ(InputManager::inputCounter, GetParam().turns > 0 ? -1 : 0);

@@ -77,6 +77,18 @@ TEST(SavedLevel, ReadsBackWhatItWrites) {
   fresh.moves = 0;
   fresh.solverRan = false;
   EXPECT_EQ(SavedLevel::decode(fresh.encode(), nullptr), fresh);
+
+  // A level of a date, with hints used: both words only where they have something to say.
+  SavedLevel daily = s;
+  daily.date = "2027-01-02";
+  daily.hintsUsed = 2;
+  const std::string dated = daily.encode();
+  EXPECT_EQ(dated.rfind("pivora-level 1 world 2 level 41 date 2027-01-02 grid 3 3 moves 5 "
+                        "solver 1 hints 2 discs 7 ",
+                        0),
+            0u)
+      << dated;
+  EXPECT_EQ(SavedLevel::decode(dated, &why), daily) << why;
 }
 
 TEST(SavedLevel, TextsItDidNotWriteAreRefusedWithAReason) {
@@ -107,6 +119,11 @@ TEST(SavedLevel, TextsItDidNotWriteAreRefusedWithAReason) {
       replaced("history 3 4 4 0", "history 3 4 4 x"),
       good + " 7",
       good.substr(0, good.size() - 2),
+      replaced("level 41", "level 41 date"),
+      replaced("level 41", "level 41 date 2027-1-02"),
+      replaced("level 41", "level 41 date 2027-01-0x"),
+      replaced("solver 1", "solver 1 hints"),
+      replaced("solver 1", "solver 1 hints -1"),
   };
   for (const std::string& text : bad) {
     std::string why;

@@ -15,7 +15,7 @@
 #include <thread>
 #include <vector>
 
-#include "content/assets/Themes.h"
+#include "assets/Themes.h"
 #include "engine/Audio.h"
 #include "engine/Random.h"
 #include "engine/backend/sdl/SceneRenderer.h"

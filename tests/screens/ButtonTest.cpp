@@ -5,12 +5,13 @@
 #include <string>
 
 #include "ScreensFixture.h"
-#include "content/assets/BuildSettings.h"
+#include "assets/BuildSettings.h"
 #include "engine/Drawing.h"
 #include "presentation/Chameleon.h"
 #include "puzzle/GameplayManager.h"
 #include "puzzle/LevelSelectConfig.h"
 #include "screens/ButtonManager.h"
+#include "screens/Popups.h"
 #include "storage/StoredSettings.h"
 
 namespace screenstest {
@@ -275,6 +276,54 @@ TEST_F(ButtonTest, ExitAndUnknownNames) {
   EXPECT_EQ(Scene::CURRENT_SCENE, "MainMenu");
   menuButton("Exit")->performAction();
   EXPECT_TRUE(platform.quitRequested());
+}
+
+// The first row that matches wins: an exact name above a "contains" row that would also match
+// it keeps its own action, and a name no row matches does nothing.
+TEST(ActionTable, TheFirstMatchingRowWins) {
+  struct Case {
+    const char* name;
+    const char* row;  // nullptr: no row
+  };
+  const Case cases[] = {
+      {"OpenWorldSelect", "OpenWorldSelect"},  // not the "World" tile row
+      {"World 3", "World"},
+      {"OpenMainMenuButton", "OpenMainMenu"},
+      {"Volume", "Volume"},
+      {"UiVolume", "UiVolume"},
+      {"TutorialNext2", "TutorialNext"},
+      {"NightModeSwitch", "NightMode"},
+      {"Tutorial", "Tutorial"},
+      {"Twitter", "Twitter"},
+      {"Undo", "Undo"},
+      {"pause", nullptr},
+      {"Nothing At All", nullptr},
+  };
+  for (const Case& c : cases) {
+    const ButtonManager::Action* a = ButtonManager::actionFor(c.name);
+    if (!c.row) {
+      EXPECT_EQ(a, nullptr) << c.name;
+      continue;
+    }
+    ASSERT_NE(a, nullptr) << c.name;
+    EXPECT_STREQ(a->name, c.row) << c.name;
+    EXPECT_TRUE((a->opens != nullptr) != (a->run != nullptr)) << c.name << ": one action a row";
+  }
+}
+
+// Every popup opens through one door: a template the game does not ship is one error line and
+// nothing opens, wherever the popup was asked for.
+TEST_F(ButtonTest, AMissingPopupTemplateIsOneErrorLineAndTheScreenGoesOn) {
+  useGame();
+  open("MainMenu");
+  EXPECT_EQ(Popups::open("NoSuchPopup"), nullptr);
+  int lines = 0;
+  for (const LogLine& l : Log::lines())
+    lines += l.level == LogLevel::Error && l.text == "Prefab NoSuchPopup not found";
+  EXPECT_EQ(lines, 1);
+  step();
+  EXPECT_EQ(popup(), nullptr);
+  EXPECT_EQ(Scene::CURRENT_SCENE, "MainMenu");
 }
 
 TEST_F(ButtonTest, WorldTileStoresItsWorldAndOpensLevelSelect) {

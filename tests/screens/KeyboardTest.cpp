@@ -9,7 +9,7 @@
 #include "content/ScreensParts.h"
 #include "engine/Audio.h"
 #include "puzzle/DiscManager.h"
-#include "puzzle/KeyboardFocus.h"
+#include "screens/KeyboardFocus.h"
 #include "puzzle/LevelSelectConfig.h"
 #include "screens/LevelGridManager.h"
 #include "storage/StoredSettings.h"

@@ -1,7 +1,7 @@
 // Every test program runs with the game's shapes and sounds installed, as the game does at start.
 #include <gtest/gtest.h>
 
-#include "content/assets/ArtAndSound.h"
+#include "assets/ArtAndSound.h"
 
 namespace {
 

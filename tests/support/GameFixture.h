@@ -23,6 +23,8 @@
 #include "presentation/LocalizationManager.h"
 #include "presentation/VolumeConfig.h"
 #include "puzzle/Brain.h"
+#include "puzzle/DiscManager.h"
+#include "puzzle/GameplayManager.h"
 #include "puzzle/InputManager.h"
 #include "puzzle/LevelSelectConfig.h"
 #include "puzzle/MoveCounterManager.h"
@@ -80,6 +82,23 @@ class GameFixture : public ::testing::Test, public InputSteps<GameFixture> {
     carrier->levelIndex = levelIndex;
     Scene::loadLevel(scene);
     step();
+  }
+
+  // Shows `d` turned `turns` quarter turns from its colouring, dealt so too when `dealt`: in the
+  // level's state when the disc is one of the level in play (the disc draws from it), else on
+  // the disc itself.
+  void setTurn(DiscManager& d, int turns, bool dealt = false) {
+    GameplayManager* play = GameplayManager::onScreen();
+    LevelState* state = play ? play->stateOf(d.gameObject()) : nullptr;
+    Board::Disc& target = state ? *state->disc(d.discIndex) : d;
+    target.actualRotaion = turns;
+    if (dealt) target.initialRotaion = turns;
+    Board::updatePieIndex(target);
+    if (state) {
+      static_cast<Board::Disc&>(d) = target;
+      state->par = state->dealtPar();
+    }
+    d.gameObject().setRotation(static_cast<float>(turns) * 90.0f);
   }
 
   bool loggedError(const std::string& part) const {

@@ -11,7 +11,7 @@
 #include <memory>
 #include <string>
 
-#include "content/assets/LevelCatalogue.h"
+#include "assets/LevelCatalogue.h"
 #include "engine/Store.h"
 #include "engine/backend/sdl/Placement.h"
 #include "engine/backend/sdl/ShotWriter.h"

@@ -27,15 +27,23 @@ export function findChromium() {
 // A phone: 360x800 CSS pixels at three device pixels each, touch first.
 export const PHONE = {width: 360, height: 800, deviceScaleFactor: 3, isMobile: true, hasTouch: true};
 
+// Headless, with none of the browser's own network traffic (this machine has no network).
+export const HEADLESS_FLAGS = [
+  '--headless=new', '--disable-quic', '--no-first-run', '--no-default-browser-check',
+  '--disable-background-networking', '--disable-component-update', '--disable-sync',
+  '--disable-extensions', '--disable-features=Translate,MediaRouter,OptimizationHints',
+  '--metrics-recording-only',
+];
+// No GPU on a test machine, but a GPU process all the same: compositing and WebGL on ANGLE's
+// SwiftShader device, as a phone composites on its GPU. With --disable-gpu instead, every WebGL
+// frame is read back on the page's own thread, and no frame's time means anything.
+export const GPU_FLAGS = ['--enable-unsafe-swiftshader', '--use-angle=swiftshader', '--ignore-gpu-blocklist'];
+
 export async function launch() {
   const profile = mkdtempSync(join(tmpdir(), 'pivora-chromium-'));
   const args = [
-    // No GPU on a test machine: WebGL on the software rasterizer, as the page's fallback.
-    '--headless=new', '--disable-gpu', '--enable-unsafe-swiftshader', '--disable-quic', '--no-first-run',
-    '--no-default-browser-check', '--disable-background-networking',
-    '--disable-component-update', '--disable-sync', '--disable-extensions',
-    '--disable-features=Translate,MediaRouter,OptimizationHints',
-    '--metrics-recording-only', '--mute-audio', '--autoplay-policy=user-gesture-required',
+    ...HEADLESS_FLAGS, ...GPU_FLAGS,
+    '--mute-audio', '--autoplay-policy=user-gesture-required',
     `--user-data-dir=${profile}`,
   ];
   // The sandbox cannot start as root; users' browsers keep it.

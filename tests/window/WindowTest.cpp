@@ -247,6 +247,107 @@ TEST(Window, TheGameScreenIsTheWindowWhateverItsShape) {
   EXPECT_NEAR(spot->at.y, 350, 0.5f);
 }
 
+// The window's place and size as the X server has them, once what was asked has been done.
+sdl::WindowRect placeOf(sdl::SdlApp& app, World& w, const sdl::WindowRect& want = {}) {
+  sdl::WindowRect r;
+  for (int i = 0; i < 200; ++i) {
+    app.runFrames(w, 1);
+    SDL_GetWindowPosition(app.window(), &r.x, &r.y);
+    SDL_GetWindowSize(app.window(), &r.w, &r.h);
+    if (want.w == 0 || r == want) break;
+    SDL_Delay(5);
+  }
+  return r;
+}
+
+std::string readFile(const std::filesystem::path& p) {
+  std::ifstream in(p);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+TEST(Window, ComesBackWhereAndAsLargeAsItWasLeftWithinItsScreen) {
+  xtest::PrivateDisplay display("1920x1080x24");
+  if (!display.ok()) GTEST_SKIP() << "no Xvfb for a display of the test's own";
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("pivora-window-" + std::to_string(getpid()));
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  sdl::WindowOptions opt;
+  opt.sound = false;
+  opt.placeFile = (dir / "window.txt").string();
+  {
+    // A first launch: three quarters of the screen's height in the phone's shape, centred.
+    sdl::SdlApp app(opt);
+    ASSERT_TRUE(app.ok()) << app.error();
+    World w;
+    fixture::makeCamera(w);
+    EXPECT_EQ(placeOf(app, w), (sdl::WindowRect{732, 135, 456, 810}));
+    // The player moves it and makes it larger, then turns it full screen and closes it so.
+    SDL_SetWindowPosition(app.window(), 300, 40);
+    SDL_SetWindowSize(app.window(), 600, 1000);
+    ASSERT_EQ(placeOf(app, w, {300, 40, 600, 1000}), (sdl::WindowRect{300, 40, 600, 1000}));
+    SDL_SetWindowFullscreen(app.window(), SDL_WINDOW_FULLSCREEN_DESKTOP);
+    placeOf(app, w, {0, 0, 1920, 1080});
+  }
+  EXPECT_EQ(readFile(dir / "window.txt"),
+            "# Where Pivora's window was left, and its size: x y width height\n"
+            "window 300 40 600 1000\n");
+  {
+    sdl::SdlApp app(opt);
+    ASSERT_TRUE(app.ok()) << app.error();
+    World w;
+    fixture::makeCamera(w);
+    EXPECT_EQ(placeOf(app, w), (sdl::WindowRect{300, 40, 600, 1000}));
+  }
+  // Left on a larger screen, half off it: it comes back on this one, whole.
+  std::ofstream(dir / "window.txt", std::ios::trunc) << "window 1700 600 900 1400\n";
+  {
+    sdl::SdlApp app(opt);
+    ASSERT_TRUE(app.ok()) << app.error();
+    World w;
+    fixture::makeCamera(w);
+    EXPECT_EQ(placeOf(app, w), (sdl::WindowRect{1020, 0, 900, 1080}));
+  }
+  // A shape asked for wins over the place it was left in.
+  opt.shapeAsked = true;
+  opt.logicalWidth = 1920;
+  opt.logicalHeight = 1080;
+  {
+    sdl::SdlApp app(opt);
+    ASSERT_TRUE(app.ok()) << app.error();
+    World w;
+    fixture::makeCamera(w);
+    EXPECT_EQ(placeOf(app, w), (sdl::WindowRect{240, 135, 1440, 810}));
+  }
+  std::filesystem::remove_all(dir);
+}
+
+TEST(Window, OpensFittedToAScreenTooSmallForTheShapeAskedFor) {
+  // The shapes that once opened 2560 px wide on this screen, 9216 x 1440, and not at all.
+  xtest::PrivateDisplay display("1920x1920x24");
+  if (!display.ok()) GTEST_SKIP() << "no Xvfb for a display of the test's own";
+  struct Case {
+    int w, h;
+    sdl::WindowRect expected;
+  } cases[] = {
+      {1920, 1080, {240, 555, 1440, 810}},
+      {1920, 300, {0, 800, 1920, 320}},
+      {2000, 16, {0, 800, 1920, 320}},
+  };
+  for (const Case& c : cases) {
+    sdl::WindowOptions opt;
+    opt.sound = false;
+    opt.logicalWidth = c.w;
+    opt.logicalHeight = c.h;
+    opt.shapeAsked = true;
+    sdl::SdlApp app(opt);
+    ASSERT_TRUE(app.ok()) << c.w << "x" << c.h << ": " << app.error();
+    World w;
+    fixture::makeCamera(w);
+    EXPECT_EQ(placeOf(app, w), c.expected) << c.w << "x" << c.h;
+  }
+}
+
 // Sets environment variables for a scope (nullopt unsets one) and puts them back after.
 class Environment {
  public:

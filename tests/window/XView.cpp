@@ -19,13 +19,13 @@ extern char** environ;
 
 namespace pivora::xtest {
 
-PrivateDisplay::PrivateDisplay() {
+PrivateDisplay::PrivateDisplay(const char* screen) {
   int ready[2];
   if (pipe(ready) != 0) return;
   const std::string fd = std::to_string(ready[1]);
   // -noreset: a server that resets as its last client leaves refuses a window opened meanwhile.
-  const char* argv[] = {"Xvfb", "-displayfd",   fd.c_str(),  "-noreset", "-screen",
-                        "0",    "1280x1024x24", "-nolisten", "tcp",      nullptr};
+  const char* argv[] = {"Xvfb", "-displayfd", fd.c_str(),  "-noreset", "-screen",
+                        "0",    screen,       "-nolisten", "tcp",      nullptr};
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addclose(&actions, ready[0]);

@@ -12,9 +12,10 @@ namespace pivora::xtest {
 
 // An X server of the test's own (Xvfb), named in DISPLAY while it lives: what the test reads
 // off the screen is then its own windows and no other test's. ok() is false without Xvfb.
+// `screen` is its one screen's size, as Xvfb takes it ("WxHxDEPTH").
 class PrivateDisplay {
  public:
-  PrivateDisplay();
+  explicit PrivateDisplay(const char* screen = "1280x1024x24");
   ~PrivateDisplay();
   PrivateDisplay(const PrivateDisplay&) = delete;
   PrivateDisplay& operator=(const PrivateDisplay&) = delete;

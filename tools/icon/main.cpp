@@ -1,15 +1,17 @@
 // Renders the application icon from the art kit at the sizes a desktop asks for, or, with
 // --web, at the sizes phones ask a web app for, with the theme colour of the web manifest.
-// Usage: pivora-icon OUTPUT_DIR        (writes OUTPUT_DIR/<size>x<size>/pivora.png)
+// Usage: pivora-icon OUTPUT_DIR        (writes OUTPUT_DIR/<size>x<size>/pivora.png, and
+//                                      brand-colours.txt: the day and night backgrounds that
+//                                      software centres show the game on)
 //        pivora-icon --web OUTPUT_DIR  (writes OUTPUT_DIR/icon-<size>.png, theme-colour.txt)
 #include <sys/stat.h>
 
 #include <cstdio>
 #include <string>
 
-#include "content/assets/AppIcon.h"
-#include "content/assets/ArtAndSound.h"
-#include "content/assets/Themes.h"
+#include "assets/AppIcon.h"
+#include "assets/ArtAndSound.h"
+#include "assets/Themes.h"
 #include "engine/World.h"
 #include "engine/backend/sdl/ShotWriter.h"
 
@@ -27,21 +29,31 @@ int writeIcon(int size, bool opaque, const std::string& file) {
   return 0;
 }
 
+std::string hexOf(const content::ThemeColour& c) {
+  auto byte = [](float v) { return static_cast<int>(v * 255.0f + 0.5f); };
+  char text[8];
+  std::snprintf(text, sizeof text, "#%02x%02x%02x", byte(c.r), byte(c.g), byte(c.b));
+  return text;
+}
+
+int writeLines(const std::string& file, const std::string& text) {
+  FILE* f = std::fopen(file.c_str(), "w");
+  if (!f) {
+    std::fprintf(stderr, "pivora-icon: cannot write %s\n", file.c_str());
+    return 1;
+  }
+  std::fputs(text.c_str(), f);
+  return std::fclose(f) == 0 ? 0 : 1;
+}
+
 int writeWebIcons(const std::string& out) {
   mkdir(out.c_str(), 0755);
   // Android's launchers and install prompts, and the touch icon of the other maker (180).
   for (int size : {48, 72, 96, 144, 192, 512})
     if (writeIcon(size, false, out + "/icon-" + std::to_string(size) + ".png") != 0) return 1;
   if (writeIcon(180, true, out + "/icon-180.png") != 0) return 1;
-  const content::ThemeColour c = content::themes().at(0)[content::SLOT_SCREEN_BACKGROUND];
-  auto byte = [](float v) { return static_cast<int>(v * 255.0f + 0.5f); };
-  FILE* f = std::fopen((out + "/theme-colour.txt").c_str(), "w");
-  if (!f) {
-    std::fprintf(stderr, "pivora-icon: cannot write %s/theme-colour.txt\n", out.c_str());
-    return 1;
-  }
-  std::fprintf(f, "#%02x%02x%02x\n", byte(c.r), byte(c.g), byte(c.b));
-  return std::fclose(f) == 0 ? 0 : 1;
+  return writeLines(out + "/theme-colour.txt",
+                    hexOf(content::themes().at(0)[content::SLOT_SCREEN_BACKGROUND]) + "\n");
 }
 
 int main(int argc, char** argv) {
@@ -58,5 +70,7 @@ int main(int argc, char** argv) {
     mkdir(dir.c_str(), 0755);
     if (writeIcon(size, false, dir + "/pivora.png") != 0) return 1;
   }
-  return 0;
+  return writeLines(out + "/brand-colours.txt",
+                    "day " + hexOf(content::themes().at(0)[content::SLOT_SCREEN_BACKGROUND]) +
+                        "\nnight " + hexOf(content::nightModeBackground()) + "\n");
 }

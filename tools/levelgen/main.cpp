@@ -1,4 +1,4 @@
-// pivora-levelgen: writes the source of src/content/assets/LevelCatalogue.cpp from the generator.
+// pivora-levelgen: writes the source of src/assets/LevelCatalogue.cpp from the generator.
 //   pivora-levelgen            the source to standard output
 //   pivora-levelgen PATH       the source to the file PATH (replaced as a whole)
 #include <cstdio>

@@ -12,7 +12,7 @@ namespace pivora::levelgen {
 // Same output on every run and machine: the generator draws from its own fixed-seed PRNG.
 std::vector<std::string> generateCatalogue();
 
-// The text of src/content/assets/LevelCatalogue.cpp holding the given entries (normally
+// The text of src/assets/LevelCatalogue.cpp holding the given entries (normally
 // generateCatalogue()). Expects 500 entries, none holding '"' or '\\'.
 std::string catalogueSource(const std::vector<std::string>& entries);
 

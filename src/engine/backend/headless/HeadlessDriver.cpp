@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "engine/Calendar.h"
 #include "engine/Camera.h"
 #include "engine/Collider.h"
 #include "engine/GameHooks.h"
@@ -145,6 +146,7 @@ int HeadlessDriver::runLine(const std::string& line, long lineNo) {
       break;
     }
     case K::StoreInt: Store::current().setInt(c.text, c.value); break;
+    case K::Date: Calendar::setToday(c.value); break;
     case K::Shot: {
       std::string err = "drawing is not available in this build";
       if (!shot_ || !shot_(c.text, &err))

@@ -7,6 +7,8 @@
 #include <sstream>
 #include <vector>
 
+#include "engine/Calendar.h"
+
 namespace pivora {
 namespace {
 bool toLong(const std::string& s, long& out) {
@@ -190,6 +192,17 @@ ScriptLine ScriptReader::parse(const std::string& raw) {
     c.kind = ScriptCommand::Kind::StoreInt;
     c.text = args[0];
     c.value = static_cast<int>(v);
+  } else if (verb == "date") {
+    if (!need(1)) return out;
+    std::string why;
+    const auto date = Calendar::parse(args[0], &why);
+    if (!date) {
+      out.error =
+          "'date' needs a date YYYY-MM-DD that exists, got '" + excerpt(args[0]) + "': " + why;
+      return out;
+    }
+    c.kind = ScriptCommand::Kind::Date;
+    c.value = Calendar::dayNumber(*date);
   } else if (verb == "shot" || verb == "dump") {
     if (rest.empty()) {
       out.error = "'" + verb + "' needs a file name";

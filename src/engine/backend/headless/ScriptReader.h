@@ -22,6 +22,7 @@ struct ScriptCommand {
     TapObject,
     Key,
     StoreInt,
+    Date,
     Shot,
     Dump,
     ExpectScene,
@@ -31,7 +32,7 @@ struct ScriptCommand {
   long count = 0;  // frames, swipe steps
   double seconds = 0;
   float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-  int value = 0;  // store-int
+  int value = 0;  // store-int; the day number of date
   Key key = Key::Escape;
   Modifiers modifiers;  // held with the key
   std::string text;     // object name, store key, file, scene name

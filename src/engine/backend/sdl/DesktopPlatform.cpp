@@ -1,5 +1,6 @@
-// Opens links with xdg-open as a single argument (no shell, no inherited files) and copies
-// shares to the clipboard.
+// Opens links with the system's opener as a single argument (no shell, no inherited files, its
+// output nowhere) and copies shares to the clipboard. When no opener takes a link, the player
+// is shown its address, in their language.
 #include "engine/backend/sdl/DesktopPlatform.h"
 
 #include <SDL.h>
@@ -7,39 +8,120 @@
 #include <sys/wait.h>
 
 #include <fcntl.h>
-#include <csignal>
+#include <cerrno>
 #include <cstring>
+#include <mutex>
+#include <thread>
+#include <vector>
 
+#include "engine/GameHooks.h"
 #include "engine/Log.h"
 
 extern char** environ;
 
 namespace pivora::sdl {
 
+// What a helper thread leaves for the game's thread: the log is the game thread's alone.
+struct DesktopPlatform::Pending {
+  struct Failure {
+    std::string error;
+    std::string notice;
+  };
+  std::mutex mutex;
+  std::vector<Failure> failures;
+};
+
+namespace {
+
+// Starts one opener; its exit status, or -1 when it could not start (errno-like code in *why).
+int runOpener(const std::vector<std::string>& command, const std::string& url, int* why) {
+  std::vector<std::string> args = command;
+  args.push_back(url);
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  // The opener and the browser it may start read nothing from the game's terminal and write
+  // nothing to it (a browser's complaints are not the game's), and get none of the game's
+  // files: the script, the fonts, the settings lock that would keep the folder taken after
+  // the game has gone.
+  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addclosefrom_np(&actions, 3);
+  pid_t pid = 0;
+  const int rc = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (rc != 0) {
+    *why = rc;
+    return -1;
+  }
+  int status = 0;
+  while (waitpid(pid, &status, 0) < 0) {
+    if (errno != EINTR) return -1;
+  }
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+// What a player reads as the link's address: a mail link shows its address alone.
+std::string shownAddress(const std::string& url) {
+  if (url.rfind("mailto:", 0) == 0) return url.substr(7, url.find('?') - 7);
+  return url;
+}
+
+}  // namespace
+
+DesktopPlatform::DesktopPlatform(std::function<void(const std::string&)> notice,
+                                 std::function<void()> wake)
+    : notice_(std::move(notice)), wake_(std::move(wake)), pending_(std::make_shared<Pending>()) {}
+
+const std::vector<std::vector<std::string>>& DesktopPlatform::openers() {
+  // The desktop's own opener, then GLib's, which a desktop without the first often has.
+  static const std::vector<std::vector<std::string>> kOpeners = {{"xdg-open"}, {"gio", "open"}};
+  return kOpeners;
+}
+
 void DesktopPlatform::doOpenUrl(const std::string& url) {
   if (!allowedLink(url)) {
     Log::error("Refusing to open a link that is not a web or mail link: " + url);
     return;
   }
-  std::string prog = "xdg-open";
-  char* argv[] = {prog.data(), const_cast<char*>(url.c_str()), nullptr};
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-  // The opener (and the browser it may start) gets none of the game's files: the script, the
-  // fonts, the settings lock that would keep the folder taken after the game has gone.
-  posix_spawn_file_actions_addclosefrom_np(&actions, 3);
-  pid_t pid = 0;
-  int rc = posix_spawnp(&pid, prog.c_str(), &actions, nullptr, argv, environ);
-  posix_spawn_file_actions_destroy(&actions);
-  if (rc != 0) {
-    Log::error(std::string("Cannot open the link (xdg-open: ") + std::strerror(rc) + ")");
-    return;
+  // The words are the game's, in the language of the moment the link was asked for.
+  const GameHooks& hooks = GameHooks::instance();
+  const std::string notice =
+      (hooks.linkNotice ? hooks.linkNotice() : std::string("Could not open the link:")) + "\n" +
+      shownAddress(url);
+  // An opener may wait for the browser it starts: the wait is a helper thread's, and what it
+  // leaves for the game waits in `pending` (shared, so the platform may go first).
+  std::thread([url, notice, pending = pending_, wake = wake_] {
+    std::string tried;
+    for (const std::vector<std::string>& opener : openers()) {
+      int why = 0;
+      const int status = runOpener(opener, url, &why);
+      if (status == 0) return;
+      tried += (tried.empty() ? "" : "; ") + opener[0] +
+               (status < 0 ? std::string(": ") + std::strerror(why)
+                           : " exited with " + std::to_string(status));
+    }
+    {
+      std::lock_guard<std::mutex> lock(pending->mutex);
+      pending->failures.push_back({"Cannot open the link " + url + " (" + tried + ")", notice});
+    }
+    if (wake) wake();
+  }).detach();
+}
+
+void DesktopPlatform::showPendingNotices() {
+  std::vector<Pending::Failure> due;
+  {
+    std::lock_guard<std::mutex> lock(pending_->mutex);
+    due.swap(pending_->failures);
   }
-  // The opener hands the link on and exits; reap it so it leaves no zombie.
-  int status = 0;
-  waitpid(pid, &status, WNOHANG);
-  signal(SIGCHLD, SIG_IGN);
+  for (const Pending::Failure& failure : due) {
+    Log::error(failure.error);
+    if (notice_) notice_(failure.notice);
+  }
 }
 
 void DesktopPlatform::doShare(const ShareRequest& request) {

@@ -11,6 +11,8 @@
 #include <csignal>
 #include <cstdlib>
 #include <mutex>
+#include <optional>
+#include <vector>
 
 #include "engine/Log.h"
 #include "engine/World.h"
@@ -157,20 +159,16 @@ SdlApp::SdlApp(const WindowOptions& options) : options_(options) {
     return;
   }
   wakeEvent_ = SDL_RegisterEvents(1);
-  SDL_Rect usable{0, 0, 1280, 800};
-  SDL_GetDisplayUsableBounds(0, &usable);
-  // Three quarters of the screen height: a comfortable portrait window that leaves room
-  // around it (and costs less memory than one filling the screen).
-  int h = std::max(320, static_cast<int>(usable.h * 0.75));
-  int w = h * options_.logicalWidth / options_.logicalHeight;
-  window_ =
-      SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
+  const WindowRect at = openingPlace();
+  window_ = SDL_CreateWindow(options_.title.c_str(), at.x, at.y, at.w, at.h,
+                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
   if (!window_) {
     error_ = SDL_GetError();
     return;
   }
-  SDL_SetWindowMinimumSize(window_, 180, 320);
+  SDL_SetWindowMinimumSize(window_, std::min(kMinWindowWidth, at.w),
+                           std::min(kMinWindowHeight, at.h));
+  place_ = at;
   // A GPU renderer only where there is a GPU: on a machine without one, GL falls back to a
   // CPU rasterizer that costs far more memory, threads and start-up time than SDL's own
   // software renderer, which the game's drawing is tuned for.
@@ -225,9 +223,54 @@ SdlApp::SdlApp(const WindowOptions& options) : options_(options) {
       return audio;
     });
   }
-  platform_ = std::make_unique<DesktopPlatform>([this](const std::string& text) {
-    scene_->showNotice(text, 2.5, World::hasCurrent() ? World::current().timePrecise() : 0);
-  });
+  platform_ = std::make_unique<DesktopPlatform>(
+      [this](const std::string& text) {
+        scene_->showNotice(text, 2.5, World::hasCurrent() ? World::current().timePrecise() : 0);
+      },
+      [wake = wakeEvent_] {
+        if (wake == static_cast<Uint32>(-1)) return;
+        SDL_Event e{};
+        e.type = wake;
+        SDL_PushEvent(&e);
+      });
+}
+
+WindowRect SdlApp::openingPlace() {
+  // Each display's usable area (the screen less the panels and docks), the first display's
+  // first: a window the game opens anew goes there.
+  std::vector<WindowRect> areas;
+  for (int i = 0, n = SDL_GetNumVideoDisplays(); i < n; ++i) {
+    SDL_Rect r{};
+    if (SDL_GetDisplayUsableBounds(i, &r) == 0 && r.w > 0 && r.h > 0)
+      areas.push_back({r.x, r.y, r.w, r.h});
+  }
+  if (areas.empty()) areas.push_back({0, 0, 1280, 800});
+  if (!options_.placeFile.empty() && !options_.shapeAsked) {
+    std::string error;
+    if (std::optional<WindowRect> saved = readWindowFile(options_.placeFile, &error))
+      return rememberedWindow(*saved, areas);
+    if (!error.empty()) Log::error(error);
+  }
+  return openingWindow(options_.logicalWidth, options_.logicalHeight, areas.front());
+}
+
+void SdlApp::notePlace() {
+  // Full screen and maximized are the system's shapes, not the player's: the window goes back
+  // to the place it had before them.
+  if (!window_ ||
+      (SDL_GetWindowFlags(window_) &
+       (SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED)) != 0)
+    return;
+  SDL_GetWindowPosition(window_, &place_.x, &place_.y);
+  SDL_GetWindowSize(window_, &place_.w, &place_.h);
+}
+
+void SdlApp::savePlace() {
+  if (options_.placeFile.empty() || !window_ || presented_ == 0) return;
+  notePlace();
+  std::string error;
+  if (!writeWindowFile(options_.placeFile, place_, &error))
+    Log::error("Cannot keep the window's place: " + error);
 }
 
 bool SdlApp::hasGpu() {
@@ -252,6 +295,7 @@ void SdlApp::pollAudio(World& world) {
 }
 
 SdlApp::~SdlApp() {
+  savePlace();
   if (audioReady_.valid()) audio_ = audioReady_.get();
   if (AudioBackend::installed() == audio_.get()) AudioBackend::install(nullptr);
   audio_.reset();
@@ -284,6 +328,7 @@ void SdlApp::syncScreen(World& world) const {
 }
 
 void SdlApp::pollEvents(World& world) {
+  platform_->showPendingNotices();
   syncScreen(world);
   int w = 1, h = 1;
   SDL_GetWindowSize(window_, &w, &h);
@@ -305,7 +350,9 @@ void SdlApp::pollEvents(World& world) {
             syncScreen(world);
             SDL_GetWindowSize(window_, &w, &h);
             damage(Damage::Gone);
+            notePlace();
             break;
+          case SDL_WINDOWEVENT_MOVED: notePlace(); break;
           case SDL_WINDOWEVENT_MAXIMIZED:
           case SDL_WINDOWEVENT_DISPLAY_CHANGED: damage(Damage::Gone); break;
           default: break;

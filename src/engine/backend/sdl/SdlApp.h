@@ -14,6 +14,7 @@
 #include "engine/backend/sdl/PointerInput.h"
 #include "engine/backend/sdl/SceneRenderer.h"
 #include "engine/backend/sdl/SdlAudio.h"
+#include "engine/backend/sdl/WindowPlace.h"
 
 namespace pivora {
 class World;
@@ -26,6 +27,10 @@ struct WindowOptions {
   // window is.
   int logicalWidth = 1080;
   int logicalHeight = 1920;
+  // The file that remembers where the window was left and its size (none when empty). It is
+  // read unless the shape was asked for (`shapeAsked`), and written as the window closes.
+  std::string placeFile;
+  bool shapeAsked = false;
   // "auto" (GPU when the machine has one, else software), "gpu" or "software";
   // the environment variable PIVORA_RENDERER sets it.
   std::string renderer = "auto";
@@ -89,6 +94,10 @@ class SdlApp {
   void present();
   void setIcon();
   void pollAudio(World& world);
+  // Where and how large the window opens, and what it keeps of where it was left.
+  WindowRect openingPlace();
+  void notePlace();
+  void savePlace();
   static bool hasGpu();
 
   WindowOptions options_;
@@ -111,6 +120,7 @@ class SdlApp {
   long repainted_ = 0;
   uint64_t lastSignature_ = 0;
   bool lastFrameChanged_ = true;
+  WindowRect place_;  // the window's latest place and size, neither full screen nor maximized
 };
 
 }  // namespace pivora::sdl

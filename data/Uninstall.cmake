@@ -1,0 +1,22 @@
+# Removes every file a `cmake --install` of this build folder wrote, as its manifest lists them,
+# and says what it removed. The folders are left: other programs' files may share them.
+# cmake -DMANIFEST=.../install_manifest.txt -P Uninstall.cmake
+if(NOT EXISTS ${MANIFEST})
+  message(FATAL_ERROR "Nothing to uninstall: ${MANIFEST} is missing (run cmake --install first)")
+endif()
+file(STRINGS ${MANIFEST} files)
+set(failed 0)
+foreach(file IN LISTS files)
+  if(IS_SYMLINK "$ENV{DESTDIR}${file}" OR EXISTS "$ENV{DESTDIR}${file}")
+    file(REMOVE "$ENV{DESTDIR}${file}")
+    if(EXISTS "$ENV{DESTDIR}${file}")
+      message(SEND_ERROR "Cannot remove $ENV{DESTDIR}${file}")
+      math(EXPR failed "${failed} + 1")
+    else()
+      message(STATUS "Removed $ENV{DESTDIR}${file}")
+    endif()
+  endif()
+endforeach()
+if(failed EQUAL 0)
+  file(REMOVE ${MANIFEST})
+endif()

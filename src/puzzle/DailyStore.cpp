@@ -1,0 +1,37 @@
+// The days of the daily puzzle solved, as the store keeps them.
+#include "puzzle/DailyStore.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/Calendar.h"
+#include "engine/Log.h"
+#include "engine/Store.h"
+#include "storage/StoredSettings.h"
+
+namespace pivora {
+
+DailyRecord DailyStore::read() {
+  const std::string text = Store::current().getString(StoredSettings::DAILY_RECORD, "");
+  std::vector<std::string> problems;
+  DailyRecord record = DailyRecord::decode(text, &problems);
+  // The same damage is named once a run, however often the screens read the record; the next
+  // solve writes the part that was kept.
+  static std::string reported;
+  if (!problems.empty() && text != reported) {
+    reported = text;
+    std::string line = "The daily record is damaged; kept " + std::to_string(record.daysSolved()) +
+                       " days solved: " + problems[0];
+    if (problems.size() > 1) line += " (and " + std::to_string(problems.size() - 1) + " more)";
+    Log::error(line);
+  }
+  return record;
+}
+
+void DailyStore::write(const DailyRecord& record) {
+  Store::current().setString(StoredSettings::DAILY_RECORD, record.encode());
+}
+
+DailyFigures DailyStore::figures() { return read().figures(Calendar::today()); }
+
+}  // namespace pivora

@@ -1,0 +1,20 @@
+// The days of the daily puzzle solved, as the store keeps them: read back with any damage named
+// in one error line (the rest kept), written whole in one write.
+#pragma once
+
+#include "puzzle/DailyRecord.h"
+
+namespace pivora {
+
+class DailyStore {
+ public:
+  // The record in the current store; a damaged part is left out, with one error line a run
+  // for each damaged text.
+  static DailyRecord read();
+  static void write(const DailyRecord& record);
+  // What the statistics show of the daily as of today (engine/Calendar's, which a test may set):
+  // the streak, the best streak, and every day solved.
+  static DailyFigures figures();
+};
+
+}  // namespace pivora
