@@ -44,7 +44,9 @@ constexpr float kHudTextWidth = 2.7f;
 void discTemplate(World& w, Object& root) {
   root.setTag("Disc");
   root.addComponent<DiscManager>();
-  root.addComponent<CircleCollider>(kDiscArt / 2);
+  // Taps reach nearly half way into the gap to the next disc (0.15 of a disc's 1.28 at every
+  // grid size), so a small disc's target is as large as its grid allows.
+  root.addComponent<CircleCollider>(kDiscArt / 2)->reach = 0.07f;
   root.addComponent<SymbolMarks>()->diameter = kDiscArt;
   for (int q = 0; q < 4; ++q) {
     Object* pie = w.createObject("Pie:" + std::to_string(q), &root);

@@ -8,6 +8,7 @@
 #include "animation/AnimationUtils.h"
 #include "animation/UtilityClass.h"
 #include "engine/Camera.h"
+#include "engine/Collider.h"
 #include "engine/Drawing.h"
 #include "engine/Input.h"
 #include "engine/Object.h"
@@ -108,6 +109,10 @@ void LevelGridManager::start() {
       for (int c = 0; c < columnCount && m < n; ++c) {
         Object* tile = w.instantiate(*levelPrefab, tilePosition(m));
         tile->setName("Level " + std::to_string(m));
+        // The tile takes taps nearly half way into the space round it (the rows' spacing of
+        // 1.25 gaps, the narrower), so that its target is larger than its face.
+        if (auto* box = tile->getComponent<BoxCollider>())
+          box->reach = 0.95f * 0.5f * 1.25f * gapBetweenLevel / levelSize;
         tile->setParent(container, true);
         if (m > open) {
           setChildActive(tile, "Forward/Text", false);

@@ -22,10 +22,8 @@ EM_JS(void, pivora_copy_text, (const char* text),
 
 EM_JS(void, pivora_leave_page, (), { Module.pivoraPage.leave(); });
 
-EM_JS(int, pivora_reduced_motion, (), {
-  return typeof matchMedia ==
-         = 'function' && matchMedia('(prefers-reduced-motion: reduce)').matches ? 1 : 0;
-});
+EM_JS(int, pivora_reduced_motion, (),
+      { return Module.pivoraPage && Module.pivoraPage.reducedMotion() ? 1 : 0; });
 
 }  // namespace
 

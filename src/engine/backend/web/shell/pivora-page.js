@@ -272,6 +272,12 @@
       fallback();
   }
 
+  // The system's wish for less motion, which the game follows until the player sets its own
+  // switch; asked afresh each time, as the player may change it while the game runs.
+  function reducedMotion() {
+    return !!(window.matchMedia && window.matchMedia('(prefers-reduced-motion: reduce)').matches);
+  }
+
   // ---- The module.
   let readyResolve;
   const ready = new Promise((resolve) => {
@@ -283,6 +289,7 @@
     shareSheet,
     copyText,
     leave,
+    reducedMotion,
     firstFrame() {
       performance.mark('pivora-first-frame');
     },
