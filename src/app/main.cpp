@@ -227,7 +227,12 @@ int main(int argc, char** argv) {
   pivora::Store& store = *storePtr;
   // One game per data folder: a second copy would roll back what the first one stores.
   if (store.taken()) {
-    std::cerr << "pivora: another copy of the game is using the data folder " << dir << "\n";
+    if (store.target() == store.path()) {
+      std::cerr << "pivora: another copy of the game is using the data folder " << dir << "\n";
+    } else {
+      std::cerr << "pivora: another copy of the game is using the settings file " << store.target()
+                << ", which " << store.path() << " leads to\n";
+    }
     return 1;
   }
   pivora::Store::setCurrent(&store);

@@ -91,14 +91,53 @@ Store& Store::current() {
 }
 void Store::setCurrent(Store* store) { g_store = store; }
 
-Store::Store(std::string path) : path_(std::move(path)), target_(path_), lock_(path_ + ".lock") {
-  if (lock_.state() == storefile::FolderLock::State::Taken) {
+Store::Store(std::string path) : path_(std::move(path)), target_(storefile::settingsTarget(path_)) {
+  using State = storefile::FolderLock::State;
+  lock();
+  if (lock_.state() == State::Taken) {
     taken_ = true;
     return;
   }
   load();
-  if (lock_.state() == storefile::FolderLock::State::Held && !memoryOnly_)
-    storefile::removeTemporaries(target_);
+  // A damaged file that a link led to was set aside: the settings now live at the path.
+  if (!memoryOnly_ && target_ + ".lock" != lockPath_) {
+    lock();
+    if (lock_.state() == State::Taken) {
+      taken_ = true;
+      values_.clear();
+      return;
+    }
+  }
+  if (lock_.state() == State::Held && !memoryOnly_) storefile::removeTemporaries(target_);
+}
+
+void Store::lock() {
+  using State = storefile::FolderLock::State;
+  lockPath_ = target_ + ".lock";
+  lock_ = storefile::FolderLock(lockPath_);
+  if (lock_.state() == State::Blocked) {
+    // Something else stands at the lock's name: it is set aside like a damaged file, and the
+    // game makes the lock file its own.
+    std::string error;
+    const std::string aside =
+        storefile::moveAside(lockPath_, lockPath_ + ".damaged-" + timestamp(), &error);
+    if (aside.empty()) {
+      lockTrouble_ =
+          "lock file " + lockPath_ + " is " + lock_.reason() + " and cannot be set aside: " + error;
+      return;
+    }
+    Log::error("Lock file " + lockPath_ + " was " + lock_.reason() + "; kept as " + aside +
+               ", and the game made its own");
+    lock_ = storefile::FolderLock(lockPath_);
+  }
+  lockTrouble_ = lock_.state() == State::Blocked
+                     ? "lock file " + lockPath_ + " is " + lock_.reason()
+                     : lock_.reason();
+  if (lock_.state() == State::Unlockable && !unlockableSaid_) {
+    unlockableSaid_ = true;
+    Log::error("The settings file " + target_ + " cannot be locked (" + lock_.reason() +
+               "); saving without the lock, so a second copy of the game on it is not kept out");
+  }
 }
 
 std::optional<std::map<std::string, Store::Value>> Store::parse(const std::string& text,
@@ -247,12 +286,12 @@ void Store::writeFailed(const std::string& why) {
 void Store::save() {
   if (path_.empty() || taken_ || memoryOnly_) return;
   using State = storefile::FolderLock::State;
-  if (lock_.state() != State::Held) {
+  if (lock_.state() != State::Held && lock_.state() != State::Unlockable) {
     // The folder may have become writable since the start.
-    lock_ = storefile::FolderLock(path_ + ".lock");
-    if (lock_.state() == State::Taken)
-      return writeFailed("another copy of the game took the folder");
-    if (lock_.state() != State::Held) return writeFailed(lock_.reason());
+    lock();
+    if (lock_.state() == State::Taken) return writeFailed("another copy of the game took the file");
+    if (lock_.state() != State::Held && lock_.state() != State::Unlockable)
+      return writeFailed(lockTrouble_);
   }
   const std::string text = serialize(values_);
   if (text.size() > kMaxFileSize) {

@@ -6,8 +6,11 @@
 // damaged file is set aside under a time-stamped name with an error line, and the game starts from
 // defaults; an unwritable folder gives an error line and the values live on in memory.
 //
-// One store per folder: it holds a lock on "<file>.lock" while it lives, and a store that
-// finds the lock held by another process reads nothing and writes nothing (`taken()`).
+// One store per settings file: it holds a lock on "<file>.lock" beside the file the settings
+// live in (the file a link at the path leads to) while it lives, and a store that finds the lock
+// held by another process reads nothing and writes nothing (`taken()`). What stands at the
+// lock's name in place of a file is set aside like a damaged file; where the file system cannot
+// lock at all, the store says so once and saves without the lock.
 //
 // File format, one key per line, UTF-8; the header line counts the keys, so that a file cut
 // at a line end is told from a whole one (files written without the count still load):
@@ -63,6 +66,8 @@ class Store {
   void setString(const std::string& key, const std::string& value);
   const std::map<std::string, Value>& values() const { return values_; }
   const std::string& path() const { return path_; }
+  // The file the settings live in: the path, or the file a link at the path leads to.
+  const std::string& target() const { return target_; }
   // Told after every settings file that was written whole (a browser copies it to its own
   // storage from there).
   void setSavedHook(std::function<void()> hook) { savedHook_ = std::move(hook); }
@@ -77,6 +82,7 @@ class Store {
   static constexpr size_t kMaxFileSize = 4 * 1024 * 1024;
 
  private:
+  void lock();  // takes the lock beside the target, setting aside what stands in its way
   void load();
   void written();  // after a change in memory: now, or when the outermost Change ends
   void save();
@@ -86,6 +92,9 @@ class Store {
   std::string path_;
   std::string target_;  // the file writes replace: the path, or the file a link there leads to
   storefile::FolderLock lock_;
+  std::string lockPath_;
+  std::string lockTrouble_;  // why the lock is not held, for the write's error line
+  bool unlockableSaid_ = false;
   std::map<std::string, Value> values_;
   bool taken_ = false;
   bool memoryOnly_ = false;  // a link to nothing at the path: it is left alone

@@ -31,6 +31,7 @@ std::string nameOf(const std::string& path) {
 }
 
 std::string kindOf(mode_t mode) {
+  if (S_ISLNK(mode)) return "a link";
   if (S_ISDIR(mode)) return "a folder";
   if (S_ISFIFO(mode)) return "a pipe";
   if (S_ISCHR(mode)) return "a character device";
@@ -40,6 +41,12 @@ std::string kindOf(mode_t mode) {
 }
 
 std::string temporaryPrefix(const std::string& target) { return nameOf(target) + ".tmp-"; }
+
+// A folder the game may not create files in, said as a player would say it.
+bool readOnly(int error) { return error == EACCES || error == EPERM || error == EROFS; }
+std::string readOnlyFolder(const std::string& path) {
+  return "the folder " + folderOf(path) + " is read-only";
+}
 
 bool writeAll(int fd, const std::string& text) {
   size_t done = 0;
@@ -79,18 +86,32 @@ FolderLock::FolderLock(const std::string& lockPath) {
   (void)lockPath;
   state_ = State::Held;
 #else
+  // Never through a link, and never waiting on a pipe: only a regular file is locked.
   const int flags = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
   fd_ = ::open(lockPath.c_str(), O_RDWR | O_CREAT | flags, 0644);
   // A folder the game may not write to can still hold a lock file it may read.
-  if (fd_ < 0 && (errno == EACCES || errno == EROFS))
+  if (fd_ < 0 && readOnly(errno)) {
     fd_ = ::open(lockPath.c_str(), O_RDONLY | flags);
+    if (fd_ < 0 && errno == ENOENT) {
+      reason_ = readOnlyFolder(lockPath);
+      return;
+    }
+  }
+  struct stat st {};
   if (fd_ < 0) {
+    const int error = errno;
+    if (::lstat(lockPath.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+      state_ = State::Blocked;
+      reason_ = kindOf(st.st_mode);
+      return;
+    }
+    errno = error;
     reason_ = "lock file " + lockPath + ": " + why();
     return;
   }
-  struct stat st {};
   if (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)) {
-    reason_ = "lock file " + lockPath + " is " + kindOf(st.st_mode);
+    state_ = State::Blocked;
+    reason_ = kindOf(st.st_mode);
     ::close(fd_);
     fd_ = -1;
     return;
@@ -103,8 +124,10 @@ FolderLock::FolderLock(const std::string& lockPath) {
     state_ = State::Held;
     return;
   }
-  state_ = errno == EWOULDBLOCK ? State::Taken : State::Failed;
-  reason_ = "lock file " + lockPath + ": " + why();
+  // Any answer but "held by another" means the file system cannot lock (ENOLCK, EINVAL,
+  // EOPNOTSUPP...): nothing can keep a second copy out there.
+  state_ = errno == EWOULDBLOCK ? State::Taken : State::Unlockable;
+  reason_ = why();
   ::close(fd_);
   fd_ = -1;
 #endif
@@ -127,6 +150,16 @@ FolderLock& FolderLock::operator=(FolderLock&& other) noexcept {
     reason_ = std::move(other.reason_);
   }
   return *this;
+}
+
+std::string settingsTarget(const std::string& path) {
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
+  char* resolved = ::realpath(path.c_str(), nullptr);
+  if (!resolved) return path;
+  std::string target = resolved;
+  std::free(resolved);
+  return ::stat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode) ? target : path;
 }
 
 Found read(const std::string& path, size_t limit) {
@@ -213,6 +246,10 @@ bool replace(const std::string& target, const std::string& text, std::string* er
     tmp = temporaryName(target, n);
     fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC,
                 0644);
+    if (fd < 0 && readOnly(errno)) {
+      if (error) *error = readOnlyFolder(target);
+      return false;
+    }
     if (fd < 0 && errno != EEXIST) return fail("create");
   }
   if (fd < 0) return fail("create");

@@ -11,12 +11,19 @@
 
 namespace pivora::storefile {
 
-// One game per data folder: an advisory lock on a file in the folder, held while this object
+// One game per settings file: an advisory lock on a file beside it, held while this object
 // lives. The system drops it when the process ends, however it ends, so a crash never leaves
-// the folder taken.
+// the file taken. The lock file is the game's own: opened without following a link, and only a
+// regular file is locked.
 class FolderLock {
  public:
-  enum class State { Held, Taken, Failed };
+  enum class State {
+    Held,
+    Taken,    // another process holds it
+    Failed,   // no lock file could be made or opened: `reason()` says why
+    Blocked,  // something else stands at its name (a link, a pipe, a folder): `reason()` names it
+    Unlockable,  // the file system locks nothing (a network one without a lock service, say)
+  };
 
   FolderLock() = default;  // holds nothing
   explicit FolderLock(const std::string& lockPath);
@@ -34,6 +41,9 @@ class FolderLock {
   State state_ = State::Failed;
   std::string reason_;
 };
+
+// The regular file a link at `path` leads to, or `path` itself: the file the settings live in.
+std::string settingsTarget(const std::string& path);
 
 // What stands at the settings path, and where writes to it go.
 struct Found {

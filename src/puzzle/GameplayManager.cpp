@@ -78,11 +78,10 @@ void GameplayManager::start() {
   Store& store = Store::current();
   // The prompts' marks and a kept level given up reach the file together.
   const Store::Change opening(store);
-  // Highest completed level index per world, summed as stored (a migrated world holds -1),
-  // each held to a world's levels.
-  int total = 0;
-  for (int w = 0; w < 5; ++w)
-    total += StoredSettings::progress(store.getInt(StoredSettings::worldProgressKey(w), 0));
+  // Highest completed level index per world, summed as stored (a migrated world holds -1, and
+  // one migrated at 100 holds 100), in a width five of them cannot overflow.
+  long long total = 0;
+  for (int w = 0; w < 5; ++w) total += store.getInt(StoredSettings::worldProgressKey(w), 0);
   const bool reviewed = store.getInt(StoredSettings::GOOGLE_PLAY_REVIEW, 0) != 0;
 
   const std::string totalKey = StoredSettings::rateKeyForTotal(total);
@@ -155,7 +154,7 @@ void GameplayManager::LevelCompleted() {
   // would leave a level solved with no best, or kept one turn before its solve.
   const Store::Change solve(store);
   const std::string key = StoredSettings::worldProgressKey(worldIndex);
-  store.setInt(key, std::max(StoredSettings::progress(store.getInt(key, 0)), carrier->levelIndex));
+  store.setInt(key, std::max(store.getInt(key, 0), carrier->levelIndex));
   if (auto* kept = gameObject().getComponent<LevelInProgress>()) kept->levelSolved();
   if (carrier->incremetLevel()) {
     openPopup("LevelCompletedPopup");

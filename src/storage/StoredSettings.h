@@ -58,7 +58,9 @@ class StoredSettings {
   // values the game writes back.
   static constexpr int NO_LEVEL = -1;          // no level of the world completed
   static constexpr int LAST_LEVEL_INDEX = 99;  // a world has 100 levels
-  // Highest completed level index of a world: -1..99.
+  // Highest completed level index of a world: -1..99 where it is shown or opens levels. The
+  // rating prompt's total sums the stored values unchanged, and a completion or the migration
+  // keeps the larger of the stored value and its own, so no clamp ever lowers what is stored.
   static int progress(int stored) { return std::clamp(stored, NO_LEVEL, LAST_LEVEL_INDEX); }
   // Fewest moves of a level's solves: any count from 0, or NO_BEST.
   static constexpr int NO_BEST = -1;
@@ -75,7 +77,7 @@ class StoredSettings {
   }
 
   // The prefix followed by the decimal number, no separator, no leading zeros ("…prefix2").
-  static std::string numberedKey(const std::string& prefix, int number) {
+  static std::string numberedKey(const std::string& prefix, long long number) {
     return prefix + std::to_string(number);
   }
   static std::string worldProgressKey(int world) {
@@ -87,7 +89,8 @@ class StoredSettings {
   static std::string bestStarsKey(int world, int level) {
     return numberedKey(numberedKey(BEST_STARS_PREFIX, world) + "_level", level);
   }
-  static std::string rateKeyForTotal(int total) {
+  // The total of five stored ints, which may go past one.
+  static std::string rateKeyForTotal(long long total) {
     return numberedKey(LEVEL_COMPLETE_RATE_PREFIX, total);
   }
 };

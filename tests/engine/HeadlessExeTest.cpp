@@ -259,6 +259,60 @@ TEST_F(HeadlessExeTest, ASecondCopyOnTheFolderSaysSoAndWritesNothing) {
   }
 }
 
+// The lock belongs to the file the settings live in: two data folders whose settings.txt are
+// links to one file are one game, and the second copy names that file.
+TEST_F(HeadlessExeTest, TwoFoldersWhoseSettingsLinkToOneFileAreOneGame) {
+  const std::string real = tmp / "elsewhere";
+  ASSERT_TRUE(std::filesystem::create_directories(real));
+  writeFile(real + "/settings.txt", "int \"session_count\" 4\n");
+  for (const char* folder : {"first", "second"}) {
+    ASSERT_TRUE(std::filesystem::create_directories(tmp / folder));
+    std::filesystem::create_symlink(real + "/settings.txt", tmp / folder + "/settings.txt");
+  }
+  {
+    Child running({PIVORA_EXE, "--headless", "--data-dir", tmp / "first", "--script", "-"});
+    ASSERT_TRUE(running.send("frames 3\nstore-int probe 1\ndump -\n"));
+    ASSERT_TRUE(running.readLine(30s).has_value()) << running.err();
+    const auto before = snapshot(real);
+    RunResult r = runChild({PIVORA_EXE, "--headless", "--data-dir", tmp / "second"}, "", 30s);
+    EXPECT_EQ(r.code, 1) << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    EXPECT_NE(r.err.find(real + "/settings.txt"), std::string::npos) << r.err;
+    EXPECT_EQ(snapshot(real), before);
+    ASSERT_TRUE(running.send("quit\n"));
+    EXPECT_EQ(running.wait(30s), 0) << running.err();
+  }
+  RunResult after = runChild({PIVORA_EXE, "--headless", "--data-dir", tmp / "second"}, "", 60s);
+  EXPECT_EQ(after.code, 0) << after.err;
+  EXPECT_NE(readFile(real + "/settings.txt").find("\"session_count\" 6"), std::string::npos);
+}
+
+// Where the system cannot lock at all (a network file system without a lock service; here a
+// preloaded flock that always fails), the game says so once and saves without the lock.
+TEST_F(HeadlessExeTest, WhereNothingCanBeLockedTheGameSaysSoOnceAndSaves) {
+  const std::string dir = tmp / "unlockable";
+  const std::string script = tmp / "script.txt";
+  writeFile(script, "frames 3\nstore-int probe 1\nframes 3\nstore-int probe 2\nframes 3\n");
+  // The stand-in is the first library loaded, ahead of the sanitizers' own.
+  const ChildOptions preloaded{
+      environment({"LD_PRELOAD", "ASAN_OPTIONS"},
+                  {std::string("LD_PRELOAD=") + PIVORA_FLOCK_FAILS,
+                   "ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:verify_asan_link_order=0"}),
+      "", ""};
+  for (int launch = 1; launch <= 2; ++launch) {
+    SCOPED_TRACE("launch " + std::to_string(launch));
+    RunResult r = runChild({PIVORA_EXE, "--headless", "--data-dir", dir, "--script", script}, "",
+                           60s, preloaded);
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    EXPECT_NE(r.err.find("cannot be locked"), std::string::npos) << r.err;
+    const std::string saved = readFile(dir + "/settings.txt");
+    EXPECT_NE(saved.find("\"probe\" 2"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("\"session_count\" " + std::to_string(launch)), std::string::npos)
+        << saved;
+  }
+}
+
 // Options outside what the help promises are refused before anything runs; a long one is cut
 // in the error line.
 TEST_F(HeadlessExeTest, OptionsOutsideTheirDomainAreErrors) {

@@ -424,7 +424,8 @@ TEST_F(StoreTest, ALinkAtTheSettingsPathIsWrittenThroughOrLeftAlone) {
   EXPECT_EQ(Store(path()).getInt("level"), 4);
   ASSERT_EQ(::stat(real.c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0600u) << "the file keeps its permissions";
-  EXPECT_EQ(listDir(elsewhere), (std::vector<std::string>{"real.txt"}));
+  // The lock belongs to the file the settings live in, so it lies beside it.
+  EXPECT_EQ(listDir(elsewhere), (std::vector<std::string>{"real.txt", "real.txt.lock"}));
   EXPECT_TRUE(errorLines().empty());
 
   for (const char* kind : {"nowhere", "loop"}) {

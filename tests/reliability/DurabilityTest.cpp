@@ -562,9 +562,48 @@ TEST_P(DamagedSettings, OneErrorLineTheFileKeptAsideAndAPlayableGameFromDefaults
 INSTANTIATE_TEST_SUITE_P(Cases, DamagedSettings, ::testing::ValuesIn(kDamage),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A folder the game may read but not write (as root, the game runs as "nobody" on a folder of
+// root's): one error line that says the folder is read-only, whether a lock file was left there
+// or not, and the game plays on with the file as it was.
+TEST(SettingsDurability, AReadOnlyFolderSaysItIsReadOnlyOnce) {
+  for (const bool lockLeft : {false, true}) {
+    SCOPED_TRACE(lockLeft ? "a lock file left in it" : "no lock file");
+    TempDir tmp;
+    const fs::path data = tmp.path() / "data";
+    fs::create_directories(data);
+    writeFile(data / "settings.txt", kGood);
+    if (lockLeft) writeFile(data / "settings.txt.lock", "");
+    std::optional<std::pair<uid_t, gid_t>> as;
+    if (geteuid() == 0) {
+      const passwd* nobody = getpwnam("nobody");
+      if (!nobody) GTEST_SKIP() << "running as root with no user \"nobody\" to drop to";
+      as = std::make_pair(nobody->pw_uid, nobody->pw_gid);
+      ASSERT_EQ(chown(tmp.path().c_str(), nobody->pw_uid, nobody->pw_gid), 0);
+    } else {
+      fs::permissions(data, fs::perms::owner_read | fs::perms::owner_exec);
+    }
+    const fs::path script = tmp.path() / "play.txt";
+    writeFile(script, "frames 5\nstore-int probe 3\nframes 5\nstore-int probe 4\nframes 5\n");
+    const fs::path err = tmp.path() / "err.txt";
+    const pid_t pid = startGame(data, script, tmp.path() / "out.txt", err, as);
+    ASSERT_GT(pid, 0);
+    const std::optional<int> status = waitBounded(pid, 120);
+    ASSERT_TRUE(status.has_value()) << "the game hung:\n" << readFile(err);
+    if (as && WIFEXITED(*status) && WEXITSTATUS(*status) == 127)
+      GTEST_SKIP() << "the user \"nobody\" cannot run " << PIVORA_EXE;
+    ASSERT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << readFile(err);
+    const std::string errText = readFile(err);
+    EXPECT_EQ(errorLines(errText), 1) << errText;
+    EXPECT_NE(errText.find("the folder " + data.string() + " is read-only"), std::string::npos)
+        << errText;
+    EXPECT_EQ(readFile(data / "settings.txt"), kGood);
+  }
+}
+
 // Things planted in the data folder by anyone who may write there: the game neither follows a
 // link at its temporary name nor waits on a pipe there, writes through a link at the settings
-// path to the file it leads to, and leaves a link to nothing (or a loop) alone with one line.
+// path to the file it leads to, leaves a link to nothing (or a loop) alone with one line, and
+// sets aside what stands at its lock's name with one line and saves as ever.
 struct Planted {
   const char* name;
   void (*plant)(const fs::path& root, const fs::path& data);
@@ -573,7 +612,49 @@ struct Planted {
 };
 void PrintTo(const Planted& c, std::ostream* out) { *out << c.name; }
 
+// The launch's write reached the file, the lock is a file of the game's own, and what stood in
+// its place was kept aside as it was.
+void savedWithTheLockSetAside(const fs::path& data, fs::file_type aside) {
+  const auto v = Store::parse(readFile(data / "settings.txt"), nullptr);
+  ASSERT_TRUE(v.has_value());
+  EXPECT_EQ(intOf(*v, "probe"), 3);
+  EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(data / "settings.txt.lock")));
+  std::vector<fs::path> kept;
+  for (const auto& e : fs::directory_iterator(data)) {
+    if (e.path().filename().string().rfind("settings.txt.lock.damaged-", 0) == 0)
+      kept.push_back(e.path());
+  }
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_EQ(fs::symlink_status(kept[0]).type(), aside);
+}
+
 const Planted kPlanted[] = {
+    {"LinkAtTheLockName",
+     [](const fs::path& root, const fs::path& data) {
+       writeFile(root / "victim", "precious\n");
+       fs::create_symlink(root / "victim", data / "settings.txt.lock");
+     },
+     1,
+     [](const fs::path& root, const fs::path& data) {
+       EXPECT_EQ(readFile(root / "victim"), "precious\n");
+       savedWithTheLockSetAside(data, fs::file_type::symlink);
+     }},
+    {"PipeAtTheLockName",
+     [](const fs::path&, const fs::path& data) {
+       ASSERT_EQ(mkfifo((data / "settings.txt.lock").c_str(), 0644), 0);
+     },
+     1,
+     [](const fs::path&, const fs::path& data) {
+       savedWithTheLockSetAside(data, fs::file_type::fifo);
+     }},
+    {"FolderAtTheLockName",
+     [](const fs::path&, const fs::path& data) {
+       fs::create_directories(data / "settings.txt.lock" / "inside");
+     },
+     1,
+     [](const fs::path&, const fs::path& data) {
+       savedWithTheLockSetAside(data, fs::file_type::directory);
+     }},
     {"LinkAtTheTemporaryName",
      [](const fs::path& root, const fs::path& data) {
        writeFile(root / "victim", "precious\n");
@@ -605,7 +686,9 @@ const Planted kPlanted[] = {
        ASSERT_TRUE(v.has_value());
        EXPECT_EQ(intOf(*v, StoredSettings::SESSION_COUNT), 8);
        EXPECT_EQ(intOf(*v, "probe"), 3);
-       EXPECT_EQ(std::distance(fs::directory_iterator(root / "elsewhere"), {}), 1);
+       // Beside it only its lock: the lock belongs to the file the settings live in.
+       EXPECT_EQ(std::distance(fs::directory_iterator(root / "elsewhere"), {}), 2);
+       EXPECT_TRUE(fs::is_regular_file(root / "elsewhere" / "real.txt.lock"));
      }},
     {"LinkToNothing",
      [](const fs::path& root, const fs::path& data) {

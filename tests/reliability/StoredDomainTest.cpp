@@ -48,6 +48,18 @@ const std::vector<std::string> kWritten = {
     StoredSettings::UI_VOLUME_STATUS,     StoredSettings::MUSIC_VOLUME_STATUS,
     StoredSettings::worldProgressKey(0)};
 
+// A world's progress is written as the larger of what it reads and the level solved, and never
+// lowered to the domain the screens clamp it to: what it read is written back unchanged.
+bool progressAsRead(const std::string& key, const Store::Value& was, const Store::Value& now) {
+  if (key.rfind(StoredSettings::MAX_LEVEL_COMPLETED_WORLD_PREFIX, 0) != 0) return false;
+  const int* written = std::get_if<int>(&now);
+  Store reading;
+  if (const int* i = std::get_if<int>(&was)) reading.setInt(key, *i);
+  if (const float* f = std::get_if<float>(&was)) reading.setFloat(key, *f);
+  return written && *written > StoredSettings::LAST_LEVEL_INDEX &&
+         *written == reading.getInt(key, 0);
+}
+
 struct Planted {
   const char* name;
   Store::Value value;
@@ -171,6 +183,8 @@ TEST_P(StoredDomain, EveryReaderHoldsItsValueToTheDomain) {
   for (const auto& [key, value] : store.values()) {
     const bool written = std::find(kWritten.begin(), kWritten.end(), key) != kWritten.end();
     if (!written && leftAsPlanted(key, value)) continue;
+    const auto old = before.find(key);
+    if (old != before.end() && progressAsRead(key, old->second, value)) continue;
     for (const std::string& p : storeProblems(store)) {
       if (p.rfind(key + " ", 0) == 0) problems.push_back(p);
     }
