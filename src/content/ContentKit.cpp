@@ -23,6 +23,7 @@
 #include "screens/KeyboardFocus.h"
 #include "screens/PopupManager.h"
 #include "screens/RTLManager.h"
+#include "screens/ScreenMirror.h"
 #include "screens/StackLayout.h"
 
 namespace pivora::content::kit {
@@ -54,6 +55,7 @@ Object* input(World& w) {
   Object* o = w.createObject("InputManager");
   o->addComponent<InputRouter>();
   o->addComponent<KeyboardFocus>();
+  o->addComponent<ScreenMirror>();
   return o;
 }
 

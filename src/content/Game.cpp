@@ -20,6 +20,7 @@
 #include "screens/Provider.h"
 #include "screens/PuzzleLinks.h"
 #include "screens/Scene.h"
+#include "screens/ScreenMirror.h"
 #include "screens/SplashScreenManager.h"
 #include "screens/TutorialConfig.h"
 
@@ -48,12 +49,18 @@ void installHooks() {
   hooks.linkNotice = [] { return LocalizationManager::getLinkFailedNotice(); };
   linkPuzzleToScreens();
   CalmMotion::asked = [] { return Accessibility::reduceMotion(); };
+  hooks.mirror = [] { return ScreenMirror::describe(World::current()); };
+  hooks.mirrorAct = [](long serial, int kind) {
+    ScreenMirror::request(serial,
+                          kind == 0 ? ScreenMirror::Act::Activate : ScreenMirror::Act::Focus);
+  };
 }
 
 void resetRunStatics() {
   // Puzzle.
   InputManager::inputCounter = 0;
   KeyboardFocus::keyboardMode = false;
+  ScreenMirror::reset();
   MoveCounterManager::numOfDiscRotation = 0;
   Brain::leastRotaionReqToSolve = 0;
   LevelConfig::levelInformation.clear();

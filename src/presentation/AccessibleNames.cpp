@@ -91,6 +91,40 @@ const std::array<const char*, 4> kPhrases[] = {
 };
 static_assert(std::size(kPhrases) == static_cast<size_t>(AccessibleNames::Phrase::COUNT));
 
+// By theme, then colour index: English, Russian, French, Arabic.
+const std::array<std::array<const char*, 4>, 4> kColourNames[] = {
+    // Classic: coral, sunflower, teal, azure.
+    {{{"red", "красный", "rouge", "أحمر"},
+      {"yellow", "жёлтый", "jaune", "أصفر"},
+      {"green", "зелёный", "vert", "أخضر"},
+      {"blue", "синий", "bleu", "أزرق"}}},
+    // Ocean: deep blue, lagoon, sea green, coral.
+    {{{"blue", "синий", "bleu", "أزرق"},
+      {"turquoise", "бирюзовый", "turquoise", "فيروزي"},
+      {"green", "зелёный", "vert", "أخضر"},
+      {"orange", "оранжевый", "orange", "برتقالي"}}},
+    // Sunset: tangerine, gold, rose, dusk violet.
+    {{{"orange", "оранжевый", "orange", "برتقالي"},
+      {"yellow", "жёлтый", "jaune", "أصفر"},
+      {"pink", "розовый", "rose", "وردي"},
+      {"purple", "фиолетовый", "violet", "بنفسجي"}}},
+    // Forest: pine, moss, amber, bark.
+    {{{"dark green", "тёмно-зелёный", "vert foncé", "أخضر داكن"},
+      {"light green", "светло-зелёный", "vert clair", "أخضر فاتح"},
+      {"orange", "оранжевый", "orange", "برتقالي"},
+      {"brown", "коричневый", "marron", "بني"}}},
+    // Candy: bubblegum, lavender, aqua, lemon.
+    {{{"pink", "розовый", "rose", "وردي"},
+      {"purple", "фиолетовый", "violet", "بنفسجي"},
+      {"turquoise", "бирюзовый", "turquoise", "فيروزي"},
+      {"yellow", "жёлтый", "jaune", "أصفر"}}},
+    // Accessible: sky blue, yellow, blue, vermillion.
+    {{{"light blue", "голубой", "bleu clair", "أزرق فاتح"},
+      {"yellow", "жёлтый", "jaune", "أصفر"},
+      {"dark blue", "синий", "bleu foncé", "أزرق داكن"},
+      {"orange", "оранжевый", "orange", "برتقالي"}}},
+};
+
 size_t languageSlot(int32_t language) {
   return language >= 0 && language < 4 ? static_cast<size_t>(language) : 0;
 }
@@ -119,6 +153,25 @@ std::string AccessibleNames::phrase(Phrase p, int32_t language) {
   if (i >= std::size(kPhrases)) return "";
   return kPhrases[i][languageSlot(language)];
 }
+
+std::string AccessibleNames::fill(std::string text, const std::string& slot,
+                                  const std::string& value) {
+  const std::string mark = "{" + slot + "}";
+  for (size_t at = text.find(mark); at != std::string::npos;
+       at = text.find(mark, at + value.size()))
+    text.replace(at, mark.size(), value);
+  return text;
+}
+
+std::string AccessibleNames::colourName(int32_t theme, int32_t colour, int32_t language) {
+  const size_t t = theme >= 0 && static_cast<size_t>(theme) < std::size(kColourNames)
+                       ? static_cast<size_t>(theme)
+                       : 0;
+  const size_t c = colour >= 0 && colour < 4 ? static_cast<size_t>(colour) : 3;
+  return kColourNames[t][c][languageSlot(language)];
+}
+
+std::string AccessibleNames::listSeparator(int32_t language) { return language == 3 ? "، " : ", "; }
 
 std::string AccessibleNames::phrase(Phrase p) {
   return phrase(p, LocalizationManager::selectedLang);

@@ -27,29 +27,37 @@ class AccessibleNames {
 
   // Texts that are not one button's: composed with numbers and states.
   enum class Phrase : int32_t {
-    LEVEL_TILE,     // "Level {n}"
-    LOCKED,         // "locked"
-    STARS,          // "{n} of 3 stars"
-    WORLD_TILE,     // "{name}, {n} of 100 levels done"
-    THEME_TILE,     // "Theme {name}"
-    SELECTED,       // "selected"
-    PAGE_DOT,       // "Page {n}"
-    DISC,           // "Row {r}, column {c}"
-    COLOURS,        // "colours from the top, clockwise: {list}"
-    MATCHES,        // "matches: {list}" / nothing matched
-    NO_MATCH,       // "no side matches"
-    SIDES,          // the four sides' names, "top,right,bottom,left"
-    COLOUR_NAMES,   // the four marks' colour names by index, "a,b,c,d"
-    MOVES,          // "Moves: {n}"
-    LEVEL_COMPLETE, // "Level complete"
-    STARS_EARNED,   // "{n} of 3 stars"
-    ON,             // "on"
-    OFF,            // "off"
-    GAME,           // the game's region: "Pivora"
+    LEVEL_TILE,      // "Level {n}"
+    LOCKED,          // "locked"
+    STARS,           // "{n} of 3 stars"
+    WORLD_TILE,      // "{name}, {n} of 100 levels done"
+    THEME_TILE,      // "Theme {name}"
+    SELECTED,        // "selected"
+    PAGE_DOT,        // "Page {n}"
+    DISC,            // "Row {r}, column {c}"
+    COLOURS,         // "colours from the top, clockwise: {list}"
+    MATCHES,         // "matches: {list}" / nothing matched
+    NO_MATCH,        // "no side matches"
+    SIDES,           // the four sides' names, "top,right,bottom,left"
+    MARK_NAMES,      // the four marks' names by colour index, "a,b,c,d"
+    MOVES,           // "Moves: {n}"
+    LEVEL_COMPLETE,  // "Level complete"
+    STARS_EARNED,    // "{n} of 3 stars"
+    ON,              // "on"
+    OFF,             // "off"
+    GAME,            // the game's region: "Pivora"
     COUNT
   };
   static std::string phrase(Phrase p, int32_t language);
   static std::string phrase(Phrase p);
+  // A phrase with its "{n}", "{r}", "{c}", "{name}" or "{list}" filled in.
+  static std::string fill(std::string text, const std::string& slot, const std::string& value);
+
+  // The word for pie colour `colour` (0..3) of theme `theme`, in `language`: words that tell the
+  // theme's four colours apart, as a player would name them.
+  static std::string colourName(int32_t theme, int32_t colour, int32_t language);
+  // Between the items of a spoken list: ", " or the Arabic comma.
+  static std::string listSeparator(int32_t language);
 };
 
 }  // namespace pivora

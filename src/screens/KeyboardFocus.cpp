@@ -76,10 +76,14 @@ std::vector<Object*> KeyboardFocus::targets(bool discs) const {
   } else {
     for (const char* tag : kTabTags) take(tag);
   }
+  return readingOrder(out);
+}
+
+std::vector<Object*> KeyboardFocus::readingOrder(const std::vector<Object*>& objects) {
   const std::vector<size_t> order = FocusOrder::readingOrder(
-      boxesOf(out), LocalizationManager::selectedLang == LocalizationManager::ARABIC);
+      boxesOf(objects), LocalizationManager::selectedLang == LocalizationManager::ARABIC);
   std::vector<Object*> sorted;
-  for (size_t i : order) sorted.push_back(out[i]);
+  for (size_t i : order) sorted.push_back(objects[i]);
   return sorted;
 }
 
@@ -169,6 +173,15 @@ void KeyboardFocus::arrow(int direction) {
   }
   const int next = FocusOrder::step(boxesOf(discs), at, direction);
   if (next >= 0) focused_ = discs[static_cast<size_t>(next)]->handle();
+}
+
+void KeyboardFocus::focusOn(Object& o) {
+  if (!reachable(o)) return;
+  keyboardMode = true;
+  focused_ = o.handle();
+  covered_ = {};
+  settling_ = 0;
+  placeRing();
 }
 
 void KeyboardFocus::press(Object& o) {

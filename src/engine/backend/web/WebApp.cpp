@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "engine/Audio.h"
+#include "engine/GameHooks.h"
 #include "engine/Log.h"
 #include "engine/World.h"
 #include "engine/backend/sdl/Keys.h"
@@ -299,6 +300,22 @@ EMSCRIPTEN_KEEPALIVE void pivora_key(int key, int modifiers) {
 }
 
 EMSCRIPTEN_KEEPALIVE void pivora_back() { pivora::web::pushKey(SDLK_AC_BACK); }
+
+// The screen as the page's mirror shows it to assistive technology (a JSON text, empty when the
+// game gives none); valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* pivora_mirror() {
+  static std::string text;
+  const pivora::GameHooks& hooks = pivora::GameHooks::instance();
+  text = hooks.mirror && pivora::web::WebApp::current() ? hooks.mirror() : std::string();
+  return text.c_str();
+}
+
+// A mirror button pressed (kind 0) or focused (kind 1), by its thing's serial; done in the next
+// frame, through the game's own input.
+EMSCRIPTEN_KEEPALIVE void pivora_mirror_act(double serial, int kind) {
+  if (const auto& act = pivora::GameHooks::instance().mirrorAct)
+    act(static_cast<long>(serial), kind);
+}
 
 // The result stays valid until the next call.
 EMSCRIPTEN_KEEPALIVE const char* pivora_run_line(const char* line, double nowMs) {
