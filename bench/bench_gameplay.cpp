@@ -44,8 +44,6 @@ struct GameplayScreen {
     Platform::setCurrent(&platform);
     Log::setEcho(false);
     Random::seed(3);
-    InputManager::inputCounter = 0;
-    Provider::prefabPool.clear();
     store.setInt(StoredSettings::GOOGLE_PLAY_REVIEW, 1);  // no rating prompt over the grid
     world = std::make_unique<World>();
     content::registerGame(*world);
@@ -59,9 +57,8 @@ struct GameplayScreen {
     Log::clear();
   }
   ~GameplayScreen() {
+    // A fresh world is a fresh run: nothing of this one is left to put back.
     world.reset();
-    Provider::prefabPool.clear();
-    LevelSelectConfig::instance.reset();
     Store::setCurrent(nullptr);
     Platform::setCurrent(nullptr);
   }

@@ -11,6 +11,8 @@
 
 namespace pivora {
 
+void ScreenCover::awake() { fit(); }
+
 void ScreenCover::start() { fit(); }
 
 void ScreenCover::update() {

@@ -13,6 +13,8 @@ class ScreenCover : public Component {
   // World units added at each side, so that a rounding pixel never shows the scene beside it.
   float margin = 0.1f;
 
+  // Fitted as it is made: a popup opened late in a frame is drawn once before it starts.
+  void awake() override;
   void start() override;
   void update() override;
   void fit();

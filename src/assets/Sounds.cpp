@@ -1,5 +1,5 @@
-// The game's sounds: the disc's knock, the button's click, the solved level's chime and the
-// music's score.
+// The game's sounds: the disc's knock, the button's click, the solved level's chime (and a new
+// best's) and the music's score.
 #include <array>
 
 #include "assets/ArtAndSound.h"
@@ -47,6 +47,22 @@ const Strike kChime{0.75,
                     0x5eed0004,
                     0.55f};
 
+// The same bell struck a fifth higher (G6, B6, D7 and the octave) with more of its upper
+// partials and a longer ring: the chime of a new best.
+const Strike kChimeBest{0.95,
+                        {{1568.0, 1.0, 0.40},
+                         {1975.5, 0.66, 0.36},
+                         {2349.3, 0.56, 0.32},
+                         {3136.0, 0.40, 0.26},
+                         {4327.6, 0.16, 0.08},
+                         {5453.3, 0.10, 0.06}},
+                        0.002,
+                        0.14,
+                        0.012,
+                        0.06,
+                        0x5eed0005,
+                        0.58f};
+
 // 60 beats a minute, 4 beats a bar, 2 bars a chord: C add9, A minor 7, F major 7, G 6 (all inside
 // C major, so the C pentatonic melody fits all), pads voiced close for smooth motion between
 // chords. Bars 4 and 8 close a phrase on a long note.
@@ -71,8 +87,11 @@ const Score kMusic{1.0,
                    {1.0f, 0.12f, 0.06f, 0.18f, 0.0f, 0.04f},
                    0.45f};
 
-const std::array<Clip, 4> kClips{
-    {{"disc", kDisc}, {"button", kButton}, {"music", kMusic}, {"chime", kChime}}};
+const std::array<Clip, 5> kClips{{{"disc", kDisc},
+                                  {"button", kButton},
+                                  {"music", kMusic},
+                                  {"chime", kChime},
+                                  {"chime_best", kChimeBest}}};
 
 }  // namespace
 

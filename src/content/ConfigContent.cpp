@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "assets/Celebration.h"
 #include "assets/Themes.h"
 #include "content/Game.h"
 #include "engine/Audio.h"
@@ -59,7 +60,8 @@ void ensureConfigObjects(World& world) {
   auto* sound = volume->addComponent<VolumeConfig>();
   sound->discRotateAudio = "disc";
   sound->buttonClickAudio = "button";
-  sound->levelSolvedAudio = "chime";
+  sound->levelSolvedAudio = celebration().chime;
+  sound->newBestAudio = celebration().bestChime;
   sound->backgroundMusic = "music";
   world.createObject("UI", volume)->addComponent<AudioSource>();
   world.createObject("Background", volume)->addComponent<AudioSource>();

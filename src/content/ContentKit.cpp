@@ -21,6 +21,7 @@
 #include "screens/DelayedEnabler.h"
 #include "screens/InputRouter.h"
 #include "screens/KeyboardFocus.h"
+#include "screens/MirrorForArabic.h"
 #include "screens/PopupManager.h"
 #include "screens/RTLManager.h"
 #include "screens/ScreenMirror.h"
@@ -31,6 +32,15 @@ namespace pivora::content::kit {
 namespace {
 
 void paint(Object* o, Colour c) { o->addComponent<Chameleon>()->colorType = c; }
+
+// Icons that point a way (back, on, undo, out) point the other way in Arabic, as phones show
+// them; the others (home, sound, a star, the solver's wand) have no direction and stay.
+bool pointsAWay(const std::string& icon) {
+  return icon == "icon_back" || icon == "icon_next" || icon == "icon_undo" || icon == "icon_exit";
+}
+void iconLook(Object* icon, const std::string& sprite) {
+  if (pointsAWay(sprite)) icon->addComponent<MirrorForArabic>();
+}
 
 void applyKey(TextSetter& t, const TextKey& key) {
   if (auto* k = std::get_if<LocalizationKeys::Button>(&key)) t.buttonText = *k;
@@ -125,6 +135,7 @@ Object* button(World& w, Object* parent, const ButtonSpec& spec) {
       icon->setLocalPosition({lead * (size.x / 2 - size.y * 0.55f), 0, -0.002f});
       icon->addComponent<SpriteRenderer>(spec.icon, Vec2{side, side});
       paint(icon, ink);
+      iconLook(icon, spec.icon);
       LabelSpec beside = text;
       beside.position = Vec3{-lead * size.y * 0.3f, 0, -0.002f};
       beside.maxWidth = size.x - size.y * 1.1f - 0.26f;
@@ -141,6 +152,7 @@ Object* button(World& w, Object* parent, const ButtonSpec& spec) {
       const float side = (spec.square ? size.x : size.y) * 0.6f;
       icon->addComponent<SpriteRenderer>(spec.icon, Vec2{side, side});
       paint(icon, ink);
+      iconLook(icon, spec.icon);
     }
     if (hasText) label(w, forward, text);
   }

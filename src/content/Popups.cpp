@@ -13,7 +13,9 @@
 #include "presentation/VolumeManager.h"
 #include "puzzle/MoveCounterManager.h"
 #include "screens/DelayedEnabler.h"
+#include "screens/Expander.h"
 #include "screens/LevelCompletedSummary.h"
+#include "screens/MirrorForArabic.h"
 
 namespace pivora::content {
 
@@ -261,7 +263,40 @@ void levelCompletedPopup(World& w, Object& root) {
                                  .size = 0.3f,
                                  .font = FontType::Regular,
                                  .maxWidth = 4.4f});
+  // A solve that beat the level's best wears a badge over the best line: dark like the main
+  // action, a gold star at each end; it grows in once the stars are in.
+  const Vec2 badgeSize{3.0f, 0.56f};
+  Object* badge = w.createObject("NewBest", &root);
+  badge->setLocalPosition({0, 0, -0.1f});
+  badge->addComponent<Expander>()->waitTime = 0.55f;
+  Object* pill = w.createObject("Pill", badge);
+  pill->setLocalPosition({0, 0, 0.01f});
+  pill->addComponent<SpriteRenderer>("button", badgeSize);
+  pill->addComponent<Chameleon>()->colorType = Colour::BUTTON_BACKGROUND;
+  for (float side : {-1.0f, 1.0f}) {
+    Object* star = w.createObject("Star", badge);
+    star->setLocalPosition({side * (badgeSize.x / 2 - 0.32f), 0, 0});
+    star->addComponent<SpriteRenderer>("star", Vec2{0.34f, 0.34f});
+    auto* gold = star->addComponent<Chameleon>();
+    gold->colorType = Colour::PIE_1;
+    gold->overrideLevelTheme = true;
+    gold->themeIndex = 0;
+  }
+  label(w, badge,
+        LabelSpec{.position = {0, 0, -0.01f},
+                  .key = P::LEVEL_COMPLETE_NEW_BEST,
+                  .size = 0.26f,
+                  .colour = Colour::BUTTON_FOREGROUND,
+                  .maxWidth = badgeSize.x - 1.1f,
+                  .maxHeight = badgeSize.y - 0.12f});
   Object* next = icon(w, root, "NextLevel", 1.3f, "icon_next", true);
+  Object* levels = icon(w, root, "OpenLevelSelect", -1.3f, "icon_back");
+  // Back to the levels leads the row and the next level ends it: from the right in Arabic.
+  for (Object* end : {next, levels}) {
+    auto* mirror = end->addComponent<MirrorForArabic>();
+    mirror->flip = false;
+    mirror->place = true;
+  }
   kit::stackPanel(
       root,
       {{header(w, root, P::LEVEL_COMPLETE_LEVEL_COMPLETE, shell.panelSize.x, false), 0, 0.12f},
@@ -269,11 +304,9 @@ void levelCompletedPopup(World& w, Object& root) {
        {level, 0, 0.1f},
        {moves, 0, 0.25f},
        {stars, 1.25f, 0.25f},
+       {badge, badgeSize.y, 0.12f},
        {best, 0, 0.3f},
-       {icon(w, root, "OpenLevelSelect", -1.3f, "icon_back"),
-        kIconRow,
-        0,
-        {icon(w, root, "Restart", 0, "icon_restart"), next}}},
+       {levels, kIconRow, 0, {icon(w, root, "Restart", 0, "icon_restart"), next}}},
       0);
 }
 

@@ -37,6 +37,11 @@ World::~World() {
 }
 
 World& World::current() { return *g_current; }
+
+RunState& RunState::current() {
+  static RunState withoutWorld;
+  return g_current ? g_current->runState() : withoutWorld;
+}
 bool World::hasCurrent() { return g_current != nullptr; }
 
 Object* World::createObject(const std::string& name, Object* parent) {
@@ -203,6 +208,7 @@ void World::step(const InputFrame& input, double dt) {
     fixedSteps_ = 0;
   }
   input_ = input;
+  shapeAtStep_ = screenShape_;
   nextFrameDue_.swap(nextFrame_);
   phase(1);
 
@@ -481,7 +487,7 @@ bool World::hasWorkNextFrame() const {
     }
     return false;
   };
-  return scenePending_ || live(nextFrame_) || live(endOfFrame_);
+  return scenePending_ || screenChangedSinceStep() || live(nextFrame_) || live(endOfFrame_);
 }
 
 double World::nextDueTime() const {

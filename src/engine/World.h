@@ -23,6 +23,7 @@
 #include "engine/Input.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
+#include "engine/RunState.h"
 #include "engine/Screen.h"
 
 namespace pivora {
@@ -52,6 +53,8 @@ class World {
 
   static World& current();
   static bool hasCurrent();
+  // This world's run: the game's run-wide values (RunState.h), fresh with every world.
+  RunState& runState() { return run_; }
 
   // Objects. Components added while a template or scene is being built are woken when the
   // build ends, so that authored fields are set before awake runs.
@@ -141,6 +144,10 @@ class World {
   // Goes up by one whenever the screen's size or safe area changes: a layout made for one shape
   // compares it to tell that it is out of date.
   long screenShape() const { return screenShape_; }
+  // The screen changed shape since the last frame began: until a frame has run, the layout
+  // (anchored buttons, backdrops, pages) is the old shape's, and a picture of it would show
+  // things where the screen no longer is.
+  bool screenChangedSinceStep() const { return screenShape_ != shapeAtStep_; }
 
   // Drawing happens at step 7 through whatever backend is attached.
   void setDrawHook(std::function<void()> hook) { drawHook_ = std::move(hook); }
@@ -156,8 +163,9 @@ class World {
   void addInvoke(Component* c, std::function<void()> fn, double delay, double interval);
   void cancelInvokes(Component* c);
   bool hasPendingWork() const;
-  // Work due in the very next frame: a scene load, or routines waiting for the next frame or
-  // the end of a frame. A window with none of it and an unchanged picture may sleep.
+  // Work due in the very next frame: a scene load, routines waiting for the next frame or the
+  // end of a frame, or a layout to make again for a new screen shape. A window with none of it
+  // and an unchanged picture may sleep.
   bool hasWorkNextFrame() const;
   // Frame-clock time of the earliest timed wait or delayed call; infinity when none.
   double nextDueTime() const;
@@ -200,6 +208,8 @@ class World {
   }
   std::shared_ptr<RoutineState> lookup(RoutineState* s) const;
 
+  // First, so that it goes last: what the objects do as they are torn down still finds its run.
+  RunState run_;
   std::vector<std::unique_ptr<Object>> objects_;
   std::vector<Component*> components_;  // creation order, non-owning
   std::vector<Component*> pendingAwake_;
@@ -233,6 +243,7 @@ class World {
   int screenH_ = 1920;
   ScreenInsets safeArea_;
   long screenShape_ = 0;
+  long shapeAtStep_ = 0;
   std::function<void()> drawHook_;
   std::function<void(int)> phaseHook_;
   World* previous_ = nullptr;

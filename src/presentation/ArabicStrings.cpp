@@ -140,7 +140,8 @@ ArabicStrings::ArabicStrings()
           " أساسي علي تقييمك. حقا فأنا أقدر جهدك."),
       POWERUP_UNLIMITED_SOLVER("حلول غير محدودة"),
       LEVEL_COMPLETE_BEST("الأفضل"),
-      GAMEPLAY_WELCOME_BACK("مرحبًا بعودتك") {}
+      GAMEPLAY_WELCOME_BACK("مرحبًا بعودتك"),
+      LEVEL_COMPLETE_NEW_BEST("رقم قياسي جديد") {}
 
 std::string ArabicStrings::getString(Button button) const {
   switch (button) {
@@ -233,6 +234,7 @@ std::string ArabicStrings::getString(Popup popup) const {
     case Popup::POWERUP_UNLIMITED_SOLVER: return POWERUP_UNLIMITED_SOLVER;
     case Popup::LEVEL_COMPLETE_BEST: return LEVEL_COMPLETE_BEST;
     case Popup::GAMEPLAY_WELCOME_BACK: return GAMEPLAY_WELCOME_BACK;
+    case Popup::LEVEL_COMPLETE_NEW_BEST: return LEVEL_COMPLETE_NEW_BEST;
     default: return EMPTY_STRING;
   }
 }

@@ -33,7 +33,7 @@ void ColorConfig::awake() {
 }
 
 ColorConfig* ColorConfig::getInstance() {
-  return findOnFirstUse(instance,
+  return findOnFirstUse(instance.value(),
                         "The scene needs one active ColorConfig on the object \"Storage\"",
                         [](World& w) -> ColorConfig* {
                           Object* storage = w.find("Storage");

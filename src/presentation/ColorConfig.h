@@ -9,6 +9,8 @@
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/Math.h"
+#include "engine/RunState.h"
+#include "presentation/PresentationRun.h"
 
 namespace pivora {
 
@@ -28,7 +30,8 @@ class ColorConfig : public Component {
   };
 
   // The "Storage" object's component, found on first use and again once it has been destroyed.
-  static inline ComponentRef<ColorConfig> instance;
+  static inline RunField<PresentationRun, ComponentRef<ColorConfig>, &PresentationRun::colorConfig>
+      instance;
 
   bool isInitialized = false;
   // On a tower, the theme's colours in slot order (pies 0..3, button back, button top, screen

@@ -143,7 +143,8 @@ EnglishStrings::EnglishStrings()
           "I really appreciate your effort!"),
       POWERUP_UNLIMITED_SOLVER("Unlimited Solver"),
       LEVEL_COMPLETE_BEST("Best"),
-      GAMEPLAY_WELCOME_BACK("Welcome back") {}
+      GAMEPLAY_WELCOME_BACK("Welcome back"),
+      LEVEL_COMPLETE_NEW_BEST("New best") {}
 
 std::string EnglishStrings::getString(Button button) const {
   switch (button) {
@@ -236,6 +237,7 @@ std::string EnglishStrings::getString(Popup popup) const {
     case Popup::POWERUP_UNLIMITED_SOLVER: return POWERUP_UNLIMITED_SOLVER;
     case Popup::LEVEL_COMPLETE_BEST: return LEVEL_COMPLETE_BEST;
     case Popup::GAMEPLAY_WELCOME_BACK: return GAMEPLAY_WELCOME_BACK;
+    case Popup::LEVEL_COMPLETE_NEW_BEST: return LEVEL_COMPLETE_NEW_BEST;
     default: return EMPTY_STRING;
   }
 }

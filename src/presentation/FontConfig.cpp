@@ -7,7 +7,7 @@
 namespace pivora {
 
 FontConfig* FontConfig::getInstance() {
-  return findOnFirstUse(instance, "The scene needs one active FontConfig");
+  return findOnFirstUse(instance.value(), "The scene needs one active FontConfig");
 }
 
 std::string FontConfig::getFont(FontType fontType) const {

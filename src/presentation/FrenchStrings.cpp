@@ -175,6 +175,7 @@ std::string FrenchStrings::getString(Popup popup) const {
     case Popup::POWERUP_UNLIMITED_SOLVER: return "Solveur illimité";
     case Popup::LEVEL_COMPLETE_BEST: return "Record";
     case Popup::GAMEPLAY_WELCOME_BACK: return "Bon retour";
+    case Popup::LEVEL_COMPLETE_NEW_BEST: return "Nouveau record";
     default: return EMPTY_STRING;
   }
 }

@@ -86,6 +86,8 @@ struct LocalizationKeys {
     // put back as it was left. 35 stays without a text, as it always was.
     LEVEL_COMPLETE_BEST = 36,
     GAMEPLAY_WELCOME_BACK = 37,
+    // The level-complete popup's badge when the player's solve took fewer moves than the best.
+    LEVEL_COMPLETE_NEW_BEST = 38,
   };
 };
 

@@ -64,8 +64,9 @@ std::string LocalizationManager::getLinkFailedNotice() {
 }
 
 BaseStrings& LocalizationManager::getCurrentLang() {
-  if (!currentLangString) currentLangString = makeTable(selectedLang);
-  return *currentLangString;
+  std::unique_ptr<BaseStrings>& table = currentLangString.value();
+  if (!table) table = makeTable(selectedLang);
+  return *table;
 }
 
 std::string LocalizationManager::getString(Button button) {
@@ -91,7 +92,7 @@ std::string LocalizationManager::getFont() { return sEnglishFont; }
 
 // Arabic is drawn in the bold font, which carries the Arabic letters.
 std::string LocalizationManager::getRegularFont() {
-  return selectedLang == ARABIC ? sEnglishFont : sEnglishRegularFont;
+  return selectedLang == ARABIC ? sEnglishFont.value() : sEnglishRegularFont.value();
 }
 
 TextAlignment LocalizationManager::getAlignment() { return textAligment; }

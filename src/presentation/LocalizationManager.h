@@ -6,33 +6,39 @@
 #include <string>
 
 #include "engine/Component.h"
+#include "engine/RunState.h"
 #include "presentation/BaseStrings.h"
 #include "presentation/LocalizationKeys.h"
+#include "presentation/PresentationRun.h"
 #include "presentation/TextAlignment.h"
 
 namespace pivora {
 
 // Language index: 0 English, 1 Russian, 2 French, 3 Arabic; any other value shows English.
-// The state is process-wide and outlives scene changes.
+// The state lives for the run (PresentationRun) and outlives scene changes.
 class LocalizationManager : public Component, public LocalizationKeys {
  public:
   static constexpr const char* SELECTED_LANG = "selectedLang";
   static inline const std::string EMPTY_STRING{};
   static constexpr int32_t ARABIC = 3;
 
-  static inline int32_t selectedLang = 0;
+  static inline RunField<PresentationRun, int32_t, &PresentationRun::selectedLang> selectedLang;
   // Replaced at every language change, built lazily before the first one.
-  static inline std::unique_ptr<BaseStrings> currentLangString;
-  static inline TextAlignment textAligment = TextAlignment::Left;
+  static inline RunField<PresentationRun, std::unique_ptr<BaseStrings>,
+                         &PresentationRun::currentLangString>
+      currentLangString;
+  static inline RunField<PresentationRun, TextAlignment, &PresentationRun::textAligment>
+      textAligment;
 
   // Font role names, authored on the component.
   std::string engLishFont = "bold";
   std::string engLishRegularFont = "regular";
   std::string arabicFont = "arabic";
   // Copies of the three, taken at creation.
-  static inline std::string sEnglishFont = "bold";
-  static inline std::string sEnglishRegularFont = "regular";
-  static inline std::string sArabicFont = "arabic";
+  static inline RunField<PresentationRun, std::string, &PresentationRun::sEnglishFont> sEnglishFont;
+  static inline RunField<PresentationRun, std::string, &PresentationRun::sEnglishRegularFont>
+      sEnglishRegularFont;
+  static inline RunField<PresentationRun, std::string, &PresentationRun::sArabicFont> sArabicFont;
 
   void awake() override;
 

@@ -153,7 +153,8 @@ RussianStrings::RussianStrings()
           " Я очень ценю ваши усилия!"),
       POWERUP_UNLIMITED_SOLVER("Неограниченный Solver"),
       LEVEL_COMPLETE_BEST("Лучший"),
-      GAMEPLAY_WELCOME_BACK("С возвращением") {}
+      GAMEPLAY_WELCOME_BACK("С возвращением"),
+      LEVEL_COMPLETE_NEW_BEST("Новый рекорд") {}
 
 std::string RussianStrings::getString(Button button) const {
   switch (button) {
@@ -246,6 +247,7 @@ std::string RussianStrings::getString(Popup popup) const {
     case Popup::POWERUP_UNLIMITED_SOLVER: return POWERUP_UNLIMITED_SOLVER;
     case Popup::LEVEL_COMPLETE_BEST: return LEVEL_COMPLETE_BEST;
     case Popup::GAMEPLAY_WELCOME_BACK: return GAMEPLAY_WELCOME_BACK;
+    case Popup::LEVEL_COMPLETE_NEW_BEST: return LEVEL_COMPLETE_NEW_BEST;
     default: return EMPTY_STRING;
   }
 }

@@ -88,6 +88,7 @@ class RussianStrings final : public BaseStrings {
   const std::string POWERUP_UNLIMITED_SOLVER;
   const std::string LEVEL_COMPLETE_BEST;
   const std::string GAMEPLAY_WELCOME_BACK;
+  const std::string LEVEL_COMPLETE_NEW_BEST;
 };
 
 }  // namespace pivora

@@ -61,8 +61,9 @@ void VolumeConfig::playAudio(AudioType audioType) {
 
 void VolumeConfig::playDiscAudio(int32_t) { playAudio(AudioType::DISC); }
 
-void VolumeConfig::playSolvedChime() {
-  if (AudioSource* ui = uiAudioSource.get()) ui->playOneShot(levelSolvedAudio);
+void VolumeConfig::playSolvedChime(bool newBest) {
+  if (AudioSource* ui = uiAudioSource.get())
+    ui->playOneShot(newBest ? newBestAudio : levelSolvedAudio);
 }
 
 void VolumeConfig::toggleUiVolumeStatus(Object*) {

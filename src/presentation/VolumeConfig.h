@@ -7,6 +7,8 @@
 #include "engine/Audio.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
+#include "engine/RunState.h"
+#include "presentation/PresentationRun.h"
 
 namespace pivora {
 
@@ -19,11 +21,14 @@ class VolumeConfig : public Component {
   enum class AudioType : int32_t { DISC = 0, BUTTON = 1 };
 
   // The component created last; every caller plays through it.
-  static inline ComponentRef<VolumeConfig> instance;
+  static inline RunField<PresentationRun, ComponentRef<VolumeConfig>,
+                         &PresentationRun::volumeConfig>
+      instance;
 
   std::string discRotateAudio = "disc";
   std::string buttonClickAudio = "button";
   std::string levelSolvedAudio = "chime";
+  std::string newBestAudio = "chime_best";
   std::string backgroundMusic = "music";
   ComponentRef<AudioSource> uiAudioSource;
   ComponentRef<AudioSource> backgroudAudioSource;
@@ -34,8 +39,9 @@ class VolumeConfig : public Component {
   void playAudio(AudioType audioType);
   // The index does not change the sound.
   void playDiscAudio(int32_t discIndex);
-  // The chime of a solved level, an effect like the others (the effects switch silences it).
-  void playSolvedChime();
+  // The chime of a solved level (a brighter one for a new best), an effect like the others (the
+  // effects switch silences it).
+  void playSolvedChime(bool newBest = false);
   // volumeGo is the pressed button; not used.
   void toggleUiVolumeStatus(Object* volumeGo);
   void toggleMusicVolumeStatus(Object* volumeGo);

@@ -8,6 +8,7 @@
 #include "puzzle/Board.h"
 #include "puzzle/DiscManager.h"
 #include "puzzle/GameplayManager.h"
+#include "puzzle/LevelInProgress.h"
 #include "puzzle/PuzzleHooks.h"
 #include "puzzle/SolvedLight.h"
 
@@ -45,9 +46,12 @@ void Brain::CheckWin() {
   winOptionGenerated = true;
   Object* creator = world().findWithTag("Creator");
   if (GameplayManager* gm = creator ? creator->getComponent<GameplayManager>() : nullptr) {
-    // The board lights up while the level-complete popup slides in over it.
-    if (SolvedLight* light = gameObject().getComponent<SolvedLight>()) light->play(discFeteched);
     gm->LevelCompleted();
+    // The board lights up while the level-complete popup slides in over it, to a brighter
+    // chime when the solve beat the level's best.
+    const auto* kept = creator->getComponent<LevelInProgress>();
+    if (SolvedLight* light = gameObject().getComponent<SolvedLight>())
+      light->play(discFeteched, kept && kept->newBest());
   } else if (const PuzzleHooks& hooks = PuzzleHooks::instance(); hooks.gridSolvedOutsidePlay) {
     // The tutorial's 2 x 2 screen counts the player's own taps; the solver's turns reach it
     // only here.

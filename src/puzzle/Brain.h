@@ -7,6 +7,8 @@
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/Routine.h"
+#include "engine/RunState.h"
+#include "puzzle/PuzzleRun.h"
 
 namespace pivora {
 
@@ -15,7 +17,8 @@ class Brain : public Component {
   std::vector<ObjectHandle> discFeteched;
   bool winOptionGenerated = false;
   // Quarter turns that bring the current grid back to its dealt colouring.
-  static inline int32_t leastRotaionReqToSolve = 0;
+  static inline RunField<PuzzleRun, int32_t, &PuzzleRun::leastRotaionReqToSolve>
+      leastRotaionReqToSolve;
 
   // Drops the "(Clone)" suffix so the object carries its template's name.
   void awake() override;

@@ -7,6 +7,8 @@
 
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "engine/RunState.h"
+#include "puzzle/PuzzleRun.h"
 
 namespace pivora {
 
@@ -15,7 +17,7 @@ class Object;
 class InputManager : public Component {
  public:
   // 0 = free; every running disc turn holds it one lower.
-  static inline int32_t inputCounter = 0;
+  static inline RunField<PuzzleRun, int32_t, &PuzzleRun::inputCounter> inputCounter;
   float minSwipeDistX = 10;
   Vec2 startPosition;
   Vec2 lastTouchPos;
@@ -51,17 +53,21 @@ class InputManager : public Component {
    public:
     // Guards alive now, counted apart from the lock itself: only turn routines hold one, so
     // checks can tell a lock held by a running turn from one that was never given back.
-    static inline int32_t held = 0;
-    LockGuard() {
-      --inputCounter;
-      ++held;
+    static inline RunField<PuzzleRun, int32_t, &PuzzleRun::lockHeld> held;
+    // The run the unit was taken from gets it back, whichever world shows when the turn ends.
+    LockGuard() : run_(RunState::current().part<PuzzleRun>()) {
+      --run_.inputCounter;
+      ++run_.lockHeld;
     }
     ~LockGuard() {
-      ++inputCounter;
-      --held;
+      ++run_.inputCounter;
+      --run_.lockHeld;
     }
     LockGuard(const LockGuard&) = delete;
     LockGuard& operator=(const LockGuard&) = delete;
+
+   private:
+    PuzzleRun& run_;
   };
 };
 

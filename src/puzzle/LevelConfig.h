@@ -6,14 +6,17 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/RunState.h"
 #include "puzzle/LevelModel.h"
+#include "puzzle/PuzzleRun.h"
 
 namespace pivora {
 
 class LevelConfig : public Component {
  public:
   // Entry worldIndex * 100 + levelIndex; empty until a LevelConfig starts, filled by appending.
-  static inline std::vector<std::string> levelInformation;
+  static inline RunField<PuzzleRun, std::vector<std::string>, &PuzzleRun::levelInformation>
+      levelInformation;
 
   // Appends the 500 shipped level strings, world 0 level 0 first.
   void start() override;

@@ -148,6 +148,7 @@ void LevelInProgress::levelSolved() {
   LevelState* played = state();
   if (!played) return;
   played->history = {};
+  newBest_ = false;
   Store& store = Store::current();
   const int32_t world = played->world, level = played->level;
   if (judge() && !played->solverRan && played->date.empty()) {
@@ -157,6 +158,7 @@ void LevelInProgress::levelSolved() {
     const LevelBest was{StoredSettings::bestMoves(store.getInt(movesKey, StoredSettings::NO_BEST)),
                         StoredSettings::bestStars(store.getInt(starsKey, 0))};
     const LevelBest now = was.with(moves, Board::starsFor(played->par, moves));
+    newBest_ = was.solved() && now.moves < was.moves;
     if (now.moves != was.moves || !store.hasKey(movesKey)) store.setInt(movesKey, now.moves);
     if (now.stars != was.stars || !store.hasKey(starsKey)) store.setInt(starsKey, now.stars);
   }
@@ -196,6 +198,7 @@ void LevelInProgress::describe(JsonWriter& out) const {
   out.key("levelInProgress").beginObject();
   out.field("undoTurns", static_cast<int>(history().size()));
   out.field("undoAvailable", undoAvailable());
+  out.field("newBest", newBest_);
   out.endObject();
 }
 

@@ -35,6 +35,9 @@ class LevelInProgress : public Component {
   void levelOpened();
   // The controller has stored the progress of the solved level.
   void levelSolved();
+  // The last solve was the player's, in fewer moves than the level's best before it (a first
+  // solve sets a best but beats none).
+  bool newBest() const { return newBest_; }
   // The level starts over: nothing of it stays stored.
   void forget();
   // A disc's turn has ended and the judge has looked at the grid: the level is stored as its
@@ -59,6 +62,8 @@ class LevelInProgress : public Component {
   void showKept();
   void clearStored();
   void hideNote();
+
+  bool newBest_ = false;
 };
 
 }  // namespace pivora

@@ -7,7 +7,7 @@
 namespace pivora {
 
 LevelSelectConfig* LevelSelectConfig::getInstance() {
-  return findOnFirstUse(instance, "The scene needs one active LevelSelectConfig");
+  return findOnFirstUse(instance.value(), "The scene needs one active LevelSelectConfig");
 }
 
 bool LevelSelectConfig::incremetLevel() {

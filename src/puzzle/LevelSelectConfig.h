@@ -5,12 +5,15 @@
 
 #include "engine/Component.h"
 #include "engine/Handle.h"
+#include "engine/RunState.h"
+#include "puzzle/PuzzleRun.h"
 
 namespace pivora {
 
 class LevelSelectConfig : public Component {
  public:
-  static inline ComponentRef<LevelSelectConfig> instance;
+  static inline RunField<PuzzleRun, ComponentRef<LevelSelectConfig>, &PuzzleRun::levelSelectConfig>
+      instance;
   int32_t worldIndex = 0;
   int32_t levelIndex = 0;
 

@@ -5,6 +5,8 @@
 
 #include "engine/Component.h"
 #include "engine/Handle.h"
+#include "engine/RunState.h"
+#include "puzzle/PuzzleRun.h"
 
 namespace pivora {
 
@@ -14,7 +16,7 @@ class MoveCounterManager : public Component {
  public:
   bool noPrefix = true;
   ComponentRef<TextMesh> textMesh;
-  static inline int32_t numOfDiscRotation = 0;
+  static inline RunField<PuzzleRun, int32_t, &PuzzleRun::numOfDiscRotation> numOfDiscRotation;
 
   void start() override;
   void incrementMoveCounter();

@@ -1,5 +1,6 @@
-// Copies of the discs' faces in front of the popup's backdrop, pulsing and fading in a wave,
-// each with a widening ring.
+// Copies of the discs' faces between the popup's backdrop and its panel: lit as the backdrop
+// falls, popping and flashing in a wave and fading as the panel settles, each with a widening
+// ring, and sparkles flying out at the board's sides.
 #include "puzzle/SolvedLight.h"
 
 #include <algorithm>
@@ -18,30 +19,48 @@ namespace pivora {
 namespace {
 
 struct Light {
-  ObjectHandle root, ringRoot;
   std::vector<SpriteRenderer*> faces;
+  SpriteRenderer* flash = nullptr;
   SpriteRenderer* ring = nullptr;
-  double delay = 0;
+  ObjectHandle glow, ringObject;
   float scale = 1;
+  double delay = 0;
 };
 
-// The calm glow: up to this much light and back, once, in this time.
-constexpr float kCalmGlow = 0.45f;
-constexpr double kCalmGlowSeconds = 0.9;
+struct Sparkle {
+  ObjectHandle object;
+  SpriteRenderer* sprite = nullptr;
+  Vec3 from, to;
+  float spin = 0;
+  double delay = 0;
+};
+
+constexpr float kPi = 3.14159265f;
+
+// Calm motion's light: the whole board glows once, softly (up to this much white and back over
+// the light's time), with no wave, pop, ring or sparkle.
+constexpr float kCalmGlow = 0.3f;
 
 float flatDistance(Vec3 a, Vec3 b) {
   return std::sqrt(Vec3{a.x - b.x, a.y - b.y, 0}.sqrMagnitude());
 }
 
+// 0 at a, 1 at b and after, eased out.
+float outOf(double now, double a, double b) {
+  const double t = std::clamp((now - a) / std::max(b - a, 1e-6), 0.0, 1.0);
+  return static_cast<float>(1 - (1 - t) * (1 - t));
+}
+
 }  // namespace
 
-void SolvedLight::play(const std::vector<ObjectHandle>& discs) { startRoutine(_play(discs)); }
+void SolvedLight::play(const std::vector<ObjectHandle>& discs, bool newBest) {
+  startRoutine(_play(discs, newBest));
+}
 
-Routine SolvedLight::_play(std::vector<ObjectHandle> discs) {
+Routine SolvedLight::_play(std::vector<ObjectHandle> discs, bool newBest) {
   const content::Celebration& spec = content::celebration();
-  // Calm motion: the whole board glows once, softly, all at once; no wave, no rings.
   const bool calm = Accessibility::reduceMotion();
-  if (VolumeConfig* volume = VolumeConfig::instance.get()) volume->playSolvedChime();
+  if (VolumeConfig* volume = VolumeConfig::instance.get()) volume->playSolvedChime(newBest);
   World& w = world();
   // The wave starts at the middle of the grid and reaches its farthest disc last.
   Vec3 middle{0, 0, 0};
@@ -54,7 +73,6 @@ Routine SolvedLight::_play(std::vector<ObjectHandle> discs) {
   }
   if (count == 0) co_return;
   middle = middle * (1.0f / static_cast<float>(count));
-  // The nearest lights at once, the farthest `wave` seconds later.
   float nearest = 1e9f, farthest = 0;
   for (const ObjectHandle& h : discs) {
     if (Object* d = h.get()) {
@@ -64,64 +82,133 @@ Routine SolvedLight::_play(std::vector<ObjectHandle> discs) {
   }
   const float spread = std::max(farthest - nearest, 1e-3f);
 
+  // One root for the whole light, so that it goes as one.
+  Object* root = w.createObject("SolvedLight");
+  const ObjectHandle rootHandle = root->handle();
   std::vector<Light> lights;
   for (const ObjectHandle& h : discs) {
     Object* d = h.get();
     if (!d) continue;
     Light light;
-    Object* root = w.createObject("SolvedLight");
     const Vec3 at = d->position();
-    root->setPosition({at.x, at.y, spec.depth});
-    root->setLocalRotation(d->rotation());
     light.scale = std::fabs(d->lossyScale().x);
-    root->setLocalScale({light.scale, light.scale, 1});
-    Vec2 size{1, 1};
+    Object* glow = w.createObject("Disc", root);
+    light.glow = glow->handle();
+    glow->setPosition({at.x, at.y, spec.depth});
+    glow->setLocalRotation(d->rotation());
+    glow->setLocalScale({light.scale, light.scale, 1});
+    Vec2 size{1.28f, 1.28f};
     Color colour{1, 1, 1, 1};
     for (Object* pie : d->children()) {
       const auto* from = pie->getComponent<SpriteRenderer>();
       if (!from || !from->enabled || pie->name().rfind("Pie:", 0) != 0) continue;
-      Object* face = w.createObject(pie->name(), root);
+      Object* face = w.createObject(pie->name(), glow);
       face->setLocalRotation(pie->localRotation());
       light.faces.push_back(
           face->addComponent<SpriteRenderer>(from->sprite, from->size, from->color));
       size = from->size;
       if (light.faces.size() == 1) colour = from->color;
     }
-    Object* ring = w.createObject("SolvedRing");
+    Object* flash = w.createObject("Flash", glow);
+    flash->setLocalPosition({0, 0, -0.01f});
+    light.flash = flash->addComponent<SpriteRenderer>("disc", size, Color{1, 1, 1, 0});
+    Object* ring = w.createObject("Ring", root);
     ring->setPosition({at.x, at.y, spec.ringDepth});
-    ring->setLocalScale({light.scale * spec.ring, light.scale * spec.ring, 1});
+    ring->setLocalScale({light.scale, light.scale, 1});
     light.ring =
         ring->addComponent<SpriteRenderer>("ring", size, Color{colour.r, colour.g, colour.b, 0});
-    light.ringRoot = ring->handle();
+    light.ringObject = ring->handle();
     light.delay = calm ? 0.0 : spec.wave * (flatDistance(at, middle) - nearest) / spread;
-    light.root = root->handle();
     lights.push_back(std::move(light));
   }
 
-  const double start = w.timePrecise();
-  while (true) {
-    const double now = w.timePrecise() - start;
-    bool going = false;
-    for (Light& light : lights) {
-      Object* root = light.root.get();
-      if (!root) continue;
-      const double length = calm ? kCalmGlowSeconds : spec.seconds;
-      const float t = static_cast<float>(std::clamp((now - light.delay) / length, 0.0, 1.0));
-      going = going || t < 1;
-      // Bright at once and fading, the ring round it a moment longer. Only the light changes,
-      // never a size: each face draws from its disc's own pictures.
-      float fade = now < light.delay ? 0.0f : (1 - t) * (1 - t);
-      if (calm) fade = kCalmGlow * std::sin(3.14159265f * t);
-      for (SpriteRenderer* face : light.faces) face->color.a = fade;
-      light.ring->color.a = now < light.delay || calm ? 0.0f : spec.ringAlpha * (1 - t * t);
+  // Sparkles fly out at the board's left and right, past the panel's sides, in the colours of
+  // the pies. Their paths are set, not drawn at random: the game's random numbers stay its own.
+  float left = 1e9f, right = -1e9f, low = 1e9f, high = -1e9f;
+  std::vector<Color> colours;
+  for (const Light& light : lights) {
+    const Object* g = light.glow.get();
+    const float r = 0.64f * light.scale;
+    left = std::min(left, g->position().x - r);
+    right = std::max(right, g->position().x + r);
+    low = std::min(low, g->position().y - r);
+    high = std::max(high, g->position().y + r);
+    for (const SpriteRenderer* face : light.faces) {
+      const bool known = std::any_of(colours.begin(), colours.end(), [&](const Color& c) {
+        return c.r == face->color.r && c.g == face->color.g && c.b == face->color.b;
+      });
+      if (!known) colours.push_back(face->color);
     }
-    if (!going) break;
+  }
+  std::vector<Sparkle> sparkles;
+  for (int i = 0; i < (calm ? 0 : spec.sparkles) && !colours.empty(); ++i) {
+    const float side = i % 2 == 0 ? 1.0f : -1.0f;
+    // An even spread of heights and leans, each side its own.
+    const float u = std::fmod(0.5f + 0.618034f * static_cast<float>(i / 2), 1.0f);
+    const float lean = (u * 2 - 1) * spec.sparkleSpread * kPi / 180;
+    const float reach = spec.sparkleReach * (0.45f + 0.55f * std::fmod(u * 7.0f, 1.0f));
+    Sparkle sp;
+    sp.from = {side > 0 ? right : left, (low + high) / 2 + (u - 0.5f) * (high - low) * 0.6f,
+               spec.ringDepth};
+    sp.to = sp.from + Vec3{side * reach * std::cos(lean), reach * std::sin(lean), 0};
+    sp.spin = side * (120 + 120 * u);
+    sp.delay = spec.wave * std::fmod(u * 3.0f, 1.0f);
+    Object* o = w.createObject("Sparkle", root);
+    o->setPosition(sp.from);
+    Color c = colours[static_cast<size_t>(i / 2 + (side > 0 ? 1 : 0)) % colours.size()];
+    c.a = 0;
+    sp.sprite =
+        o->addComponent<SpriteRenderer>("star", Vec2{spec.sparkleSize, spec.sparkleSize}, c);
+    sp.object = o->handle();
+    sparkles.push_back(std::move(sp));
+  }
+
+  const double start = w.timePrecise();
+  while (rootHandle.get()) {
+    const double now = w.timePrecise() - start;
+    if (now >= spec.seconds) break;
+    for (Light& light : lights) {
+      // The disc keeps its own light from the first frame, so the backdrop never dims it at a
+      // stroke; from its flash on it fades to the dimmed board by the end.
+      const float fade = 1 - outOf(now, light.delay, spec.seconds);
+      for (SpriteRenderer* face : light.faces) face->color.a = fade;
+      const double sinceFlash = now - light.delay;
+      if (calm) {
+        light.flash->color.a = kCalmGlow * std::sin(kPi * static_cast<float>(now / spec.seconds));
+        light.ring->color.a = 0;
+        continue;
+      }
+      const float flash =
+          sinceFlash < 0 ? 0.0f : spec.flash * (1 - outOf(sinceFlash, 0, spec.flashSeconds));
+      light.flash->color.a = flash;
+      // The ring widens from the disc's rim and fades as it goes.
+      const float grown = outOf(now, light.delay, spec.seconds);
+      light.ring->color.a = sinceFlash < 0 ? 0.0f : spec.ringAlpha * (1 - grown);
+      if (Object* ring = light.ringObject.get()) {
+        const float s = light.scale * (1 + (spec.ring - 1) * grown);
+        ring->setLocalScale({s, s, 1});
+      }
+      // The disc pops a little as it flashes, and settles back.
+      if (Object* glow = light.glow.get()) {
+        const double u = std::clamp(sinceFlash / spec.flashSeconds, 0.0, 1.0);
+        const float s = light.scale * (1 + (spec.pop - 1) * static_cast<float>(std::sin(kPi * u)));
+        glow->setLocalScale({s, s, 1});
+      }
+    }
+    for (Sparkle& sp : sparkles) {
+      Object* o = sp.object.get();
+      if (!o) continue;
+      const float flight = outOf(now, sp.delay, spec.seconds);
+      o->setPosition(sp.from + (sp.to - sp.from) * flight);
+      o->setLocalRotation(sp.spin * flight);
+      const float s = 1 - 0.6f * flight;
+      o->setLocalScale({s, s, 1});
+      // In as it sets out, out over the last half of its flight.
+      sp.sprite->color.a = now < sp.delay ? 0.0f : std::clamp(2 * (1 - flight), 0.0f, 1.0f);
+    }
     co_await endOfFrame();
   }
-  for (Light& light : lights) {
-    if (Object* root = light.root.get()) root->destroy();
-    if (Object* ring = light.ringRoot.get()) ring->destroy();
-  }
+  if (Object* r = rootHandle.get()) r->destroy();
 }
 
 }  // namespace pivora

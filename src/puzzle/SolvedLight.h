@@ -1,6 +1,7 @@
-// The solved board's moment: on the judge's object, it lights every disc up in a wave from the
-// grid's middle out, each disc pulsing bright with a ring of light going out from it, to a chime,
-// while the level-complete popup slides in (assets/Celebration holds the numbers).
+// The solved board's moment: on the judge's object, it keeps the board lit as the level-complete
+// popup's backdrop falls over it, flashes every disc in a wave from the grid's middle out, each
+// with a ring of its colour widening from it, to a chime, and is gone as the popup settles
+// (assets/Celebration holds the numbers).
 #pragma once
 
 #include <vector>
@@ -13,11 +14,11 @@ namespace pivora {
 
 class SolvedLight : public Component {
  public:
-  // Lights these discs up; the light is gone half a second later.
-  void play(const std::vector<ObjectHandle>& discs);
+  // Lights these discs up, to the new best's chime when `newBest`.
+  void play(const std::vector<ObjectHandle>& discs, bool newBest = false);
 
  private:
-  Routine _play(std::vector<ObjectHandle> discs);
+  Routine _play(std::vector<ObjectHandle> discs, bool newBest);
 };
 
 }  // namespace pivora

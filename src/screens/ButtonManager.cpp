@@ -217,7 +217,7 @@ const std::vector<ButtonManager::Action>& ButtonManager::actionTable() {
       {"TutorialNext", Match::Contains, nullptr,
        [](ButtonManager&) {
          using TS = TutorialConfig::TutorialScreen;
-         const int next = static_cast<int>(TutorialConfig::tutorialScreen) + 1;
+         const int next = static_cast<int>(TutorialConfig::tutorialScreen.value()) + 1;
          TutorialConfig::tutorialScreen = static_cast<TS>(next);
          if (next <= static_cast<int>(TS::TUTORIAL_SCREEN_SOVLE_2x2_GRID)) {
            Scene::loadLevel("Tutorial");

@@ -5,6 +5,8 @@
 
 #include "engine/Component.h"
 #include "engine/Handle.h"
+#include "engine/RunState.h"
+#include "screens/ScreensRun.h"
 
 namespace pivora {
 
@@ -19,7 +21,7 @@ class KeyboardFocus : public Component {
  public:
   // The player is at the keys. It lasts across scenes, so that a screen opened from the keys
   // shows its focus at once.
-  static inline bool keyboardMode = false;
+  static inline RunField<ScreensRun, bool, &ScreensRun::keyboardMode> keyboardMode;
   // How far the ring's outer edge lies beyond the edges of what it marks, in world units: a
   // small gap and the ring's stroke.
   static constexpr float kRingMargin = 0.12f;

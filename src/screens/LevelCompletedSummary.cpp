@@ -1,4 +1,5 @@
-// Fills the level-complete popup: the solved level's label, its stars and the best moves.
+// Fills the level-complete popup: the solved level's label, the stars its tile shows, the best
+// moves and a new best's badge.
 #include "screens/LevelCompletedSummary.h"
 
 #include <string>
@@ -11,6 +12,7 @@
 #include "puzzle/Board.h"
 #include "puzzle/Brain.h"
 #include "puzzle/GameplayManager.h"
+#include "puzzle/LevelInProgress.h"
 #include "puzzle/LevelSelectConfig.h"
 #include "puzzle/MoveCounterManager.h"
 #include "storage/StoredSettings.h"
@@ -26,10 +28,12 @@ void LevelCompletedSummary::start() {
   // The carrier has already moved on to the next level; the gameplay controller still holds
   // the one just solved.
   int32_t solved = -1, world = -1;
+  bool catalogue = true;  // a level of the worlds, which keeps a best (not one dealt for a date)
   if (Object* creator = World::current().findWithTag("Creator")) {
     if (auto* gm = creator->getComponent<GameplayManager>()) {
       solved = gm->levelIndex;
       world = gm->worldIndex;
+      catalogue = gm->levelState.date.empty();
     }
   }
   if (solved < 0) {
@@ -59,7 +63,15 @@ void LevelCompletedSummary::start() {
                        : word + ": " + number;
     }
   }
-  const int32_t earned = starsFor(MoveCounterManager::numOfDiscRotation);
+  // The stars the level's tile shows from now on: its best, which a solve by the solver leaves
+  // as it was. Without a level of the worlds to look up, what the moves earned.
+  const int32_t earned = world >= 0 && solved >= 0 && catalogue
+                             ? StoredSettings::bestStars(Store::current().getInt(
+                                   StoredSettings::bestStarsKey(world, solved), 0))
+                             : starsFor(MoveCounterManager::numOfDiscRotation);
+  // A solve in fewer moves than the best before it wears its badge.
+  const LevelInProgress* kept = LevelInProgress::onScreen();
+  if (Object* badge = self.findChild("NewBest")) badge->setActive(kept && kept->newBest());
   for (int32_t s = 1; s <= 3; ++s) {
     if (Object* star = self.findChild("Stars/Star " + std::to_string(s))) {
       if (auto* sprite = star->getComponent<SpriteRenderer>())

@@ -4,6 +4,8 @@
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Routine.h"
+#include "engine/RunState.h"
+#include "screens/ScreensRun.h"
 
 namespace pivora {
 
@@ -16,7 +18,7 @@ class PopupManager : public Component {
 
   bool animateFromBottom = false;
   // True once a "RatePopup" has started in this run.
-  static inline bool rateDialogShown = false;
+  static inline RunField<ScreensRun, bool, &ScreensRun::rateDialogShown> rateDialogShown;
 
   // A popup opened late in a frame is drawn once before it starts: it waits where its slide
   // begins, not where it ends (with its parts still to be laid out).

@@ -4,11 +4,11 @@
 namespace pivora {
 
 const Template& Provider::getPrefab(const std::string& prefabName) {
-  auto it = prefabPool.find(prefabName);
-  if (it != prefabPool.end()) return it->second;
+  auto it = prefabPool->find(prefabName);
+  if (it != prefabPool->end()) return it->second;
   World& w = World::current();
   if (!w.hasTemplate(prefabName)) throw TemplateNotFound("Prefab " + prefabName + " not found");
-  return prefabPool.emplace(prefabName, w.getTemplate(prefabName)).first->second;
+  return prefabPool->emplace(prefabName, w.getTemplate(prefabName)).first->second;
 }
 
 }  // namespace pivora

@@ -5,14 +5,17 @@
 #include <string>
 
 #include "engine/Component.h"
+#include "engine/RunState.h"
 #include "engine/World.h"
+#include "screens/ScreensRun.h"
 
 namespace pivora {
 
 class Provider : public Component {
  public:
   // Filled on first request of each name and never cleared.
-  static inline std::map<std::string, Template> prefabPool;
+  static inline RunField<ScreensRun, std::map<std::string, Template>, &ScreensRun::prefabPool>
+      prefabPool;
 
   // Throws TemplateNotFound("Prefab " + name + " not found") when the game ships no such template.
   static const Template& getPrefab(const std::string& prefabName);

@@ -2,13 +2,15 @@
 #pragma once
 
 #include <string>
+#include "engine/RunState.h"
+#include "screens/ScreensRun.h"
 
 namespace pivora {
 
 class Scene {
  public:
   // The scene showing or being loaded; "Splash" at program start.
-  static inline std::string CURRENT_SCENE = "Splash";
+  static inline RunField<ScreensRun, std::string, &ScreensRun::CURRENT_SCENE> CURRENT_SCENE;
 
   // Records the name, then asks the runtime to load that scene at the start of the next frame.
   static void loadLevel(const std::string& levelName);

@@ -30,7 +30,7 @@ namespace {
 
 using P = AccessibleNames::Phrase;
 
-std::vector<std::pair<long, ScreenMirror::Act>> pending;
+RunField<ScreensRun, std::vector<std::pair<long, int>>, &ScreensRun::mirrorActs> pending;
 
 int32_t language() { return LocalizationManager::selectedLang; }
 
@@ -236,24 +236,20 @@ std::string titleOf(World& w) {
 
 }  // namespace
 
-void ScreenMirror::request(long serial, Act act) { pending.emplace_back(serial, act); }
-
-void ScreenMirror::reset() {
-  pending.clear();
-  liveSeq = 0;
-  liveText.clear();
+void ScreenMirror::request(long serial, Act act) {
+  pending->emplace_back(serial, static_cast<int>(act));
 }
 
 void ScreenMirror::update() {
   World& w = world();
-  std::vector<std::pair<long, Act>> acts;
-  acts.swap(pending);
+  std::vector<std::pair<long, int>> acts;
+  acts.swap(pending.value());
   auto* focus = gameObject().getComponent<KeyboardFocus>();
   for (const auto& [serial, act] : acts) {
     Object* o = bySerial(w, serial);
     if (!o || !focus || !focus->reachable(*o)) continue;
     focus->focusOn(*o);
-    if (act == Act::Activate) focus->press(*o);
+    if (act == static_cast<int>(Act::Activate)) focus->press(*o);
   }
 
   // The live line: the count after a turn, each popup's title as it opens, the level's end.
@@ -343,8 +339,8 @@ std::string ScreenMirror::describe(World& w) {
   }
   out.endArray();
   out.key("live").beginObject();
-  out.field("seq", liveSeq);
-  out.field("text", liveText);
+  out.field("seq", liveSeq.value());
+  out.field("text", liveText.value());
   out.endObject();
   out.endObject();
   return out.str();

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/RunState.h"
+#include "screens/ScreensRun.h"
 
 namespace pivora {
 
@@ -44,12 +46,9 @@ class ScreenMirror : public Component {
   static std::string describe(World& world);
   // Asks for an act on the thing of that serial, carried out in the next frame's update.
   static void request(long serial, Act act);
-  // As a fresh run starts: nothing asked, nothing said.
-  static void reset();
-
   // The live line: a counter and the last thing said.
-  static inline long liveSeq = 0;
-  static inline std::string liveText;
+  static inline RunField<ScreensRun, long, &ScreensRun::mirrorLiveSeq> liveSeq;
+  static inline RunField<ScreensRun, std::string, &ScreensRun::mirrorLiveText> liveText;
 
  private:
   int lastMoves_ = -1;

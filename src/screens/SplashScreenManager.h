@@ -4,13 +4,15 @@
 #include <cstdint>
 
 #include "engine/Component.h"
+#include "engine/RunState.h"
+#include "screens/ScreensRun.h"
 
 namespace pivora {
 
 class SplashScreenManager : public Component {
  public:
   // The number of this launch, 1 on the first one ever; set once per run.
-  static inline int32_t sessionCount = 0;
+  static inline RunField<ScreensRun, int32_t, &ScreensRun::sessionCount> sessionCount;
 
   void awake() override;
 };

@@ -40,7 +40,14 @@ void StackLayout::layout() {
           heights[i] = texts[i]->block().size.y * std::fabs(o->localScale().y);
         }
       }
-      total += heights[i] + (i + 1 < n ? parts[i].gapBelow : 0.0f);
+      // A part that is hidden takes no room, its gap neither.
+      if (heights[i] > 0) total += heights[i] + parts[i].gapBelow;
+    }
+    // No gap below the last part shown.
+    for (size_t i = n; i-- > 0;) {
+      if (heights[i] <= 0) continue;
+      total -= parts[i].gapBelow;
+      break;
     }
     return total;
   };

@@ -27,7 +27,7 @@ const Template& required(const Template* t, const char* what) {
 }  // namespace
 
 TutorialConfig* TutorialConfig::getInstance() {
-  return findOnFirstUse(instance,
+  return findOnFirstUse(instance.value(),
                         "TutorialConfig: one active TutorialConfig is needed in the scene");
 }
 

@@ -7,6 +7,8 @@
 #include "engine/Handle.h"
 #include "engine/Math.h"
 #include "engine/Routine.h"
+#include "engine/RunState.h"
+#include "screens/ScreensRun.h"
 
 namespace pivora {
 
@@ -16,18 +18,11 @@ struct Template;
 
 class TutorialConfig : public Component {
  public:
-  enum class TutorialScreen : int32_t {
-    TUTORIAL_SCREEN_WELCOME_MSG = 0,
-    TUTORIAL_SCREEN_ROTATE_DISC_360 = 1,
-    TUTORIAL_SCREEN_SOLVE_2_DISC_HORIZ = 2,
-    TUTORIAL_SCREEN_SOLVE_3_DISC_HORIZ = 3,
-    TUTORIAL_SCREEN_SOLVE_2_DISC_VERTICAL = 4,
-    TUTORIAL_SCREEN_SOVLE_2x2_GRID = 5,
-  };
+  using TutorialScreen = pivora::TutorialScreen;
 
   // Shared across reloads of the tutorial scene.
-  static inline TutorialScreen tutorialScreen = TutorialScreen::TUTORIAL_SCREEN_WELCOME_MSG;
-  static inline bool fromGameplay = false;
+  static inline RunField<ScreensRun, TutorialScreen, &ScreensRun::tutorialScreen> tutorialScreen;
+  static inline RunField<ScreensRun, bool, &ScreensRun::fromGameplay> fromGameplay;
 
   static TutorialConfig* getInstance();
 
@@ -56,7 +51,8 @@ class TutorialConfig : public Component {
   Routine _loadPopup();
 
   // Found on first use; nullptr with an error line when no active one is in the scene.
-  static inline ComponentRef<TutorialConfig> instance;
+  static inline RunField<ScreensRun, ComponentRef<TutorialConfig>, &ScreensRun::tutorialConfig>
+      instance;
 };
 
 }  // namespace pivora

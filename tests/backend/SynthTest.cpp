@@ -36,7 +36,8 @@ int largestStep(const PcmClip& c, int channel) {
 }
 
 TEST(Synth, NamesAndFormat) {
-  EXPECT_EQ(Synth::names(), (std::vector<std::string>{"disc", "button", "music", "chime"}));
+  EXPECT_EQ(Synth::names(),
+            (std::vector<std::string>{"disc", "button", "music", "chime", "chime_best"}));
   EXPECT_TRUE(Synth::has("music"));
   EXPECT_FALSE(Synth::has("nope"));
   EXPECT_TRUE(Synth::make("nope").samples.empty());

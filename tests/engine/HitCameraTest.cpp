@@ -209,6 +209,16 @@ TEST_F(CameraTest, TheScreenShapeCountsChangesAndKeepsInsetsSane) {
   world.setSafeArea({.top = -5, .right = std::nanf(""), .bottom = 60, .left = 12});
   EXPECT_EQ(world.safeArea(), (ScreenInsets{.top = 0, .right = 0, .bottom = 60, .left = 12}));
   EXPECT_EQ(world.screenShape(), start + 3);
+  // Until a frame has laid the new shape out, the next frame has work: a window must not sleep
+  // on a picture of the old layout.
+  world.step(InputFrame{});
+  EXPECT_FALSE(world.screenChangedSinceStep());
+  EXPECT_FALSE(world.hasWorkNextFrame());
+  world.setScreenSize(600, 1000);
+  EXPECT_TRUE(world.screenChangedSinceStep());
+  EXPECT_TRUE(world.hasWorkNextFrame());
+  world.step(InputFrame{});
+  EXPECT_FALSE(world.hasWorkNextFrame());
 }
 
 TEST_F(CameraTest, MainIsTheTaggedActiveCamera) {

@@ -72,6 +72,8 @@ TEST_P(LanguageWalk, EveryTextFitsAndReads) {
   walkEveryScreen(walk);
   if (HasFatalFailure()) return;
   EXPECT_EQ(walk.looks(), kWalkLooks);
+  // Every popup's first frame, and the frames of the solved board's light, were judged too.
+  EXPECT_GE(walk.framesInMotion(), kWalkPopups);
   for (const std::string& e : errorsSince(0)) ADD_FAILURE() << "error line: " << e;
 }
 

@@ -57,6 +57,8 @@ TEST_P(ShapeWalk, EveryScreenAndPopupFits) {
   walkEveryScreen(walk);
   if (HasFatalFailure()) return;
   EXPECT_EQ(walk.looks(), kWalkLooks);
+  // Every popup's first frame, and the frames of the solved board's light, were judged too.
+  EXPECT_GE(walk.framesInMotion(), kWalkPopups);
   for (const std::string& e : errorsSince(0)) ADD_FAILURE() << "error line: " << e;
 }
 

@@ -109,7 +109,7 @@ TEST_F(LocalizationTest, ChangingLanguageWithNoTableYetShowsTheNewLanguageAtOnce
     label = o->addComponent<TextSetter>();
     label->popupText = L::Popup::PAUSE_PAUSE;
   }
-  L::currentLangString.reset();
+  L::currentLangString->reset();
   L::updateLanguage(1);
   EXPECT_EQ(mesh(label).text, RussianStrings().getString(L::Popup::PAUSE_PAUSE));
 }

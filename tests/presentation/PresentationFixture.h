@@ -34,9 +34,9 @@ inline Color nightBlur() {
   return {c.r, c.g, c.b, c.a};
 }
 
-// The process-wide state goes back to what a fresh run starts with.
+// The hooks set and no sound heard: the fixture's world is a fresh run of its own.
 inline void resetPresentationStatics() {
-  content::resetRunStatics();
+  content::installHooks();
   AudioSource::clearPlayed();
 }
 

@@ -86,6 +86,7 @@ const std::vector<Keys::Popup> POPUP_KEYS = {
     Keys::Popup::POWERUP_UNLIMITED_SOLVER,
     Keys::Popup::LEVEL_COMPLETE_BEST,
     Keys::Popup::GAMEPLAY_WELCOME_BACK,
+    Keys::Popup::LEVEL_COMPLETE_NEW_BEST,
 };
 
 template <typename Key>
@@ -222,9 +223,10 @@ TEST(StringTables, KeyValuesAreTheFixedOnes) {
   // Our own keys come after the game's, past 35, which has no text.
   EXPECT_EQ(static_cast<int>(Keys::Popup::LEVEL_COMPLETE_BEST), 36);
   EXPECT_EQ(static_cast<int>(Keys::Popup::GAMEPLAY_WELCOME_BACK), 37);
+  EXPECT_EQ(static_cast<int>(Keys::Popup::LEVEL_COMPLETE_NEW_BEST), 38);
   EXPECT_EQ(BUTTON_KEYS.size(), 24u);
   EXPECT_EQ(TUTORIAL_KEYS.size(), 11u);
-  EXPECT_EQ(POPUP_KEYS.size(), 24u);
+  EXPECT_EQ(POPUP_KEYS.size(), 25u);
 }
 
 // Facts the tables must keep byte for byte; each is easy to lose by retyping or tidying.

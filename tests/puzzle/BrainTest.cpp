@@ -127,10 +127,12 @@ TEST_F(Solver, TheSolvedBoardLightsUpAsThePopupOpens) {
   setTurn(*ds[0], 3);
   AudioSource::clearPlayed();
   tapObject(ds[0]->gameObject());
+  // The discs the light holds.
   auto lights = [&] {
     int n = 0;
     for (const auto& o : world.objects())
-      if (!o->isDestroyed() && o->name() == "SolvedLight") ++n;
+      if (!o->isDestroyed() && o->name() == "SolvedLight")
+        for (const Object* c : o->children()) n += c->name() == "Disc";
     return n;
   };
   int frames = 0;

@@ -189,11 +189,11 @@ TEST_F(GridBuild, LevelOutsideTheCatalogueIsAnErrorLineAndTheScreenStays) {
 
 TEST_F(GridBuild, UnreadableLevelStringIsAnErrorLine) {
   openLevel(0, 0);
-  ASSERT_GE(LevelConfig::levelInformation.size(), 500u);
-  const std::string saved = LevelConfig::levelInformation[1];
-  LevelConfig::levelInformation[1] = "3, 3, 0,,1";
+  ASSERT_GE(LevelConfig::levelInformation->size(), 500u);
+  const std::string saved = LevelConfig::levelInformation.value()[1];
+  LevelConfig::levelInformation.value()[1] = "3, 3, 0,,1";
   openLevel(0, 1);
-  LevelConfig::levelInformation[1] = saved;
+  LevelConfig::levelInformation.value()[1] = saved;
   step(2);
   EXPECT_EQ(world.sceneName(), "Gameplay");
   EXPECT_TRUE(world.findAllWithTag("Disc").empty());

@@ -233,12 +233,35 @@ TEST_F(Kept, AKeptLevelThatDoesNotFitIsDroppedWithOneErrorLineAndAFreshDeal) {
   EXPECT_EQ(kept(), "");
 }
 
+// The popup shows the stars the level's tile will show, and a solve in fewer moves than the
+// best wears its badge to a brighter chime.
 TEST_F(Kept, ThePlayersSolvesKeepTheFewestMovesAndMostStarsTheSolversKeepTheOldBest) {
   const std::string movesKey = StoredSettings::bestMovesKey(0, 0);
   const std::string starsKey = StoredSettings::bestStarsKey(0, 0);
   auto popupLine = [](GameRun& r) -> std::string {
     Object* line = r.world().find("Best");
     return line && line->activeInHierarchy() ? line->getComponent<TextMesh>()->text : "(hidden)";
+  };
+  // The popup's filled stars (what the level's tile shows from now on), whether it wears the
+  // new best's badge, and the chime the solve sounded.
+  auto popupStars = [](GameRun& r) {
+    int filled = 0;
+    for (int s = 1; s <= 3; ++s)
+      if (Object* star =
+              r.world().find("LevelCompletedPopup")->findChild("Stars/Star " + std::to_string(s)))
+        filled += star->getComponent<SpriteRenderer>()->sprite == "star";
+    return filled;
+  };
+  auto badge = [](GameRun& r) {
+    Object* b = r.world().find("LevelCompletedPopup")->findChild("NewBest");
+    return b && b->activeInHierarchy();
+  };
+  auto chime = [] {
+    std::string last;
+    for (const PlayedSound& s : AudioSource::played())
+      if (s.clip.rfind("chime", 0) == 0) last = s.clip;
+    AudioSource::clearPlayed();
+    return last;
   };
   auto run = launch();
   openFromLevelSelect(*run, 0);
@@ -249,6 +272,9 @@ TEST_F(Kept, ThePlayersSolvesKeepTheFewestMovesAndMostStarsTheSolversKeepTheOldB
   ASSERT_NE(run->world().find("NextLevel"), nullptr);
   EXPECT_FALSE(store.hasKey(movesKey));
   EXPECT_EQ(popupLine(*run), "(hidden)");
+  EXPECT_EQ(popupStars(*run), 0) << "the solver earns no stars, as the tile shows";
+  EXPECT_FALSE(badge(*run));
+  EXPECT_EQ(chime(), "chime");
   EXPECT_EQ(kept(), "") << "a solved level is no longer in progress";
 
   // By the player, with a wasted round of four turns: stars by the popup's own thresholds.
@@ -260,6 +286,9 @@ TEST_F(Kept, ThePlayersSolvesKeepTheFewestMovesAndMostStarsTheSolversKeepTheOldB
   EXPECT_EQ(store.getInt(movesKey, -9), first);
   EXPECT_EQ(store.getInt(starsKey, -9), firstStars);
   EXPECT_EQ(popupLine(*run), "Best: " + std::to_string(first));
+  EXPECT_EQ(popupStars(*run), firstStars);
+  EXPECT_FALSE(badge(*run)) << "a first solve beats no best";
+  EXPECT_EQ(chime(), "chime");
   EXPECT_EQ(kept(), "");
 
   // Straight home this time: fewer moves; the stars of this deal's targets if more.
@@ -269,6 +298,16 @@ TEST_F(Kept, ThePlayersSolvesKeepTheFewestMovesAndMostStarsTheSolversKeepTheOldB
   EXPECT_EQ(store.getInt(movesKey, -9), std::min(first, second));
   EXPECT_EQ(store.getInt(starsKey, -9), std::max(firstStars, secondStars));
   EXPECT_EQ(popupLine(*run), "Best: " + std::to_string(std::min(first, second)));
+  EXPECT_EQ(popupStars(*run), std::max(firstStars, secondStars));
+  EXPECT_EQ(badge(*run), second < first) << "the badge for fewer moves than the best only";
+  EXPECT_EQ(chime(), second < first ? "chime_best" : "chime");
+  // A best far above any solve of this level: the next solve beats it.
+  store.setInt(movesKey, 999);
+  reopen(*run, 0);
+  const int third = solveByTaps(*run);
+  EXPECT_EQ(store.getInt(movesKey, -9), third);
+  EXPECT_TRUE(badge(*run));
+  EXPECT_EQ(chime(), "chime_best");
 
   // The solver once more: the best stays as it was, and the popup shows it, the number first in
   // Arabic.
@@ -283,6 +322,9 @@ TEST_F(Kept, ThePlayersSolvesKeepTheFewestMovesAndMostStarsTheSolversKeepTheOldB
   EXPECT_EQ(popupLine(*run),
             std::to_string(bestMoves) + " :" +
                 ArabicStrings().getString(LocalizationKeys::Popup::LEVEL_COMPLETE_BEST));
+  EXPECT_EQ(popupStars(*run), bestStars) << "the best's stars, as the tile shows them";
+  EXPECT_FALSE(badge(*run));
+  EXPECT_EQ(chime(), "chime");
   EXPECT_EQ(errors(), 0);
 }
 

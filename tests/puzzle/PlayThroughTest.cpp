@@ -89,7 +89,7 @@ TEST_P(PlayLevels, TapsSolveTheLevelAndRecordIt) {
   EXPECT_TRUE(judgeObject->getComponent<Brain>()->winOptionGenerated);
   EXPECT_EQ(store.getInt(StoredSettings::worldProgressKey(c.world), -7), c.level);
   EXPECT_EQ(LevelSelectConfig::getInstance()->levelIndex, c.level + 1);
-  EXPECT_EQ(Provider::prefabPool.count("LevelCompletedPopup"), 1u);
+  EXPECT_EQ(Provider::prefabPool->count("LevelCompletedPopup"), 1u);
   EXPECT_EQ(popupsNamed("LevelCompletedPopup"), 1);
 
   const Object* counter = world.find("MoveCounter");

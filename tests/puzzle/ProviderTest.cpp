@@ -13,7 +13,7 @@ TEST_F(GameFixture, PoolFetchesEachTemplateOnce) {
   const Template& again = Provider::getPrefab("PausePopup");
   EXPECT_EQ(&first, &again);
   EXPECT_EQ(first.name, "PausePopup");
-  EXPECT_EQ(Provider::prefabPool.size(), 1u);
+  EXPECT_EQ(Provider::prefabPool->size(), 1u);
   // Served from the pool even once the runtime's own entry has been replaced.
   world.registerTemplate("PausePopup", [](World&, Object& root) { root.setTag("replaced"); });
   Object* copy = world.instantiate(Provider::getPrefab("PausePopup"), Vec3{0, 0, -5});
@@ -27,7 +27,7 @@ TEST_F(GameFixture, UnknownTemplateFailsAndIsNotPooled) {
   } catch (const TemplateNotFound& e) {
     EXPECT_EQ(std::string(e.what()), "Prefab NoSuchPopup not found");
   }
-  EXPECT_EQ(Provider::prefabPool.count("NoSuchPopup"), 0u);
+  EXPECT_EQ(Provider::prefabPool->count("NoSuchPopup"), 0u);
 }
 
 }  // namespace

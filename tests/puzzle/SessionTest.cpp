@@ -251,7 +251,7 @@ TEST_F(PuzzleOnly, MissingPopupsAreErrorLinesAndTheLevelStillPlays) {
   controller()->LevelCompleted();
   EXPECT_TRUE(loggedError("Prefab LevelCompletedPopup not found"));
   EXPECT_EQ(store.getInt(StoredSettings::worldProgressKey(0), -7), 0);
-  EXPECT_EQ(Provider::prefabPool.count("LevelCompletedPopup"), 0u);
+  EXPECT_EQ(Provider::prefabPool->count("LevelCompletedPopup"), 0u);
   step(3);
   EXPECT_EQ(world.sceneName(), "Gameplay");
 }

@@ -1,6 +1,7 @@
 // One launch of the real game in process, on a store that outlives it, driven through real input.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,7 +31,7 @@ class GameRun : public InputSteps<GameRun> {
   explicit GameRun(Store& store, int width = 1080, int height = 1920, ScreenInsets safe = {}) {
     Store::setCurrent(&store);
     Platform::setCurrent(&platform_);
-    content::resetRunStatics();
+    // A new world is a fresh run.
     world_ = std::make_unique<World>();
     world_->setScreenSize(width, height);
     world_->setSafeArea(safe);
@@ -40,7 +41,6 @@ class GameRun : public InputSteps<GameRun> {
   }
   ~GameRun() {
     world_.reset();
-    content::resetRunStatics();
     Platform::setCurrent(nullptr);
   }
   GameRun(const GameRun&) = delete;
@@ -49,7 +49,12 @@ class GameRun : public InputSteps<GameRun> {
   World& world() { return *world_; }
   const Platform& platform() const { return platform_; }
 
-  void step(const InputFrame& input = InputFrame{}) { world_->step(input); }
+  void step(const InputFrame& input = InputFrame{}) {
+    world_->step(input);
+    if (afterStep_) afterStep_();
+  }
+  // Called after every frame, where a headless shot would draw it.
+  void setAfterStep(std::function<void()> f) { afterStep_ = std::move(f); }
   void steps(int frames) {
     for (int i = 0; i < frames; ++i) step();
   }
@@ -78,6 +83,7 @@ class GameRun : public InputSteps<GameRun> {
  private:
   Platform platform_;
   std::unique_ptr<World> world_;
+  std::function<void()> afterStep_;
 };
 
 // Error lines logged since `from`, as text.

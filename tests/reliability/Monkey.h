@@ -385,7 +385,7 @@ class Monkey {
   }
 
   void note(const std::string& action) {
-    recent_.push_back(Scene::CURRENT_SCENE + ": " + action);
+    recent_.push_back(Scene::CURRENT_SCENE.value() + ": " + action);
     if (recent_.size() > 12) recent_.pop_front();
   }
 

@@ -398,7 +398,7 @@ TEST_F(ButtonTest, TutorialNextMovesOnAndLeavesAfterTheLastScreen) {
     TutorialConfig::tutorialScreen = static_cast<TutorialConfig::TutorialScreen>(r.screen);
     TutorialConfig::fromGameplay = r.fromGameplay;
     menuButton("NoteTutorialNext")->performAction();
-    EXPECT_EQ(static_cast<int>(TutorialConfig::tutorialScreen), r.screen + 1);
+    EXPECT_EQ(static_cast<int>(TutorialConfig::tutorialScreen.value()), r.screen + 1);
     EXPECT_EQ(Scene::CURRENT_SCENE, r.scene);
   }
 }

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -190,19 +191,33 @@ TEST_F(CalmMotion, TheSolvedBoardNeverFlashesMoreThanThreeTimesASecond) {
     run.pressKey(Key::Space);
     std::vector<std::vector<double>> frames;
     sdl::ShotWriter shots;
-    bool lit = false, glowSpread = false, rising = false;
+    bool lit = false, glowSpread = false, glowMoves = false, rising = false;
+    std::map<long, float> glowScale;
     float glowPeak = 0, lastGlow = 0;
     int glowTurns = 0;
     for (int f = 0; f < 60 * 6; ++f) {
       run.step();
       if (f % kEvery == 0) frames.push_back(regions(run.world(), shots));
       const bool lighting = run.world().find("SolvedLight") != nullptr;
-      // Each disc's light: the faces of the copies drawn over the board.
+      // Each disc's flash of light, over the copy of its faces drawn above the backdrop; and
+      // whether anything of the light grows or shows beside it (the pop, the rings, the
+      // sparkles).
       std::vector<float> light;
       for (const auto& o : run.world().objects()) {
-        if (o->isDestroyed() || o->name() != "SolvedLight") continue;
-        for (Object* face : o->children())
-          if (auto* sprite = face->getComponent<SpriteRenderer>()) light.push_back(sprite->color.a);
+        if (o->isDestroyed() || !o->activeInHierarchy()) continue;
+        const Object* p = o->parent();
+        if (p && p->name() == "SolvedLight") {
+          if (o->name() == "Disc") {
+            const auto [seen, fresh] = glowScale.try_emplace(o->serial(), o->localScale().x);
+            if (!fresh && std::fabs(seen->second - o->localScale().x) > 1e-4f) glowMoves = true;
+          } else if (auto* sprite = o->getComponent<SpriteRenderer>();
+                     sprite && sprite->color.a > 0) {
+            glowMoves = true;
+          }
+        } else if (o->name() == "Flash" && p && p->parent() &&
+                   p->parent()->name() == "SolvedLight") {
+          if (auto* sprite = o->getComponent<SpriteRenderer>()) light.push_back(sprite->color.a);
+        }
       }
       if (!light.empty()) {
         const auto [dim, bright] = std::minmax_element(light.begin(), light.end());
@@ -249,6 +264,7 @@ TEST_F(CalmMotion, TheSolvedBoardNeverFlashesMoreThanThreeTimesASecond) {
     EXPECT_EQ(glowTurns, 1) << "the calm light rose and fell more than once";
     EXPECT_LE(glowPeak, 0.5f);
     EXPECT_FALSE(glowSpread) << "the discs lit at different moments";
+    EXPECT_FALSE(glowMoves) << "a disc popped, or a ring or sparkle showed";
   }
 }
 

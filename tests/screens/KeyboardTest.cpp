@@ -9,8 +9,8 @@
 #include "content/ScreensParts.h"
 #include "engine/Audio.h"
 #include "puzzle/DiscManager.h"
-#include "screens/KeyboardFocus.h"
 #include "puzzle/LevelSelectConfig.h"
+#include "screens/KeyboardFocus.h"
 #include "screens/LevelGridManager.h"
 #include "storage/StoredSettings.h"
 

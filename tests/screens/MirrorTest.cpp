@@ -172,7 +172,7 @@ TEST(Mirror, ALevelOfTheFirstWorldSolvedByNamesAlone) {
   ASSERT_FALSE(discs.empty());
   const std::vector<int> taps = solve(discs);
   ASSERT_EQ(taps.size(), discs.size()) << "the names do not describe a solvable grid";
-  const long said = ScreenMirror::liveSeq;
+  const long before = ScreenMirror::liveSeq;
   int turned = 0;
   for (size_t i = 0; i < discs.size(); ++i)
     for (int t = 0; t < taps[i]; ++t) {
@@ -184,11 +184,12 @@ TEST(Mirror, ALevelOfTheFirstWorldSolvedByNamesAlone) {
       if (run.world().find("LevelCompletedPopup")) break;
     }
   ASSERT_GT(turned, 0) << "the deal came solved";
-  EXPECT_GT(ScreenMirror::liveSeq, said);
+  EXPECT_GT(ScreenMirror::liveSeq.value(), before);
   run.runSeconds(2);
   ASSERT_NE(run.world().find("LevelCompletedPopup"), nullptr);
-  EXPECT_EQ(ScreenMirror::liveText.rfind("Level complete", 0), 0u) << ScreenMirror::liveText;
-  EXPECT_NE(ScreenMirror::liveText.find("of 3 stars"), std::string::npos) << ScreenMirror::liveText;
+  const std::string said = ScreenMirror::liveText;
+  EXPECT_EQ(said.rfind("Level complete", 0), 0u) << said;
+  EXPECT_NE(said.find("of 3 stars"), std::string::npos) << said;
   // The ring follows the mirror: the focus is on the last disc acted on.
   auto* focus = run.world().findObjectOfType<KeyboardFocus>();
   ASSERT_NE(focus, nullptr);

@@ -220,6 +220,7 @@ TEST_F(PopupTest, EveryNamedPopupTemplateCarriesItsParts) {
 
 #include "puzzle/Brain.h"
 #include "puzzle/GameplayManager.h"
+#include "storage/StoredSettings.h"
 
 namespace screenstest {
 namespace {
@@ -232,8 +233,10 @@ TEST_F(PopupTest, LevelCompletedShowsTheSolvedLevelAndItsStars) {
   auto* gm = creator->addComponent<GameplayManager>();
   gm->enabled = false;
   gm->levelIndex = 6;
+  // The stars of the level's best, as its tile shows them, whatever this solve's moves earned.
+  store.setInt(StoredSettings::bestStarsKey(0, 6), 2);
   Brain::leastRotaionReqToSolve = 8;  // targets 8, 12 and 16
-  MoveCounterManager::numOfDiscRotation = 12;
+  MoveCounterManager::numOfDiscRotation = 30;
   ButtonManager::openPopup("LevelCompletedPopup");
   step(2);
   Object* p = popup();
@@ -244,7 +247,7 @@ TEST_F(PopupTest, LevelCompletedShowsTheSolvedLevelAndItsStars) {
   EXPECT_EQ(p->findChild("Stars/Star 2")->getComponent<SpriteRenderer>()->sprite, "star");
   EXPECT_EQ(p->findChild("Stars/Star 3")->getComponent<SpriteRenderer>()->sprite, "star_empty");
   const std::string moves = p->findChild("Moves")->getComponent<TextMesh>()->text;
-  EXPECT_NE(moves.find("12"), std::string::npos);
+  EXPECT_NE(moves.find("30"), std::string::npos);
   for (const char* b : {"NextLevel", "Restart", "OpenLevelSelect"})
     EXPECT_NE(p->findChild(b), nullptr) << b;
 }
@@ -258,6 +261,43 @@ TEST_F(PopupTest, LanguagePopupOffersThreeTaggedTiles) {
     Object* tile = popup()->findChild(code);
     ASSERT_NE(tile, nullptr) << code;
     EXPECT_EQ(tile->tag(), "language");
+  }
+}
+
+}  // namespace
+}  // namespace screenstest
+
+namespace screenstest {
+namespace {
+
+// Arrows and icons that point a way point the other way in Arabic, and the level-complete
+// popup's row runs from the right (the next level at the left); icons with no direction stay.
+TEST_F(PopupTest, ArabicMirrorsWhatPointsAWayAndNothingElse) {
+  useGame();
+  for (int lang : {0, 3}) {
+    SCOPED_TRACE(lang == 3 ? "Arabic" : "English");
+    setLanguage(lang);
+    const float way = lang == 3 ? -1.0f : 1.0f;
+    auto facing = [&](const std::string& path) {
+      Object* icon = world.find(path.substr(0, path.find('/')));
+      icon = icon ? icon->findChild(path.substr(path.find('/') + 1)) : nullptr;
+      EXPECT_NE(icon, nullptr) << path;
+      return icon ? (icon->lossyScale().x < 0 ? -1.0f : 1.0f) : 0.0f;
+    };
+    open("MainMenu");
+    EXPECT_EQ(facing("Exit/Forward/Icon"), way);
+    EXPECT_EQ(facing("Volume/Forward/Icon"), 1.0f);
+    ButtonManager::openPopup("LevelCompletedPopup");
+    step(2);
+    Object* p = popup();
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(facing("NextLevel/Forward/Icon"), way);
+    EXPECT_EQ(facing("OpenLevelSelect/Forward/Icon"), way);
+    EXPECT_EQ(facing("Restart/Forward/Icon"), 1.0f);
+    const float next = p->findChild("NextLevel")->localPosition().x;
+    const float back = p->findChild("OpenLevelSelect")->localPosition().x;
+    EXPECT_EQ(next > back, lang != 3);
+    EXPECT_FLOAT_EQ(next, -back);
   }
 }
 

@@ -42,10 +42,9 @@ class ScreensTest : public ::testing::Test, public test::InputSteps<ScreensTest>
     Log::setEcho(false);
     Log::clear();
     Random::seed(11);
-    content::resetRunStatics();
+    content::installHooks();
   }
   void TearDown() override {
-    content::resetRunStatics();
     Store::setCurrent(nullptr);
     Platform::setCurrent(nullptr);
   }
@@ -54,7 +53,7 @@ class ScreensTest : public ::testing::Test, public test::InputSteps<ScreensTest>
   void useGame() { content::registerGame(world); }
   void setLanguage(int lang) {
     LocalizationManager::selectedLang = lang;
-    LocalizationManager::currentLangString.reset();
+    LocalizationManager::currentLangString->reset();
     store.setInt("selectedLang", lang);
   }
 

@@ -47,13 +47,12 @@ class GameFixture : public ::testing::Test, public InputSteps<GameFixture> {
     Log::clear();
     AudioSource::clearPlayed();
     Random::seed(7);
-    content::resetRunStatics();
+    content::installHooks();
     registerContent();
   }
   // The whole game by default; a fixture may register less to show what happens without it.
   virtual void registerContent() { content::registerGame(world); }
   void TearDown() override {
-    content::resetRunStatics();
     Store::setCurrent(nullptr);
     Platform::setCurrent(nullptr);
   }

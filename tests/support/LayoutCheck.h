@@ -108,6 +108,15 @@ class LayoutCheck {
     return out;
   }
 
+  // The rules of a frame in motion (a popup's first frame, the solved board's light), which
+  // the still rules would fault for what is only passing (a panel still sliding in).
+  std::vector<std::string> motionFaults() const {
+    std::vector<std::string> out;
+    backdrops(out);
+    light(out);
+    return out;
+  }
+
   // The size the letters of a drawn text are drawn at, output pixels; 0 when it draws nothing.
   float drawnEm(const Object& o) const {
     const auto* t = o.getComponent<TextMesh>();
@@ -250,6 +259,30 @@ class LayoutCheck {
       if (objectOf(i).getComponent<ScreenCover>() && !coversScreen(drawn_[i].rect))
         out.push_back("backdrop leaves part of the screen bare: " +
                       describe(objectOf(i), drawn_[i].rect));
+    }
+  }
+
+  // The solved board's light plays above the popup's backdrop and beneath its panel: nothing of
+  // it is drawn over a panel, a text or a button (over its own discs it is meant to be).
+  static bool isLight(const Object& o) {
+    for (const Object* a = &o; a; a = a->parent())
+      if (a->name() == "SolvedLight") return true;
+    return false;
+  }
+  void light(std::vector<std::string>& out) const {
+    for (size_t i = 0; i < drawn_.size(); ++i) {
+      if (!isSprite(i) || !isLight(objectOf(i)) || !seen(i)) continue;
+      for (size_t j = 0; j < i; ++j) {
+        if (isLight(objectOf(j)) || coversScreen(drawn_[j].rect)) continue;
+        const Object* tappable = tappableOf(j);
+        const bool panel = objectOf(j).name() == "Background" && objectOf(j).parent() &&
+                           objectOf(j).parent()->tag() == "popup";
+        const bool matters = isText(j) || panel || (tappable && tappable->tag() != "Disc");
+        if (!matters || !rectsOverlap(drawn_[i].rect, drawn_[j].rect)) continue;
+        out.push_back("the solved board's light over " + describe(objectOf(j), drawn_[j].rect) +
+                      ": " + describe(objectOf(i), drawn_[i].rect));
+        break;
+      }
     }
   }
 

@@ -20,6 +20,7 @@
 #include "puzzle/LevelModel.h"
 #include "puzzle/SavedLevel.h"
 #include "reliability/GameRun.h"
+#include "screens/PopupManager.h"
 #include "storage/StoredSettings.h"
 #include "support/LayoutCheck.h"
 
@@ -48,7 +49,15 @@ class Walk {
         shotPrefix_(std::move(shotPrefix)) {
     if (const char* dir = std::getenv("PIVORA_WALK_SHOTS"); dir && *dir && !shotPrefix_.empty())
       shotDir_ = dir;
+    run_.world().setDrawHook([this] { lookInMotion("drawn"); });
+    run_.setAfterStep([this] { lookInMotion("shot"); });
   }
+  ~Walk() {
+    run_.world().setDrawHook(nullptr);
+    run_.setAfterStep(nullptr);
+  }
+  Walk(const Walk&) = delete;
+  Walk& operator=(const Walk&) = delete;
 
   // The layout of the frame as it stands, with `where` in every fault.
   void look(const std::string& where) {
@@ -115,6 +124,8 @@ class Walk {
     return run_.world().find(name) != nullptr;
   }
   int looks() const { return looks_; }
+  // Frames judged in motion: popups' first frames and frames of the solved board's light.
+  int framesInMotion() const { return motionLooks_; }
   World& world() { return run_.world(); }
   // Whether an object of that name is there and shown.
   bool shows(const std::string& name) {
@@ -123,6 +134,29 @@ class Walk {
   }
 
  private:
+  // Every frame that shows a popup for the first time, or the solved board's light, is judged
+  // by the rules of motion: as the window draws it (in the frame) and as a shot shows it (after
+  // the frame's last routines).
+  void lookInMotion(const char* as) {
+    const World& w = run_.world();
+    bool newPopup = false, light = false;
+    long& seen = as[0] == 'd' ? lastPopupDrawn_ : lastPopupShot_;
+    for (const auto& o : w.objects()) {
+      if (o->isDestroyed() || !o->activeInHierarchy()) continue;
+      if (o->name() == "SolvedLight") light = true;
+      if (o->getComponent<PopupManager>() && o->serial() > seen) {
+        seen = o->serial();
+        newPopup = true;
+      }
+    }
+    if (!newPopup && !light) return;
+    ++motionLooks_;
+    const std::string where = std::string(newPopup ? "first frame of a popup" : "solved light") +
+                              " on " + w.sceneName() + ", frame " + std::to_string(w.frameCount()) +
+                              " as " + as;
+    for (const std::string& f : LayoutCheck(w, measuringText()).motionFaults())
+      ADD_FAILURE() << where << ": " << f;
+  }
   void tapAtTopLeft(float x, float y) {
     run_.tapAt({x, static_cast<float>(run_.world().screenHeight()) - y});
   }
@@ -140,6 +174,8 @@ class Walk {
   std::string shotPrefix_, shotDir_;
   std::unique_ptr<sdl::ShotWriter> shots_;
   int looks_ = 0;
+  int motionLooks_ = 0;
+  long lastPopupDrawn_ = -1, lastPopupShot_ = -1;
 };
 
 // World 0 level 0 as a player leaves it after one turn: a deal of quarters in stripes, so that
@@ -258,7 +294,8 @@ inline void walkEveryScreen(Walk& walk) {
 #undef WALK_STEP
 }
 
-// The number of looks of a whole walk.
+// The number of looks of a whole walk, and of the popups it opens (tutorial notes included).
 inline constexpr int kWalkLooks = 35;
+inline constexpr int kWalkPopups = 20;
 
 }  // namespace pivora::test

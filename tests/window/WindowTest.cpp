@@ -5,7 +5,9 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -15,11 +17,16 @@
 #include <string>
 #include <thread>
 
+#include "content/Game.h"
+#include "content/ScreensParts.h"
 #include "engine/Camera.h"
 #include "engine/Drawing.h"
 #include "engine/Input.h"
 #include "engine/Platform.h"
+#include "engine/Store.h"
 #include "engine/backend/sdl/SdlApp.h"
+#include "screens/ButtonManager.h"
+#include "storage/StoredSettings.h"
 #include "support/DrawFixture.h"
 #include "window/XView.h"
 
@@ -245,6 +252,104 @@ TEST(Window, TheGameScreenIsTheWindowWhateverItsShape) {
   app.runFrames(w, 4);
   EXPECT_NEAR(spot->at.x, 600, 0.5f);
   EXPECT_NEAR(spot->at.y, 350, 0.5f);
+}
+
+// The four corners of a level, each an anchored button: none may be missing from the first
+// picture after the window is resized, however long the game then sleeps.
+TEST(Window, AResizedWindowIsDrawnWholeAtOnceCornersAndAll) {
+  xtest::PrivateDisplay display("2048x1280x24");
+  if (!display.ok()) GTEST_SKIP() << "no Xvfb for a display of the test's own";
+  Store store;
+  store.setInt(StoredSettings::IS_PREFACE_SHOWN, 1);
+  store.setInt(StoredSettings::GOOGLE_PLAY_REVIEW, 1);
+  Store::setCurrent(&store);
+  sdl::WindowOptions opt;
+  opt.sound = false;
+  opt.logicalWidth = 1920;
+  opt.logicalHeight = 1080;
+  sdl::SdlApp app(opt);
+  ASSERT_TRUE(app.ok()) << app.error();
+  Platform::setCurrent(&app.platform());
+  {
+    World w;
+    content::registerGame(w);
+    content::ensureCarrier(w);  // world 1, level 1
+    w.loadScene("GameplayLoad");
+    xtest::XView x(app.window());
+    ASSERT_TRUE(x.ok());
+    // Each anchored button's box on the screen, from the world as it was last stepped.
+    auto corners = [&w] {
+      std::vector<std::pair<std::string, SDL_Rect>> out;
+      for (ButtonManager* b : w.findObjectsOfType<ButtonManager>()) {
+        if (b->buttonLocation == ButtonManager::ButtonLocation::Current) continue;
+        const Vec3 mid = Camera::main()->worldToScreenPoint(b->gameObject().position());
+        const float half = b->size.y / 2 * Camera::main()->pixelsPerUnit();
+        out.push_back(
+            {b->gameObject().name(),
+             SDL_Rect{static_cast<int>(mid.x - half),
+                      static_cast<int>(static_cast<float>(w.screenHeight()) - mid.y - half),
+                      static_cast<int>(2 * half), static_cast<int>(2 * half)}});
+      }
+      return out;
+    };
+    // A window that sleeps on with the old picture would never come back to the test: after
+    // a minute (the test takes a second) a close request ends the run, and the test fails.
+    std::atomic<bool> finished{false};
+    std::thread watchdog([&finished] {
+      for (int i = 0; i < 600 && !finished; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      if (finished) return;
+      SDL_Event quit{};
+      quit.type = SDL_QUIT;
+      SDL_PushEvent(&quit);
+    });
+    int stage = 0;
+    long shown = 0;
+    std::vector<std::string> missing;
+    size_t read = 0;
+    app.run(w, [&] {
+      if (stage == 0 && w.sceneName() == "Gameplay" && app.quiet(w)) {
+        // Settled on the level and asleep: the window goes narrow and tall.
+        shown = app.presented() + app.repainted();
+        SDL_SetWindowSize(app.window(), 600, 1000);
+        stage = 1;
+      } else if (stage == 1 && w.screenWidth() == 600 &&
+                 app.presented() + app.repainted() > shown) {
+        // The first picture at the new size: every corner at once.
+        const Color bg = Camera::main()->backgroundColor;
+        const auto channel = [](float v) { return static_cast<int>(v * 255 + 0.5f); };
+        for (const auto& [name, r] : corners()) {
+          ++read;
+          // What of the button lies in the window (none of it where the old layout left it).
+          const SDL_Rect window{0, 0, w.screenWidth(), w.screenHeight()};
+          SDL_Rect in{};
+          const std::vector<SDL_Color> box = SDL_IntersectRect(&r, &window, &in)
+                                                 ? x.pixels(in.x, in.y, in.w, in.h)
+                                                 : std::vector<SDL_Color>{};
+          // Some of the button (its rim and icon, dimmed or not) and not only the background.
+          const auto ink = std::count_if(box.begin(), box.end(), [&](SDL_Color c) {
+            return std::abs(c.r - channel(bg.r)) + std::abs(c.g - channel(bg.g)) +
+                       std::abs(c.b - channel(bg.b)) >
+                   60;
+          });
+          if (box.size() * 2 < static_cast<size_t>(r.w * r.h) ||
+              ink < static_cast<long>(box.size()) / 20)
+            missing.push_back(name);
+        }
+        return true;
+      }
+      return false;
+    });
+    finished = true;
+    watchdog.join();
+    EXPECT_FALSE(app.closed()) << "no new picture came after the resize";
+    EXPECT_EQ(stage, 1);
+    EXPECT_EQ(read, 4u) << "the level's four corner buttons";
+    EXPECT_TRUE(missing.empty()) << "not drawn after the resize: "
+                                 << testing::PrintToString(missing);
+  }
+  Platform::setCurrent(nullptr);
+  Store::setCurrent(nullptr);
 }
 
 // The window's place and size as the X server has them, once what was asked has been done.

@@ -81,6 +81,11 @@ XView::XView(SDL_Window* window) {
 }
 
 SDL_Color XView::pixel(int x, int y) const {
+  const std::vector<SDL_Color> one = pixels(x, y, 1, 1);
+  return one.empty() ? SDL_Color{0, 0, 0, 0} : one[0];
+}
+
+std::vector<SDL_Color> XView::pixels(int x, int y, int w, int h) const {
   auto* d = static_cast<Display*>(display_);
   XSync(d, False);
   // Read from the screen (the root window): a window's own pixels under another window are
@@ -89,14 +94,20 @@ SDL_Color XView::pixel(int x, int y) const {
   int rx = 0, ry = 0;
   Window child = 0;
   XTranslateCoordinates(d, window_, root, x, y, &rx, &ry, &child);
-  XImage* image = XGetImage(d, root, rx, ry, 1, 1, AllPlanes, ZPixmap);
-  if (!image) return {0, 0, 0, 0};
-  const unsigned long p = XGetPixel(image, 0, 0);
-  const SDL_Color c{static_cast<Uint8>((p & image->red_mask) >> 16),
-                    static_cast<Uint8>((p & image->green_mask) >> 8),
-                    static_cast<Uint8>(p & image->blue_mask), 255};
+  XImage* image = XGetImage(d, root, rx, ry, static_cast<unsigned>(w), static_cast<unsigned>(h),
+                            AllPlanes, ZPixmap);
+  std::vector<SDL_Color> out;
+  if (!image) return out;
+  for (int row = 0; row < h; ++row) {
+    for (int col = 0; col < w; ++col) {
+      const unsigned long p = XGetPixel(image, col, row);
+      out.push_back({static_cast<Uint8>((p & image->red_mask) >> 16),
+                     static_cast<Uint8>((p & image->green_mask) >> 8),
+                     static_cast<Uint8>(p & image->blue_mask), 255});
+    }
+  }
   XDestroyImage(image);
-  return c;
+  return out;
 }
 
 std::vector<unsigned long> XView::cardinals(const char* name) const {

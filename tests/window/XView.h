@@ -34,6 +34,8 @@ class XView {
   // The colour the screen shows at a point of the window, once the server has done what it
   // was asked.
   SDL_Color pixel(int x, int y) const;
+  // The colours of a rectangle of the window, row by row, read off the screen at once.
+  std::vector<SDL_Color> pixels(int x, int y, int w, int h) const;
   // A property of 32-bit cardinals (such as _NET_WM_ICON); empty when the window has none.
   std::vector<unsigned long> cardinals(const char* name) const;
 

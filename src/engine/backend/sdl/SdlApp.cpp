@@ -495,7 +495,7 @@ void SdlApp::runFrames(World& world, int frames) {
   }
 }
 
-void SdlApp::run(World& world) {
+void SdlApp::run(World& world, const std::function<bool()>& until) {
   const double step = World::kFixedStep;
   // Frames missed while sleeping are run in one burst on waking, so the frame clock keeps
   // pace with the wall clock and every timed wait comes due when it should.
@@ -503,7 +503,7 @@ void SdlApp::run(World& world) {
   Uint64 freq = SDL_GetPerformanceFrequency();
   Uint64 last = SDL_GetPerformanceCounter();
   double acc = step;  // the first frame at once
-  while (!closed_ && !platform_->quitRequested()) {
+  while (!closed_ && !platform_->quitRequested() && !(until && until())) {
     pollEvents(world);
     if (closed_) break;
     pollAudio(world);
@@ -516,6 +516,11 @@ void SdlApp::run(World& world) {
       acc = steps * step;
     }
     acc -= steps * step;
+    // A new window size is laid out and drawn at once, never shown with the old layout.
+    if (steps == 0 && world.screenChangedSinceStep()) {
+      steps = 1;
+      acc -= step;
+    }
     if (steps > 0) {
       stepAndDraw(world, steps);
       continue;

@@ -56,8 +56,11 @@ class SdlApp {
   SDL_Window* window() const { return window_; }
   SceneRenderer& scene() { return *scene_; }
 
-  // Runs until the window closes or the game quits.
-  void run(World& world);
+  // Runs until the window closes or the game quits, or `until` (asked before each turn of the
+  // loop) says to stop.
+  void run(World& world, const std::function<bool()>& until = {});
+  // Nothing moves, nothing is due next frame, the picture is on screen: the loop would sleep.
+  bool quiet(const World& world) const;
   // One frame with input made elsewhere (a script), drawn, presented and paced to the clock.
   void stepScripted(World& world, const InputFrame& input);
   bool closed() const { return closed_; }
@@ -79,7 +82,6 @@ class SdlApp {
   void syncScreen(World& world) const;
   void pollEvents(World& world);
   InputFrame nextInput(const World& world, bool takeEvents);
-  bool quiet(const World& world) const;
   Vec2 toScreen(const World& world, float windowX, float windowY) const;
   void stepAndDraw(World& world, int steps, const InputFrame* scripted = nullptr);
   // What the window lost of its picture, as the system tells it.

@@ -202,6 +202,11 @@ double WebApp::frame(double now) {
     acc_ = steps * step;
   }
   acc_ -= steps * step;
+  // A resized canvas is blank: it is laid out and drawn again at once.
+  if (steps == 0 && world_.screenChangedSinceStep()) {
+    steps = 1;
+    acc_ -= step;
+  }
   if (steps > 0) stepAndDraw(steps);
   if (!quiet()) return 0;
   // Nothing moves and nothing is pending: sleep until the next thing due, or input.
