@@ -125,8 +125,14 @@ try {
   }
   const lighthouse = await runLighthouse(server.url);
   printLighthouse(lighthouse);
-  for (const [name, score] of Object.entries(lighthouse.scores))
-    rows.push([`Lighthouse ${name} (its mobile settings)`, score === null ? 'not scored' : String(score), '', '']);
+  for (const [name, score] of Object.entries(lighthouse.scores)) {
+    // Accessibility has a budget of its own: every audit met.
+    const budget = name === 'accessibility' ? 100 : null;
+    const met = budget === null ? '' : score === budget ? 'yes' : 'NO';
+    if (budget !== null) results.push(score === budget);
+    rows.push([`Lighthouse ${name} (its mobile settings)`, score === null ? 'not scored' : String(score),
+      budget === null ? '' : String(budget), met]);
+  }
 } finally {
   await browser.close();
   server.close();

@@ -179,7 +179,7 @@ void WebApp::stepAndDraw(int steps) {
 }
 
 bool WebApp::quiet() const {
-  return !lastFrameChanged_ && input_.idle() && !world_.hasWorkNextFrame();
+  return !lastFrameChanged_ && !stepWanted_ && input_.idle() && !world_.hasWorkNextFrame();
 }
 
 double WebApp::frame(double now) {
@@ -203,10 +203,11 @@ double WebApp::frame(double now) {
   }
   acc_ -= steps * step;
   // A resized canvas is blank: it is laid out and drawn again at once.
-  if (steps == 0 && world_.screenChangedSinceStep()) {
+  if (steps == 0 && (world_.screenChangedSinceStep() || stepWanted_)) {
     steps = 1;
     acc_ -= step;
   }
+  if (steps > 0) stepWanted_ = false;
   if (steps > 0) stepAndDraw(steps);
   if (!quiet()) return 0;
   // Nothing moves and nothing is pending: sleep until the next thing due, or input.
@@ -320,6 +321,7 @@ EMSCRIPTEN_KEEPALIVE const char* pivora_mirror() {
 EMSCRIPTEN_KEEPALIVE void pivora_mirror_act(double serial, int kind) {
   if (const auto& act = pivora::GameHooks::instance().mirrorAct)
     act(static_cast<long>(serial), kind);
+  if (pivora::web::WebApp* app = pivora::web::WebApp::current()) app->wantStep();
 }
 
 // The result stays valid until the next call.

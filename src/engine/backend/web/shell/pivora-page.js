@@ -235,9 +235,19 @@
       }
     }
   }
-  // At most ten times a second while frames run, and at once after an act of the mirror's.
+  // At most ten times a second while frames run, at once after an act of the mirror's, and once
+  // more after the last frame, so the mirror always ends on what the screen shows.
+  let mirrorLate = 0;
   function updateMirror(now) {
-    if (now - mirrorAt < 100) return;
+    if (now - mirrorAt < 100) {
+      if (!mirrorLate) {
+        mirrorLate = setTimeout(() => {
+          mirrorLate = 0;
+          updateMirror(performance.now());
+        }, 100);
+      }
+      return;
+    }
     mirrorAt = now;
     const text = Module.UTF8ToString(Module._pivora_mirror());
     if (text === mirrorText || !text) return;
