@@ -27,18 +27,29 @@ web_source_dir(FT_DIR "freetype-*")
 web_source_dir(HB_DIR "harfbuzz-*")
 web_source_dir(FRIBIDI_DIR "fribidi-*")
 
-# Other people's code: their warnings are theirs, and our -Werror does not apply to them.
-set(WEB_LIB_FLAGS -w -Os)
+# Other people's code: their warnings are theirs, and our -Werror does not apply to them. Built
+# for size, with link-time optimisation: whatever the game never calls is dropped at the link.
+set(WEB_LIB_FLAGS -w -Oz -flto)
 set(WEB_GEN ${CMAKE_BINARY_DIR}/web-lib-config)
 
-# SDL2: the shipped emscripten configuration (SDL_config.h picks it), no threads.
+# SDL2: the shipped emscripten configuration (SDL_config.h picks it), no threads, and none of
+# the subsystems the game never opens: no joysticks (their controller database alone is a
+# hundred kilobytes), haptics, sensors or battery state, and no sound: the page plays the
+# game's mix through an audio worklet of its own (engine/backend/web/WebAudio).
+# The header is included first, so its include guard keeps the shipped one from coming back.
+file(WRITE ${WEB_GEN}/sdl/pivora-sdl-config.h
+  "#include <SDL_config_emscripten.h>\n"
+  "#undef SDL_JOYSTICK_EMSCRIPTEN\n#define SDL_JOYSTICK_DISABLED 1\n"
+  "#undef SDL_SENSOR_DUMMY\n#define SDL_SENSOR_DISABLED 1\n"
+  "#undef SDL_POWER_EMSCRIPTEN\n#define SDL_POWER_DISABLED 1\n"
+  "#undef SDL_AUDIO_DRIVER_DISK\n#undef SDL_AUDIO_DRIVER_DUMMY\n#undef SDL_AUDIO_DRIVER_EMSCRIPTEN\n"
+  "#define SDL_AUDIO_DISABLED 1\n")
 set(sdl_dirs
-  src src/atomic src/audio src/audio/dummy src/audio/disk src/audio/emscripten src/cpuinfo
-  src/events src/file src/filesystem/emscripten src/haptic src/haptic/dummy src/hidapi
-  src/joystick src/joystick/emscripten src/libm src/loadso/dlopen src/locale
-  src/locale/emscripten src/misc src/misc/emscripten src/power src/power/emscripten src/render
-  src/render/opengles2 src/render/software src/sensor src/sensor/dummy src/stdlib src/thread
-  src/thread/generic src/timer src/timer/unix src/video src/video/emscripten src/video/yuv2rgb)
+  src src/atomic src/cpuinfo src/events src/file
+  src/filesystem/emscripten src/haptic src/haptic/dummy src/libm src/loadso/dlopen src/locale
+  src/locale/emscripten src/misc src/misc/emscripten src/render src/render/opengles2
+  src/render/software src/stdlib src/thread src/thread/generic src/timer src/timer/unix src/video
+  src/video/emscripten src/video/yuv2rgb)
 set(sdl_sources)
 foreach(d IN LISTS sdl_dirs)
   file(GLOB found ${SDL_DIR}/${d}/*.c)
@@ -48,7 +59,7 @@ add_library(web_sdl2 STATIC ${sdl_sources})
 # Plain -I folders: emscripten puts its own old SDL headers on the system include path, and
 # these must be found first.
 target_include_directories(web_sdl2 PUBLIC ${SDL_DIR}/include)
-target_compile_options(web_sdl2 PRIVATE ${WEB_LIB_FLAGS})
+target_compile_options(web_sdl2 PRIVATE ${WEB_LIB_FLAGS} -include ${WEB_GEN}/sdl/pivora-sdl-config.h)
 # The headers as programs include them, from one SDL2 folder: SDL's and SDL_ttf's, as the
 # desktop's packages install them.
 file(GLOB sdl_headers ${SDL_DIR}/include/*.h)
@@ -85,11 +96,13 @@ target_compile_definitions(web_freetype PUBLIC
   "FT_CONFIG_MODULES_H=<pivora-ftmodule.h>" "FT_CONFIG_OPTIONS_H=<pivora-ftoption.h>")
 target_compile_options(web_freetype PRIVATE ${WEB_LIB_FLAGS})
 
-# HarfBuzz: its one-file amalgamation, with the FreeType helpers SDL_ttf uses, no threads.
+# HarfBuzz: its one-file amalgamation, with the FreeType helpers SDL_ttf uses, no threads, in
+# its own lean configuration (no colour, CFF, vertical, variable or Apple fonts, no debugging
+# aids): the game's faces are plain TrueType and OpenType layout.
 add_library(web_harfbuzz STATIC ${HB_DIR}/src/harfbuzz.cc)
 target_include_directories(web_harfbuzz SYSTEM PUBLIC ${HB_DIR}/src)
 target_compile_definitions(web_harfbuzz PRIVATE HAVE_FREETYPE=1 HB_NO_MT=1 HAVE_UNISTD_H
-  HAVE_SYS_MMAN_H HAVE_STDBOOL_H)
+  HAVE_SYS_MMAN_H HAVE_STDBOOL_H HB_LEAN HB_MINI)
 target_compile_options(web_harfbuzz PRIVATE ${WEB_LIB_FLAGS} -fno-exceptions -fno-rtti)
 target_link_libraries(web_harfbuzz PUBLIC web_freetype)
 

@@ -13,6 +13,6 @@ if(PIVORA_WEB_TESTS)
       WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
     # Each runs a browser of its own: two cores' worth.
     set_tests_properties(web_${name} PROPERTIES TIMEOUT 600 PROCESSORS 2
-      ENVIRONMENT "PIVORA_WEB_SITE=${PIVORA_WEB_SITE}")
+      ENVIRONMENT "PIVORA_WEB_SITE=${PIVORA_WEB_SITE};PIVORA_EXE=$<TARGET_FILE:pivora>")
   endforeach()
 endif()

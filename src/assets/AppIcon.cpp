@@ -13,17 +13,21 @@ namespace {
 Color colour(const ThemeColour& c) { return {c.r, c.g, c.b, c.a}; }
 }  // namespace
 
-void buildAppIcon(World& w, bool opaque) {
+void buildAppIcon(World& w, IconKind kind) {
   const auto& theme = themes().at(0);
   Object* cam = w.createObject("Main Camera");
   cam->setTag("MainCamera");
   cam->setLocalPosition({0, 0, -10});
   cam->addComponent<Camera>()->backgroundColor =
-      opaque ? colour(theme[SLOT_SCREEN_BACKGROUND]) : Color{0, 0, 0, 0};
-  Object* plate = w.createObject("Plate");
-  plate->setLocalPosition({0, 0, 1});
-  plate->addComponent<SpriteRenderer>("button_square", Vec2{9.4f, 9.4f},
-                                      colour(theme[SLOT_BUTTON_BACKGROUND]));
+      kind == IconKind::Maskable ? colour(theme[SLOT_BUTTON_BACKGROUND])
+      : kind == IconKind::Opaque ? colour(theme[SLOT_SCREEN_BACKGROUND])
+                                 : Color{0, 0, 0, 0};
+  if (kind != IconKind::Maskable) {
+    Object* plate = w.createObject("Plate");
+    plate->setLocalPosition({0, 0, 1});
+    plate->addComponent<SpriteRenderer>("button_square", Vec2{9.4f, 9.4f},
+                                        colour(theme[SLOT_BUTTON_BACKGROUND]));
+  }
   Object* disc = w.createObject("Disc");
   disc->setLocalRotation(0);
   // Quarter q faces up, right, down, left in turn, as on a disc in play.

@@ -355,6 +355,41 @@ float iconUndo(Pt p) {
   return unite(path, arrowHead(p, {8.6f, top}, {-1.0f, 0.0f}, 5.2f, 3.8f));
 }
 
+float iconHint(Pt p) {
+  // A light bulb: round glass open at the bottom, its neck coming down to two lines of the base.
+  const Pt c{12.0f, 9.6f};
+  const float r = 6.4f;
+  const float from = deg(125.0f), sweep = deg(290.0f);
+  const Pt left = c + Pt{std::cos(from), std::sin(from)} * r;
+  const Pt right = c + Pt{std::cos(from + sweep), std::sin(from + sweep)} * r;
+  const float glass =
+      unite(arc(p, c, r, from, sweep, kStroke),
+            unite(line(p, left, {9.4f, 17.3f}, kStroke), line(p, right, {14.6f, 17.3f}, kStroke)));
+  return unite(glass, unite(line(p, {9.4f, 17.3f}, {14.6f, 17.3f}, kStroke),
+                            line(p, {10.4f, 20.6f}, {13.6f, 20.6f}, kStroke)));
+}
+
+float iconStatistics(Pt p) {
+  // Three bars rising to the right on a base line.
+  return unite(line(p, {3.5f, 20.5f}, {20.5f, 20.5f}, kStroke),
+               unite(roundedBox(p, {7.0f, 15.0f}, {1.9f, 3.6f}, 0.9f),
+                     unite(roundedBox(p, {12.0f, 12.0f}, {1.9f, 6.6f}, 0.9f),
+                           roundedBox(p, {17.0f, 9.0f}, {1.9f, 9.6f}, 0.9f))));
+}
+
+// The hint's second layer, laid over a disc: an arrow most of the way round near its rim,
+// counter-clockwise, the way a tap turns it; the taps it needs stand in its middle.
+float hintArrow(Pt p) {
+  const Pt c{12.0f, 12.0f};
+  const float r = 9.6f;
+  const float from = deg(-55.0f), sweep = deg(250.0f);
+  const Pt startPt = c + Pt{std::cos(from), std::sin(from)} * r;
+  const float aim = from - deg(14.0f);  // the head follows the curve a little further on
+  const Pt dir{std::sin(aim), -std::cos(aim)};
+  return unite(arc(p, c, r, from + deg(6.0f), sweep - deg(6.0f), kStroke * 1.2f),
+               arrowHead(p, startPt, dir, 4.8f, 3.8f));
+}
+
 // The keyboard focus, drawn just outside what it marks: a ring round a disc, a frame round a
 // button or a tile. The stroke is a share of the shorter side, never thinner than 3 pixels.
 constexpr float kFocusStroke = 0.055f;
@@ -414,6 +449,9 @@ constexpr art::Shape kShapes[] = {
     {"icon_theme", kSquare, Fit::Natural, Edge::Crisp, onGrid<iconTheme>},
     {"icon_exit", kSquare, Fit::Natural, Edge::Crisp, onGrid<iconExit>},
     {"icon_undo", kSquare, Fit::Natural, Edge::Crisp, onGrid<iconUndo>},
+    {"icon_hint", kSquare, Fit::Natural, Edge::Crisp, onGrid<iconHint>},
+    {"icon_statistics", kSquare, Fit::Natural, Edge::Crisp, onGrid<iconStatistics>},
+    {"hint_arrow", kSquare, Fit::Natural, Edge::Crisp, onGrid<hintArrow>},
     {"focus_ring", kSquare, Fit::Natural, Edge::Crisp, focusRing},
     {"focus_frame", kSquare, Fit::Fill, Edge::Crisp, focusFrame},
     {"switch_off", kSquare, Fit::Natural, Edge::Crisp, switchOff},

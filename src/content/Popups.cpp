@@ -16,6 +16,7 @@
 #include "screens/Expander.h"
 #include "screens/LevelCompletedSummary.h"
 #include "screens/MirrorForArabic.h"
+#include "screens/StatisticsSummary.h"
 
 namespace pivora::content {
 
@@ -263,6 +264,13 @@ void levelCompletedPopup(World& w, Object& root) {
                                  .size = 0.3f,
                                  .font = FontType::Regular,
                                  .maxWidth = 4.4f});
+  // Filled by the summary, and hidden on a solve without hints.
+  Object* hints = label(w, &root,
+                        LabelSpec{.name = "Hints",
+                                  .position = {0, 0, -0.1f},
+                                  .size = 0.3f,
+                                  .font = FontType::Regular,
+                                  .maxWidth = 4.4f});
   // A solve that beat the level's best wears a badge over the best line: dark like the main
   // action, a gold star at each end; it grows in once the stars are in.
   const Vec2 badgeSize{3.0f, 0.56f};
@@ -304,10 +312,46 @@ void levelCompletedPopup(World& w, Object& root) {
        {level, 0, 0.1f},
        {moves, 0, 0.25f},
        {stars, 1.25f, 0.25f},
+       {hints, 0, 0.25f},
        {badge, badgeSize.y, 0.12f},
        {best, 0, 0.3f},
        {levels, kIconRow, 0, {icon(w, root, "Restart", 0, "icon_restart"), next}}},
       0);
+}
+
+// A row a figure: its label from the left, the figure at the right (the summary turns both
+// round in Arabic). The panel grows round the labels as they wrap in each language.
+void statisticsPopup(World& w, Object& root) {
+  const PopupSpec shell{.panelSize = {5.2f, 6.0f}};
+  kit::popupShell(w, root, shell);
+  root.addComponent<StatisticsSummary>();
+  const P labels[] = {P::STATISTICS_LEVELS_SOLVED, P::STATISTICS_STARS,
+                      P::STATISTICS_THREE_STARS,   P::STATISTICS_WITHOUT_HELP,
+                      P::STATISTICS_HINTS_USED,    P::STATISTICS_DAILY_STREAK,
+                      P::STATISTICS_BEST_STREAK};
+  static_assert(std::size(labels) == std::size(StatisticsSummary::kRows));
+  // The label's left edge and the figure's right edge, in from the panel's sides.
+  constexpr float kEdge = 5.2f / 2 - 0.35f;
+  constexpr float kFigureWidth = 1.3f;
+  std::vector<StackPart> parts{{header(w, root, P::STATISTICS_HEADER, shell.panelSize.x), 0, 0.12f},
+                               {dots(w, root), kDotsHeight, 0.3f}};
+  for (size_t i = 0; i < std::size(labels); ++i) {
+    Object* row = label(w, &root,
+                        LabelSpec{.name = StatisticsSummary::kRows[i],
+                                  .position = {-kEdge, 0, -0.1f},
+                                  .key = labels[i],
+                                  .size = kit::kBodySize + 0.04f,
+                                  .font = FontType::Regular,
+                                  .maxWidth = 2 * kEdge - kFigureWidth - 0.15f});
+    row->getComponent<TextMesh>()->alignment = TextAlign::Left;
+    label(w, row,
+          LabelSpec{.name = "Value",
+                    .position = {2 * kEdge, 0, 0},
+                    .size = kit::kBodySize + 0.04f,
+                    .maxWidth = kFigureWidth});
+    parts.push_back({row, 0, i + 1 < std::size(labels) ? 0.16f : 0});
+  }
+  kit::stackPanel(root, parts, 0);
 }
 
 }  // namespace
@@ -330,6 +374,7 @@ void registerPopupTemplates(World& world) {
   world.registerTemplate("LanguagePopup", languagePopup);
   world.registerTemplate("NightModePopup", nightModePopup);
   world.registerTemplate("LevelCompletedPopup", levelCompletedPopup);
+  world.registerTemplate("StatisticsPopup", statisticsPopup);
 }
 
 }  // namespace pivora::content

@@ -2,6 +2,7 @@
 #include "content/Game.h"
 
 #include "animation/DropShadow.h"
+#include "animation/PulseEffect.h"
 
 #include "content/ConfigObjects.h"
 #include "content/ContentKit.h"
@@ -10,20 +11,22 @@
 #include "engine/Collider.h"
 #include "engine/Drawing.h"
 #include "engine/World.h"
+#include "presentation/Chameleon.h"
 #include "presentation/SymbolMarks.h"
 #include "puzzle/Brain.h"
 #include "puzzle/DiscManager.h"
 #include "puzzle/GameplayManager.h"
 #include "puzzle/GridCreator.h"
 #include "puzzle/LevelConfig.h"
+#include "puzzle/LevelHint.h"
 #include "puzzle/LevelInProgress.h"
 #include "puzzle/MoveCounterManager.h"
 #include "puzzle/SolvedLight.h"
+#include "screens/LiveButton.h"
 #include "screens/LiveForever.h"
 #include "screens/OpenGameplay.h"
 #include "screens/SetLevelNumber.h"
 #include "screens/StackLayout.h"
-#include "screens/UndoButton.h"
 
 namespace pivora::content {
 
@@ -61,6 +64,35 @@ void discTemplate(World& w, Object& root) {
   drop->offset = {kDiscArt * 0.057f, -kDiscArt * 0.086f};
 }
 
+// The hint's mark, laid over a disc by LevelHint: a dark ring edged in light that breathes round
+// the disc at the first layer; at the second, an arrow round it and the taps on a badge in its
+// middle. The disc's scale carries it, so it fits every grid.
+void hintMarkTemplate(World& w, Object& root) {
+  auto* taps = root.addComponent<TextMesh>();
+  taps->characterSize = 0.5f;
+  root.addComponent<Chameleon>()->colorType = ColorConfig::ColorType::BUTTON_FOREGROUND;
+  Object* pulse = w.createObject("Pulse", &root);
+  pulse->setLocalPosition({0, 0, 0.02f});
+  pulse->addComponent<SpriteRenderer>("ring", Vec2{kDiscArt * 1.08f, kDiscArt * 1.08f});
+  pulse->addComponent<Chameleon>()->colorType = ColorConfig::ColorType::BUTTON_BACKGROUND;
+  pulse->addComponent<PulseEffect>();
+  // A light edge round the dark ring, so that it shows on the night background too.
+  Object* halo = w.createObject("Halo", pulse);
+  halo->setLocalPosition({0, 0, 0.005f});
+  halo->addComponent<SpriteRenderer>("ring", Vec2{kDiscArt * 1.16f, kDiscArt * 1.16f});
+  halo->addComponent<Chameleon>()->colorType = ColorConfig::ColorType::BUTTON_FOREGROUND;
+  Object* arrow = w.createObject("Arrow", &root);
+  arrow->setLocalPosition({0, 0, 0.02f});
+  arrow->addComponent<SpriteRenderer>("hint_arrow", Vec2{kDiscArt, kDiscArt});
+  arrow->addComponent<Chameleon>()->colorType = ColorConfig::ColorType::BUTTON_BACKGROUND;
+  arrow->setActive(false);
+  Object* badge = w.createObject("Badge", &root);
+  badge->setLocalPosition({0, 0, 0.01f});
+  badge->addComponent<SpriteRenderer>("dot", Vec2{kDiscArt * 0.5f, kDiscArt * 0.5f});
+  badge->addComponent<Chameleon>()->colorType = ColorConfig::ColorType::BUTTON_BACKGROUND;
+  badge->setActive(false);
+}
+
 void brainTemplate(World&, Object& root) {
   root.setTag("Brain");
   root.addComponent<Brain>();
@@ -73,6 +105,16 @@ void ensureCatalogue(World& w) {
   Object* o = w.createObject("LevelConfig");
   o->addComponent<LevelConfig>();
   o->addComponent<LiveForever>();
+}
+
+// A square button dimmed by a light tint over its face while its action would do nothing.
+void liveButton(World& w, const kit::ButtonSpec& spec, LiveButton::Action action) {
+  Object* button = kit::button(w, nullptr, spec);
+  Object* tint = w.createObject("Tint", button->findChild("Forward"));
+  tint->setLocalPosition({0, 0, -0.02f});
+  tint->addComponent<SpriteRenderer>("button_square", kit::kSquare, Color{1, 1, 1, 0.6f});
+  button->getComponent<ButtonManager>()->interactable = false;
+  button->addComponent<LiveButton>()->action = action;
 }
 
 void buildGameplayLoad(World& w) {
@@ -98,6 +140,7 @@ GameplayManager& buildGameplay(World& w) {
   grid->brainPrefab = &w.getTemplate(kBrainTemplate);
   auto* gameplay = creator->addComponent<GameplayManager>();
   auto* kept = creator->addComponent<LevelInProgress>();
+  creator->addComponent<LevelHint>()->markPrefab = &w.getTemplate(kHintMarkTemplate);
 
   kit::input(w);
 
@@ -149,17 +192,17 @@ GameplayManager& buildGameplay(World& w) {
   powerup.location = ButtonManager::ButtonLocation::BottomMid;
   kit::button(w, nullptr, powerup);
 
-  // Undo beside the solver, in the same row; dimmed while there is nothing to undo.
+  // Undo and the hint either side of the solver, in the same row.
   kit::ButtonSpec undo = pause;
   undo.name = "Undo";
   undo.icon = "icon_undo";
   undo.location = ButtonManager::ButtonLocation::BottomLeft;
-  Object* undoButton = kit::button(w, nullptr, undo);
-  Object* tint = w.createObject("Tint", undoButton->findChild("Forward"));
-  tint->setLocalPosition({0, 0, -0.02f});
-  tint->addComponent<SpriteRenderer>("button_square", kit::kSquare, Color{1, 1, 1, 0.6f});
-  undoButton->getComponent<ButtonManager>()->interactable = false;
-  undoButton->addComponent<UndoButton>();
+  liveButton(w, undo, LiveButton::Action::Undo);
+  kit::ButtonSpec hint = undo;
+  hint.name = "Hint";
+  hint.icon = "icon_hint";
+  hint.location = ButtonManager::ButtonLocation::BottomRight;
+  liveButton(w, hint, LiveButton::Action::Hint);
 
   // Between the grid and the bottom row of buttons, for a moment when a stored level is put
   // back: the tallest grid ends at y = -3.22, the buttons' faces begin at -3.82.
@@ -182,6 +225,7 @@ GameplayManager& buildGameplay(World& w) {
 void registerPuzzleContent(World& world) {
   world.registerTemplate(kDiscTemplate, discTemplate);
   world.registerTemplate(kBrainTemplate, brainTemplate);
+  world.registerTemplate(kHintMarkTemplate, hintMarkTemplate);
   world.registerScene("GameplayLoad", buildGameplayLoad);
   world.registerScene("Gameplay", [](World& w) { buildGameplay(w); });
 }

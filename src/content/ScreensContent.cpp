@@ -211,6 +211,12 @@ void buildWorldSelect(World& w) {
   screenBase(w);
   ensureCarrier(w);
   upButton(w, nullptr);
+  kit::button(w, nullptr,
+              ButtonSpec{.name = "OpenStatistics",
+                         .square = true,
+                         .size = kit::kSquare,
+                         .icon = "icon_statistics",
+                         .location = Loc::TopRight});
   // The title rocks now and then and the dots under it wave: the screen stays alive while
   // the player picks a world.
   Object* title = kit::title(w, nullptr,

@@ -17,6 +17,7 @@ void registerLevelSelectTemplates(World& world);
 // The puzzle's templates that the tutorial copies and hands to its grid builder.
 inline constexpr const char* kDiscTemplate = "Disc";
 inline constexpr const char* kBrainTemplate = "Brain";
+inline constexpr const char* kHintMarkTemplate = "HintMark";
 // Where the tutorial's notes appear; their panels are laid out from it.
 inline constexpr float kNoteSpawnY = 2.36f;
 // Gives the tutorial controller's object the grid builder of its 2 x 2 screen.

@@ -20,7 +20,7 @@ struct Touch {
 };
 
 // New keys go at the end: a backend may hand keys over by their number.
-enum class Key { Escape, Space, Left, Right, A, D, Up, Down, Return, Tab, Backspace, Z };
+enum class Key { Escape, Space, Left, Right, A, D, Up, Down, Return, Tab, Backspace, Z, H };
 
 // The modifier keys held as this frame's keys went down.
 struct Modifiers {

@@ -141,7 +141,16 @@ ArabicStrings::ArabicStrings()
       POWERUP_UNLIMITED_SOLVER("حلول غير محدودة"),
       LEVEL_COMPLETE_BEST("الأفضل"),
       GAMEPLAY_WELCOME_BACK("مرحبًا بعودتك"),
-      LEVEL_COMPLETE_NEW_BEST("رقم قياسي جديد") {}
+      LEVEL_COMPLETE_NEW_BEST("رقم قياسي جديد"),
+      LEVEL_COMPLETE_HINTS("التلميحات"),
+      STATISTICS_HEADER("الإحصاءات"),
+      STATISTICS_LEVELS_SOLVED("المستويات المحلولة"),
+      STATISTICS_STARS("النجوم"),
+      STATISTICS_THREE_STARS("مستويات بثلاث نجوم"),
+      STATISTICS_WITHOUT_HELP("حُلّت دون مساعدة"),
+      STATISTICS_HINTS_USED("التلميحات المستخدمة"),
+      STATISTICS_DAILY_STREAK("سلسلة الأيام"),
+      STATISTICS_BEST_STREAK("أفضل سلسلة") {}
 
 std::string ArabicStrings::getString(Button button) const {
   switch (button) {
@@ -235,6 +244,15 @@ std::string ArabicStrings::getString(Popup popup) const {
     case Popup::LEVEL_COMPLETE_BEST: return LEVEL_COMPLETE_BEST;
     case Popup::GAMEPLAY_WELCOME_BACK: return GAMEPLAY_WELCOME_BACK;
     case Popup::LEVEL_COMPLETE_NEW_BEST: return LEVEL_COMPLETE_NEW_BEST;
+    case Popup::LEVEL_COMPLETE_HINTS: return LEVEL_COMPLETE_HINTS;
+    case Popup::STATISTICS_HEADER: return STATISTICS_HEADER;
+    case Popup::STATISTICS_LEVELS_SOLVED: return STATISTICS_LEVELS_SOLVED;
+    case Popup::STATISTICS_STARS: return STATISTICS_STARS;
+    case Popup::STATISTICS_THREE_STARS: return STATISTICS_THREE_STARS;
+    case Popup::STATISTICS_WITHOUT_HELP: return STATISTICS_WITHOUT_HELP;
+    case Popup::STATISTICS_HINTS_USED: return STATISTICS_HINTS_USED;
+    case Popup::STATISTICS_DAILY_STREAK: return STATISTICS_DAILY_STREAK;
+    case Popup::STATISTICS_BEST_STREAK: return STATISTICS_BEST_STREAK;
     default: return EMPTY_STRING;
   }
 }

@@ -96,6 +96,15 @@ class ArabicStrings final : public BaseStrings {
   const std::string LEVEL_COMPLETE_BEST;
   const std::string GAMEPLAY_WELCOME_BACK;
   const std::string LEVEL_COMPLETE_NEW_BEST;
+  const std::string LEVEL_COMPLETE_HINTS;
+  const std::string STATISTICS_HEADER;
+  const std::string STATISTICS_LEVELS_SOLVED;
+  const std::string STATISTICS_STARS;
+  const std::string STATISTICS_THREE_STARS;
+  const std::string STATISTICS_WITHOUT_HELP;
+  const std::string STATISTICS_HINTS_USED;
+  const std::string STATISTICS_DAILY_STREAK;
+  const std::string STATISTICS_BEST_STREAK;
 };
 
 }  // namespace pivora

@@ -144,7 +144,16 @@ EnglishStrings::EnglishStrings()
       POWERUP_UNLIMITED_SOLVER("Unlimited Solver"),
       LEVEL_COMPLETE_BEST("Best"),
       GAMEPLAY_WELCOME_BACK("Welcome back"),
-      LEVEL_COMPLETE_NEW_BEST("New best") {}
+      LEVEL_COMPLETE_NEW_BEST("New best"),
+      LEVEL_COMPLETE_HINTS("Hints"),
+      STATISTICS_HEADER("Statistics"),
+      STATISTICS_LEVELS_SOLVED("Levels solved"),
+      STATISTICS_STARS("Stars"),
+      STATISTICS_THREE_STARS("Three-star levels"),
+      STATISTICS_WITHOUT_HELP("Solved without help"),
+      STATISTICS_HINTS_USED("Hints used"),
+      STATISTICS_DAILY_STREAK("Daily streak"),
+      STATISTICS_BEST_STREAK("Best streak") {}
 
 std::string EnglishStrings::getString(Button button) const {
   switch (button) {
@@ -238,6 +247,15 @@ std::string EnglishStrings::getString(Popup popup) const {
     case Popup::LEVEL_COMPLETE_BEST: return LEVEL_COMPLETE_BEST;
     case Popup::GAMEPLAY_WELCOME_BACK: return GAMEPLAY_WELCOME_BACK;
     case Popup::LEVEL_COMPLETE_NEW_BEST: return LEVEL_COMPLETE_NEW_BEST;
+    case Popup::LEVEL_COMPLETE_HINTS: return LEVEL_COMPLETE_HINTS;
+    case Popup::STATISTICS_HEADER: return STATISTICS_HEADER;
+    case Popup::STATISTICS_LEVELS_SOLVED: return STATISTICS_LEVELS_SOLVED;
+    case Popup::STATISTICS_STARS: return STATISTICS_STARS;
+    case Popup::STATISTICS_THREE_STARS: return STATISTICS_THREE_STARS;
+    case Popup::STATISTICS_WITHOUT_HELP: return STATISTICS_WITHOUT_HELP;
+    case Popup::STATISTICS_HINTS_USED: return STATISTICS_HINTS_USED;
+    case Popup::STATISTICS_DAILY_STREAK: return STATISTICS_DAILY_STREAK;
+    case Popup::STATISTICS_BEST_STREAK: return STATISTICS_BEST_STREAK;
     default: return EMPTY_STRING;
   }
 }

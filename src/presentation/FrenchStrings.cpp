@@ -176,6 +176,15 @@ std::string FrenchStrings::getString(Popup popup) const {
     case Popup::LEVEL_COMPLETE_BEST: return "Record";
     case Popup::GAMEPLAY_WELCOME_BACK: return "Bon retour";
     case Popup::LEVEL_COMPLETE_NEW_BEST: return "Nouveau record";
+    case Popup::LEVEL_COMPLETE_HINTS: return "Indices";
+    case Popup::STATISTICS_HEADER: return "Statistiques";
+    case Popup::STATISTICS_LEVELS_SOLVED: return "Niveaux résolus";
+    case Popup::STATISTICS_STARS: return "Étoiles";
+    case Popup::STATISTICS_THREE_STARS: return "Niveaux à trois étoiles";
+    case Popup::STATISTICS_WITHOUT_HELP: return "Résolus sans aide";
+    case Popup::STATISTICS_HINTS_USED: return "Indices utilisés";
+    case Popup::STATISTICS_DAILY_STREAK: return "Série quotidienne";
+    case Popup::STATISTICS_BEST_STREAK: return "Meilleure série";
     default: return EMPTY_STRING;
   }
 }

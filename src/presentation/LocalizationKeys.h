@@ -88,6 +88,17 @@ struct LocalizationKeys {
     GAMEPLAY_WELCOME_BACK = 37,
     // The level-complete popup's badge when the player's solve took fewer moves than the best.
     LEVEL_COMPLETE_NEW_BEST = 38,
+    // The level-complete popup's line of hints used ("Hints: 2"), and the statistics popup's
+    // header and the label of each of its figures.
+    LEVEL_COMPLETE_HINTS = 39,
+    STATISTICS_HEADER = 40,
+    STATISTICS_LEVELS_SOLVED = 41,
+    STATISTICS_STARS = 42,
+    STATISTICS_THREE_STARS = 43,
+    STATISTICS_WITHOUT_HELP = 44,
+    STATISTICS_HINTS_USED = 45,
+    STATISTICS_DAILY_STREAK = 46,
+    STATISTICS_BEST_STREAK = 47,
   };
 };
 

@@ -154,7 +154,16 @@ RussianStrings::RussianStrings()
       POWERUP_UNLIMITED_SOLVER("Неограниченный Solver"),
       LEVEL_COMPLETE_BEST("Лучший"),
       GAMEPLAY_WELCOME_BACK("С возвращением"),
-      LEVEL_COMPLETE_NEW_BEST("Новый рекорд") {}
+      LEVEL_COMPLETE_NEW_BEST("Новый рекорд"),
+      LEVEL_COMPLETE_HINTS("Подсказки"),
+      STATISTICS_HEADER("Статистика"),
+      STATISTICS_LEVELS_SOLVED("Пройдено уровней"),
+      STATISTICS_STARS("Звёзды"),
+      STATISTICS_THREE_STARS("Уровни на три звезды"),
+      STATISTICS_WITHOUT_HELP("Пройдено без помощи"),
+      STATISTICS_HINTS_USED("Использовано подсказок"),
+      STATISTICS_DAILY_STREAK("Серия дней"),
+      STATISTICS_BEST_STREAK("Лучшая серия") {}
 
 std::string RussianStrings::getString(Button button) const {
   switch (button) {
@@ -248,6 +257,15 @@ std::string RussianStrings::getString(Popup popup) const {
     case Popup::LEVEL_COMPLETE_BEST: return LEVEL_COMPLETE_BEST;
     case Popup::GAMEPLAY_WELCOME_BACK: return GAMEPLAY_WELCOME_BACK;
     case Popup::LEVEL_COMPLETE_NEW_BEST: return LEVEL_COMPLETE_NEW_BEST;
+    case Popup::LEVEL_COMPLETE_HINTS: return LEVEL_COMPLETE_HINTS;
+    case Popup::STATISTICS_HEADER: return STATISTICS_HEADER;
+    case Popup::STATISTICS_LEVELS_SOLVED: return STATISTICS_LEVELS_SOLVED;
+    case Popup::STATISTICS_STARS: return STATISTICS_STARS;
+    case Popup::STATISTICS_THREE_STARS: return STATISTICS_THREE_STARS;
+    case Popup::STATISTICS_WITHOUT_HELP: return STATISTICS_WITHOUT_HELP;
+    case Popup::STATISTICS_HINTS_USED: return STATISTICS_HINTS_USED;
+    case Popup::STATISTICS_DAILY_STREAK: return STATISTICS_DAILY_STREAK;
+    case Popup::STATISTICS_BEST_STREAK: return STATISTICS_BEST_STREAK;
     default: return EMPTY_STRING;
   }
 }

@@ -144,6 +144,15 @@ void LevelInProgress::turnEnded() {
   Store::current().setString(StoredSettings::LEVEL_IN_PROGRESS, level->kept().encode());
 }
 
+void LevelInProgress::hintShown() {
+  Store& store = Store::current();
+  // The count and the level with it, in one write.
+  const Store::Change hint(store);
+  store.setInt(StoredSettings::HINTS_USED,
+               StoredSettings::counted(store.getInt(StoredSettings::HINTS_USED, 0)));
+  turnEnded();
+}
+
 void LevelInProgress::levelSolved() {
   LevelState* played = state();
   if (!played) return;
@@ -155,12 +164,16 @@ void LevelInProgress::levelSolved() {
     const int32_t moves = played->moves;
     const std::string movesKey = StoredSettings::bestMovesKey(world, level);
     const std::string starsKey = StoredSettings::bestStarsKey(world, level);
+    const std::string helpedKey = StoredSettings::bestHelpedKey(world, level);
     const LevelBest was{StoredSettings::bestMoves(store.getInt(movesKey, StoredSettings::NO_BEST)),
-                        StoredSettings::bestStars(store.getInt(starsKey, 0))};
-    const LevelBest now = was.with(moves, Board::starsFor(played->par, moves));
+                        StoredSettings::bestStars(store.getInt(starsKey, 0)),
+                        StoredSettings::isOn(store.getInt(helpedKey, 0))};
+    const LevelBest now =
+        was.with(moves, Board::starsFor(played->par, moves), played->hintsUsed > 0);
     newBest_ = was.solved() && now.moves < was.moves;
     if (now.moves != was.moves || !store.hasKey(movesKey)) store.setInt(movesKey, now.moves);
     if (now.stars != was.stars || !store.hasKey(starsKey)) store.setInt(starsKey, now.stars);
+    if (now.helped != was.helped) store.setInt(helpedKey, now.helped ? 1 : 0);
   }
   clearStored();
 }

@@ -43,6 +43,9 @@ class LevelInProgress : public Component {
   // A disc's turn has ended and the judge has looked at the grid: the level is stored as its
   // state holds it now.
   void turnEnded();
+  // A hint was shown: the count of every hint goes on, and the level is stored with its hints,
+  // so that a relaunch shows them on the level-complete popup too.
+  void hintShown();
 
   // Something to undo, and nothing in the way: the level unsolved and the solver not running.
   bool undoAvailable() const;

@@ -39,18 +39,26 @@ class MoveHistory {
 };
 
 // The best a player reached on a level: the fewest moves and the most stars, each over every
-// solve (a solve in few moves on a lucky deal can earn fewer stars than a longer one).
+// solve (a solve in few moves on a lucky deal can earn fewer stars than a longer one), and
+// whether those fewest moves took hints. Solves with hints count like any other; of two equal
+// move counts, the one reached without help is the one kept.
 struct LevelBest {
   static constexpr int32_t kNoMoves = -1;
   int32_t moves = kNoMoves;
   int32_t stars = 0;
+  bool helped = false;
 
   bool operator==(const LevelBest&) const = default;
   bool solved() const { return moves != kNoMoves; }
-  // After one more solve in `solvedIn` moves earning `earned` stars.
-  LevelBest with(int32_t solvedIn, int32_t earned) const {
+  // After one more solve in `solvedIn` moves earning `earned` stars, with hints or without.
+  LevelBest with(int32_t solvedIn, int32_t earned, bool withHints = false) const {
     LevelBest out = *this;
-    if (!solved() || solvedIn < moves) out.moves = solvedIn;
+    if (!solved() || solvedIn < moves) {
+      out.moves = solvedIn;
+      out.helped = withHints;
+    } else if (solvedIn == moves && !withHints) {
+      out.helped = false;
+    }
     if (earned > stars) out.stars = earned;
     return out;
   }

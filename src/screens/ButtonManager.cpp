@@ -19,6 +19,7 @@
 #include "presentation/ThemeManager.h"
 #include "presentation/VolumeConfig.h"
 #include "puzzle/GameplayManager.h"
+#include "puzzle/LevelHint.h"
 #include "puzzle/LevelInProgress.h"
 #include "puzzle/LevelSelectConfig.h"
 #include "screens/AccessSwitch.h"
@@ -239,6 +240,11 @@ const std::vector<ButtonManager::Action>& ButtonManager::actionTable() {
       {"Undo", Match::Exact, nullptr,
        [](ButtonManager&) {
          if (LevelInProgress* kept = LevelInProgress::onScreen()) kept->undo();
+       }},
+      {"OpenStatistics", Match::Exact, "StatisticsPopup"},
+      {"Hint", Match::Exact, nullptr,
+       [](ButtonManager&) {
+         if (LevelHint* hint = LevelHint::onScreen()) hint->press();
        }},
       // The theme screen's ease-of-play switches.
       {"Symbols", Match::Exact, nullptr,

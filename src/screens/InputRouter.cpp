@@ -10,6 +10,7 @@
 #include "presentation/LocalizationManager.h"
 #include "presentation/ThemeManager.h"
 #include "presentation/VolumeConfig.h"
+#include "puzzle/LevelHint.h"
 #include "puzzle/LevelInProgress.h"
 #include "screens/Actions.h"
 #include "screens/ButtonManager.h"
@@ -47,6 +48,10 @@ LevelGridManager* levelGrid() {
 
 void undo(InputRouter&) {
   if (LevelInProgress* kept = LevelInProgress::onScreen()) kept->undo();
+}
+
+void hint(InputRouter&) {
+  if (LevelHint* shown = LevelHint::onScreen()) shown->press();
 }
 
 using By = InputRouter::Click::By;
@@ -101,6 +106,7 @@ const std::vector<InputRouter::KeyAction>& InputRouter::keyTable() {
       // Undo: Backspace, or Z with control.
       {Key::Backspace, false, false, undo},
       {Key::Z, true, false, undo},
+      {Key::H, false, false, hint},
   };
   return table;
 }

@@ -1,5 +1,5 @@
 // Fills the level-complete popup: the solved level's label, the stars its tile shows, the best
-// moves and a new best's badge.
+// moves and a new best's badge, and the hints used.
 #include "screens/LevelCompletedSummary.h"
 
 #include <string>
@@ -19,6 +19,25 @@
 
 namespace pivora {
 
+namespace {
+
+// One line of "Word: N" (the number first in Arabic, as the move counter), shown or hidden.
+void showLine(Object& popup, const char* name, LocalizationManager::Popup word, int number,
+              bool shown) {
+  Object* line = popup.findChild(name);
+  if (!line) return;
+  auto* text = line->getComponent<TextMesh>();
+  line->setActive(shown && text);
+  if (!text) return;
+  const std::string label = LocalizationManager::getString(word);
+  const std::string digits = std::to_string(number);
+  text->text = LocalizationManager::selectedLang == LocalizationManager::ARABIC
+                   ? digits + " :" + label
+                   : label + ": " + digits;
+}
+
+}  // namespace
+
 int32_t LevelCompletedSummary::starsFor(int32_t moves) {
   return Board::starsFor(Brain::leastRotaionReqToSolve, moves);
 }
@@ -27,12 +46,13 @@ void LevelCompletedSummary::start() {
   Object& self = gameObject();
   // The carrier has already moved on to the next level; the gameplay controller still holds
   // the one just solved.
-  int32_t solved = -1, world = -1;
+  int32_t solved = -1, world = -1, hints = 0;
   bool catalogue = true;  // a level of the worlds, which keeps a best (not one dealt for a date)
   if (Object* creator = World::current().findWithTag("Creator")) {
     if (auto* gm = creator->getComponent<GameplayManager>()) {
       solved = gm->levelIndex;
       world = gm->worldIndex;
+      hints = gm->levelState.hintsUsed;
       catalogue = gm->levelState.date.empty();
     }
   }
@@ -48,21 +68,11 @@ void LevelCompletedSummary::start() {
                        : word + " " + number;
     }
   }
-  if (Object* line = self.findChild("Best")) {
-    const int best = StoredSettings::bestMoves(Store::current().getInt(
-        StoredSettings::bestMovesKey(world, solved), StoredSettings::NO_BEST));
-    auto* text = line->getComponent<TextMesh>();
-    line->setActive(world >= 0 && best != StoredSettings::NO_BEST && text);
-    if (text) {
-      const std::string word =
-          LocalizationManager::getString(LocalizationManager::Popup::LEVEL_COMPLETE_BEST);
-      const std::string number = std::to_string(best);
-      // As the move counter: the number first in Arabic.
-      text->text = LocalizationManager::selectedLang == LocalizationManager::ARABIC
-                       ? number + " :" + word
-                       : word + ": " + number;
-    }
-  }
+  const int best = StoredSettings::bestMoves(Store::current().getInt(
+      StoredSettings::bestMovesKey(world, solved), StoredSettings::NO_BEST));
+  showLine(self, "Best", LocalizationManager::Popup::LEVEL_COMPLETE_BEST, best,
+           world >= 0 && best != StoredSettings::NO_BEST);
+  showLine(self, "Hints", LocalizationManager::Popup::LEVEL_COMPLETE_HINTS, hints, hints > 0);
   // The stars the level's tile shows from now on: its best, which a solve by the solver leaves
   // as it was. Without a level of the worlds to look up, what the moves earned.
   const int32_t earned = world >= 0 && solved >= 0 && catalogue

@@ -22,6 +22,12 @@ class StoredSettings {
       "best_moves_world";  // + world + "_level" + level
   static constexpr const char* BEST_STARS_PREFIX =
       "best_stars_world";  // + world + "_level" + level
+  // Beside a level's best: on when the fewest moves were reached with hints. Read it through
+  // isOn(); a missing key is a best reached without help (every best kept before hints was).
+  static constexpr const char* BEST_HELPED_PREFIX =
+      "best_helped_world";  // + world + "_level" + level
+  // Every hint shown, on any level: a counter.
+  static constexpr const char* HINTS_USED = "hints_used";
   // The level being played, stored after every turn and put back when it opens again: a string
   // of puzzle/SavedLevel's format, or "" when no level is in progress.
   static constexpr const char* LEVEL_IN_PROGRESS = "level_in_progress";
@@ -75,6 +81,8 @@ class StoredSettings {
   static int counted(int stored) {
     return stored < 0 ? 1 : stored == INT_MAX ? INT_MAX : stored + 1;
   }
+  // A counter as it is read: 0 when it holds less.
+  static int count(int stored) { return std::max(stored, 0); }
 
   // The prefix followed by the decimal number, no separator, no leading zeros ("…prefix2").
   static std::string numberedKey(const std::string& prefix, long long number) {
@@ -88,6 +96,9 @@ class StoredSettings {
   }
   static std::string bestStarsKey(int world, int level) {
     return numberedKey(numberedKey(BEST_STARS_PREFIX, world) + "_level", level);
+  }
+  static std::string bestHelpedKey(int world, int level) {
+    return numberedKey(numberedKey(BEST_HELPED_PREFIX, world) + "_level", level);
   }
   // The total of five stored ints, which may go past one.
   static std::string rateKeyForTotal(long long total) {

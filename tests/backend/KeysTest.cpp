@@ -29,6 +29,7 @@ TEST(Keys, EveryGameKeyComesFromItsSdlKeyAndGoesBack) {
       {SDLK_d, Key::D},           {SDLK_z, Key::Z},
       {SDLK_RETURN, Key::Return}, {SDLK_KP_ENTER, Key::Return},
       {SDLK_TAB, Key::Tab},       {SDLK_BACKSPACE, Key::Backspace},
+      {SDLK_h, Key::H},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(sdl::gameKey(c.sdl), c.key) << SDL_GetKeyName(c.sdl);

@@ -141,6 +141,44 @@ TEST(SceneRenderer, TexturesLeftUndrawnKeepToTheirBudget) {
   EXPECT_LE(r.textureBytes(), drawn + sdl::SceneRenderer::kSpareTextureBytes);
 }
 
+TEST(SceneRenderer, KeptUndrawnPicturesComeBackWithoutRasterizing) {
+  // A popup's panel and a shape in two colours and two turns, hidden for far longer than the
+  // 45 frames the desktop keeps them, then shown again. Kept (the browser's way), the four
+  // pictures share one mask and come back as the very textures they were; not kept, they are
+  // gone.
+  for (bool kept : {false, true}) {
+    World w;
+    fixture::makeCamera(w);
+    Object* popup = w.createObject("Popup");
+    Object* panel = w.createObject("Panel", popup);
+    panel->addComponent<SpriteRenderer>("button_square", Vec2{6.0f, 7.0f});
+    const Color colours[] = {{1, 0, 0, 1}, {0, 0, 1, 1}};
+    for (int i = 0; i < 4; ++i) {
+      Object* o = w.createObject("Wedge", popup);
+      o->setLocalPosition({-1.5f + static_cast<float>(i), 0, -1});
+      o->setLocalRotation(i < 2 ? 0.0f : 90.0f);
+      o->addComponent<SpriteRenderer>("wedge", Vec2{0.8f, 0.8f}, colours[i % 2]);
+    }
+    Canvas c(540, 960);
+    sdl::SceneRenderer r(c.renderer, [](const std::string&) {});
+    if (kept) r.keepUndrawn(8 * 1024 * 1024, 8 * 1024 * 1024);
+    r.draw(w, 540, 960);
+    const size_t shown = r.textureCount(), bytes = r.textureBytes();
+    ASSERT_EQ(shown, 4u) << "two colours in two turns (the panel is drawn from its slices)";
+    if (kept) {
+      const size_t oneWedge = 4 * 77 * 77;  // 0.8 units at 96 pixels a unit, turned or not
+      EXPECT_LE(r.maskBytes(), oneWedge + 4 * 576 * 672) << "one mask for the four wedges";
+    }
+    popup->setActive(false);
+    for (int f = 0; f < 200; ++f) r.draw(w, 540, 960);
+    EXPECT_EQ(r.textureBytes(), kept ? bytes : 0u);
+    popup->setActive(true);
+    r.draw(w, 540, 960);
+    EXPECT_EQ(r.textureCount(), shown);
+    EXPECT_EQ(r.textureBytes(), bytes);
+  }
+}
+
 TEST(SceneRenderer, NoticeKeepsClearOfTheSides) {
   // The share notice at the width of a small window, with a long link and a short one: the box
   // shows, and a margin on either side stays the background.

@@ -144,6 +144,26 @@ TEST(Synth, MusicStreamIsTheClipInAnyBlocksAndLoopsOn) {
   EXPECT_EQ(once->read(all.data(), 10), 0u);
 }
 
+TEST(Synth, MusicMadeInSlicesIsTheMusicMadeAtOnce) {
+  // A slice of one block at a time, as the browser makes it between frames: the same gain, so
+  // the same samples.
+  MusicPreparation slices("music");
+  EXPECT_EQ(slices.music(), nullptr);
+  int calls = 0;
+  while (!slices.advance(1)) ++calls;
+  EXPECT_GT(calls, 100);
+  EXPECT_TRUE(slices.advance(1)) << "done stays done";
+  ASSERT_NE(slices.music(), nullptr);
+  const PcmClip whole = Synth::make("music");
+  std::vector<int16_t> got(whole.samples.size());
+  ASSERT_EQ(Music::play(slices.music(), false)->read(got.data(), whole.frames()), whole.frames());
+  EXPECT_EQ(got, whole.samples);
+  // A name that is no score is ready at once, with nothing.
+  MusicPreparation none("disc");
+  EXPECT_TRUE(none.advance(1));
+  EXPECT_EQ(none.music(), nullptr);
+}
+
 // A canonical 16-bit PCM WAV file, for a listen.
 bool writeWav(const PcmClip& c, const std::string& name) {
   const std::filesystem::path dir = std::filesystem::path(PIVORA_BINARY_DIR) / "shots";

@@ -90,6 +90,7 @@ TEST(ScriptReaderTest, GoodLines) {
       {"return", Key::Return, {}},
       {"tab", Key::Tab, {}},
       {"backspace", Key::Backspace, {}},
+      {"h", Key::H, {}},
       {"shift+tab", Key::Tab, {.shift = true}},
       {"ctrl+z", Key::Z, {.ctrl = true}},
       {"ctrl+shift+z", Key::Z, {.shift = true, .ctrl = true}},

@@ -87,6 +87,15 @@ const std::vector<Keys::Popup> POPUP_KEYS = {
     Keys::Popup::LEVEL_COMPLETE_BEST,
     Keys::Popup::GAMEPLAY_WELCOME_BACK,
     Keys::Popup::LEVEL_COMPLETE_NEW_BEST,
+    Keys::Popup::LEVEL_COMPLETE_HINTS,
+    Keys::Popup::STATISTICS_HEADER,
+    Keys::Popup::STATISTICS_LEVELS_SOLVED,
+    Keys::Popup::STATISTICS_STARS,
+    Keys::Popup::STATISTICS_THREE_STARS,
+    Keys::Popup::STATISTICS_WITHOUT_HELP,
+    Keys::Popup::STATISTICS_HINTS_USED,
+    Keys::Popup::STATISTICS_DAILY_STREAK,
+    Keys::Popup::STATISTICS_BEST_STREAK,
 };
 
 template <typename Key>
@@ -224,9 +233,11 @@ TEST(StringTables, KeyValuesAreTheFixedOnes) {
   EXPECT_EQ(static_cast<int>(Keys::Popup::LEVEL_COMPLETE_BEST), 36);
   EXPECT_EQ(static_cast<int>(Keys::Popup::GAMEPLAY_WELCOME_BACK), 37);
   EXPECT_EQ(static_cast<int>(Keys::Popup::LEVEL_COMPLETE_NEW_BEST), 38);
+  EXPECT_EQ(static_cast<int>(Keys::Popup::LEVEL_COMPLETE_HINTS), 39);
+  EXPECT_EQ(static_cast<int>(Keys::Popup::STATISTICS_BEST_STREAK), 47);
   EXPECT_EQ(BUTTON_KEYS.size(), 24u);
   EXPECT_EQ(TUTORIAL_KEYS.size(), 11u);
-  EXPECT_EQ(POPUP_KEYS.size(), 25u);
+  EXPECT_EQ(POPUP_KEYS.size(), 34u);
 }
 
 // Facts the tables must keep byte for byte; each is easy to lose by retyping or tidying.

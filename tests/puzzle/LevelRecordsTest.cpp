@@ -41,6 +41,25 @@ TEST(LevelBest, FewestMovesAndMostStarsOverEverySolve) {
   EXPECT_EQ(first.with(0, 3), (LevelBest{0, 3})) << "an undo back to a solved deal: no moves";
 }
 
+TEST(LevelBest, KeepsWhetherTheFewestMovesTookHints) {
+  struct Case {
+    const char* what;
+    LevelBest was;
+    int32_t moves;
+    bool hints;
+    LevelBest now;
+  };
+  const Case cases[] = {
+      {"a first solve with hints", {}, 20, true, {20, 1, true}},
+      {"fewer moves with hints take the best", {20, 1, false}, 15, true, {15, 1, true}},
+      {"fewer moves without them clear the mark", {20, 1, true}, 15, false, {15, 1, false}},
+      {"as few moves without help clear it", {20, 1, true}, 20, false, {20, 1, false}},
+      {"as few with help leave it off", {20, 1, false}, 20, true, {20, 1, false}},
+      {"more moves leave it as it was", {20, 1, true}, 30, false, {20, 1, true}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.was.with(c.moves, 1, c.hints), c.now) << c.what;
+}
+
 // The first level: 3 x 3, cells 0..6, coloured so that unturned it is solved.
 Board firstLevel() { return Board(3, 3, {0, 1, 2, 3, 4, 5, 6}); }
 

@@ -77,7 +77,7 @@ inline std::vector<std::string> storeProblems(const Store& store) {
     const int v = *iv;
     if (flags.count(key)) {
       inRange(key, v, 0, 1);
-    } else if (key == StoredSettings::SESSION_COUNT) {
+    } else if (key == StoredSettings::SESSION_COUNT || key == StoredSettings::HINTS_USED) {
       inRange(key, v, 1, INT_MAX);  // counted, and saturating there
     } else if (key == StoredSettings::SELECTED_LANG) {
       inRange(key, v, 0, 3);
@@ -97,6 +97,8 @@ inline std::vector<std::string> storeProblems(const Store& store) {
       inRange(key, v, 0, INT_MAX);
     } else if (levelKey(key, StoredSettings::BEST_STARS_PREFIX, StoredSettings::bestStarsKey)) {
       inRange(key, v, 0, 3);
+    } else if (levelKey(key, StoredSettings::BEST_HELPED_PREFIX, StoredSettings::bestHelpedKey)) {
+      inRange(key, v, 0, 1);
     } else {
       out.push_back("unknown key " + key + " = " + std::to_string(v));
     }
@@ -360,8 +362,8 @@ class Monkey {
       note("arrow");
       key(arrows[pick(0, 5)], "arrow");
     } else if (r < 90) {
-      // The keyboard's play: the focus, Enter as a tap, and undo by its keys (the undo button
-      // is one of the buttons the taps aim at).
+      // The keyboard's play: the focus, Enter as a tap, undo by its keys and the hint's key (the
+      // undo and hint buttons are among the buttons the taps aim at).
       struct Press {
         Key key;
         Modifiers modifiers;
@@ -372,8 +374,9 @@ class Monkey {
                                       {Key::Return, {}, "return"},
                                       {Key::Return, {}, "return"},
                                       {Key::Backspace, {}, "backspace"},
-                                      {Key::Z, {.ctrl = true}, "ctrl+z"}};
-      const Press& p = presses[pick(0, 5)];
+                                      {Key::Z, {.ctrl = true}, "ctrl+z"},
+                                      {Key::H, {}, "h"}};
+      const Press& p = presses[pick(0, 6)];
       note(p.what);
       key(p.key, p.what, p.modifiers);
     } else {

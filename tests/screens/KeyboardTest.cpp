@@ -113,6 +113,8 @@ TEST_F(Keyboard, EnterDoesWhatATapDoesAndAScreenOpenedFromTheKeysShowsItsFocus) 
   stepSeconds(1);
   pressKey(Key::Tab);
   pressKey(Key::Tab);
+  EXPECT_EQ(focused(), "OpenStatistics") << "the top row, back and statistics, comes first";
+  pressKey(Key::Tab);
   ASSERT_EQ(focused(), "World 1");
   const int clicks = static_cast<int>(AudioSource::played().size());
   pressKey(Key::Return);

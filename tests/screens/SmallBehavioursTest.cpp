@@ -200,6 +200,19 @@ TEST_F(SmallTest, StackLayoutGrowsThePanelRoundItsParts) {
   EXPECT_NEAR(stack->height(), stack->maxHeight, 0.05f);
   EXPECT_LT(body->getComponent<TextMesh>()->block().characterSize, 0.25f);
   EXPECT_NEAR(panel->position().y, 1 - stack->height() / 2, 1e-4f);
+
+  // A part hidden in the middle takes no room, its gap neither.
+  stack->fromTop = false;
+  stack->maxHeight = 9;
+  Object* line = text("Line", "Best: 12");
+  stack->parts = {{head->handle(), 0, 0.1f, {}},
+                  {line->handle(), 0, 0.4f, {}},
+                  {button->handle(), 0.9f, 0, {beside->handle()}}};
+  line->setActive(false);
+  stack->layout();
+  const float shorter = 0.3f + head->getComponent<TextMesh>()->block().size.y + 0.1f + 0.9f + 0.3f;
+  EXPECT_NEAR(stack->height(), shorter, 1e-4f);
+  EXPECT_NEAR(button->localPosition().y, 1 - shorter / 2 + 0.3f + 0.45f, 1e-4f);
 }
 
 // The night-mode button is filled, its moon light, exactly while night mode is on.

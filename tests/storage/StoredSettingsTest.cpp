@@ -19,6 +19,7 @@ TEST(StoredSettings, NumberedKeysAreDecimalConcatenations) {
       {StoredSettings::bestMovesKey(2, 15), "best_moves_world2_level15"},
       {StoredSettings::bestStarsKey(0, 0), "best_stars_world0_level0"},
       {StoredSettings::bestStarsKey(4, 99), "best_stars_world4_level99"},
+      {StoredSettings::bestHelpedKey(3, 7), "best_helped_world3_level7"},
   };
   for (const auto& c : cases) EXPECT_EQ(c.got, c.want);
 }
@@ -26,13 +27,13 @@ TEST(StoredSettings, NumberedKeysAreDecimalConcatenations) {
 // Whatever a file holds, a reader sees a value of the key's domain.
 TEST(StoredSettings, DomainsHoldAnyStoredNumber) {
   struct Case {
-    int stored, progress, toggled, counted, bestMoves, bestStars;
+    int stored, progress, toggled, counted, count, bestMoves, bestStars;
   } cases[] = {
-      {INT_MIN, -1, 0, 1, -1, 0}, {-2, -1, 0, 1, -1, 0},
-      {-1, -1, 0, 1, -1, 0},      {0, 0, 1, 1, 0, 0},
-      {1, 1, 0, 2, 1, 1},         {3, 3, 0, 4, 3, 3},
-      {4, 4, 0, 5, 4, 3},         {99, 99, 0, 100, 99, 3},
-      {100, 99, 0, 101, 100, 3},  {INT_MAX, 99, 0, INT_MAX, INT_MAX, 3},
+      {INT_MIN, -1, 0, 1, 0, -1, 0},  {-2, -1, 0, 1, 0, -1, 0},
+      {-1, -1, 0, 1, 0, -1, 0},       {0, 0, 1, 1, 0, 0, 0},
+      {1, 1, 0, 2, 1, 1, 1},          {3, 3, 0, 4, 3, 3, 3},
+      {4, 4, 0, 5, 4, 4, 3},          {99, 99, 0, 100, 99, 99, 3},
+      {100, 99, 0, 101, 100, 100, 3}, {INT_MAX, 99, 0, INT_MAX, INT_MAX, INT_MAX, 3},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(StoredSettings::bestMoves(c.stored), c.bestMoves) << c.stored;
@@ -41,5 +42,6 @@ TEST(StoredSettings, DomainsHoldAnyStoredNumber) {
     EXPECT_EQ(StoredSettings::toggled(c.stored), c.toggled) << c.stored;
     EXPECT_EQ(StoredSettings::isOn(c.stored), c.stored != 0) << c.stored;
     EXPECT_EQ(StoredSettings::counted(c.stored), c.counted) << c.stored;
+    EXPECT_EQ(StoredSettings::count(c.stored), c.count) << c.stored;
   }
 }

@@ -1,7 +1,7 @@
 // A first launch walked through every scene and popup, looking at each stop: the tutorial, a
-// level put back as it was left (with its note) and its popups, the keyboard's focus, level
-// select's pages, world select, the main menu and each popup it opens, the tutorial from the
-// menu and theme select. The layout tests judge each look.
+// level put back as it was left (with its note) and its popups, the keyboard's focus, both
+// layers of a hint, level select's pages, world select and its statistics, the main menu and
+// each popup it opens, the tutorial from the menu and theme select. The layout tests judge each look.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -237,6 +237,14 @@ inline void walkEveryScreen(Walk& walk) {
   walk.look("level, put back as it was left, with its note");
   walk.key(Key::Down);
   walk.look("level, the focus on a disc");
+  walk.key(Key::H);
+  walk.settle(0.6);
+  // The kept level has its first disc turned once, the one disc out of place.
+  ASSERT_NE(walk.world().find("Disc 0"), nullptr);
+  EXPECT_NE(walk.world().find("Disc 0")->findChild("Hint"), nullptr);
+  walk.look("level, a hint: where to look");
+  walk.key(Key::H);
+  walk.look("level, a hint: what to do");
   WALK_STEP(walk.tapAndLook("Pause", "pause popup"));
   walk.key(Key::Tab);
   walk.look("pause popup, the focus on a button");
@@ -248,7 +256,8 @@ inline void walkEveryScreen(Walk& walk) {
   ASSERT_TRUE(walk.waitFor("LevelCompletedPopup", 20)) << "the solver did not finish the level";
   walk.settle();
   EXPECT_TRUE(walk.shows("Best"));
-  walk.look("level complete popup");
+  EXPECT_TRUE(walk.shows("Hints"));
+  walk.look("level complete popup, with the hints used");
   WALK_STEP(walk.tap("OpenLevelSelect"));
   WALK_STEP(walk.expectScene("LevelSelect"));
   walk.settle(1.5);
@@ -262,6 +271,9 @@ inline void walkEveryScreen(Walk& walk) {
   WALK_STEP(walk.expectScene("WorldSelect"));
   walk.settle();
   walk.look("world select");
+  WALK_STEP(walk.tapAndLook("OpenStatistics", "statistics popup"));
+  walk.tapBackdrop();
+  walk.settle();
   walk.key(Key::Escape);
   WALK_STEP(walk.expectScene("MainMenu"));
   walk.settle();
@@ -295,7 +307,7 @@ inline void walkEveryScreen(Walk& walk) {
 }
 
 // The number of looks of a whole walk, and of the popups it opens (tutorial notes included).
-inline constexpr int kWalkLooks = 35;
-inline constexpr int kWalkPopups = 20;
+inline constexpr int kWalkLooks = 38;
+inline constexpr int kWalkPopups = 21;
 
 }  // namespace pivora::test

@@ -71,11 +71,14 @@ test('a new build replaces the cached one on the next visit', async () => {
   await controlled(page);
   // A "new build": a changed page and a worker with a cache of another name.
   const index = join(site, 'index.html');
-  writeFileSync(index, readFileSync(index, 'utf8').replace('<title>Pivora</title>', '<title>Pivora, next build</title>'));
+  // (A mark of its own: the game names the window, which is the page's title, as it starts.)
+  writeFileSync(index, readFileSync(index, 'utf8').replace('<title>Pivora</title>', '<title>Pivora</title><meta name="build-mark" content="next">'));
   const sw = join(site, 'sw.js');
   writeFileSync(sw, readFileSync(sw, 'utf8').replace(/const CACHE = 'pivora-[^']*'/, "const CACHE = 'pivora-next-build'"));
+  // A build writes its compressed twins anew; these two would still be the old build's.
+  for (const f of [index, sw]) for (const twin of ['.br', '.gz']) rmSync(f + twin, {force: true});
   await page.reload({waitUntil: 'load'});
-  await page.waitForFunction('document.title === "Pivora, next build"', {timeout: 30000});
+  await page.waitForFunction('document.querySelector("meta[name=build-mark]")', {timeout: 30000});
   await page.waitForFunction('window.pivora && window.pivora.started === true');
   const caches = await page.evaluate(() => caches.keys());
   assert.deepEqual(caches, ['pivora-next-build'], 'the old build\'s cache is gone');

@@ -227,6 +227,9 @@ test('the keyboard alone plays a level, and the browser keeps its own shortcuts'
   await press('Enter');
   await waitForScene(page, 'WorldSelect');
   await sleep(1200);
+  // Past the statistics button beside the back button, the first world.
+  await press('Tab');
+  await focus('OpenStatistics');
   await press('Tab');
   await focus('World 1');
   await press('Enter');
@@ -251,6 +254,13 @@ test('the keyboard alone plays a level, and the browser keeps its own shortcuts'
   await moves(1);
   await press('Backspace');
   await moves(0);
+  // H asks for a hint, twice for its second layer, and turns nothing.
+  const hint = (s) => s.objects.find((o) => o.hint)?.hint.layer;
+  await press('h');
+  await waitForState(page, (s) => hint(s) === 1, 'the hint where to look');
+  await press('h');
+  await waitForState(page, (s) => hint(s) === 2, 'the hint what to do');
+  assert.equal((await dump(page)).statics.numOfDiscRotation, 0);
 
   // The page takes only the game's keys: Ctrl+Z, Tab and Backspace; not Ctrl+R, Ctrl+L or Alt+Left.
   const taken = await page.evaluate(() => ['z:ctrl', 'Tab:', 'Backspace:', 'r:ctrl', 'l:ctrl', 'ArrowLeft:alt'].map((k) => {

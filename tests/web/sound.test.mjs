@@ -24,17 +24,19 @@ after(async () => {
 });
 
 const audio = () => page.evaluate(() => {
-  const ctx = window.Module.SDL2 && window.Module.SDL2.audioContext;
+  const ctx = window.pivora.audioContext();
   return ctx ? {state: ctx.state, time: ctx.currentTime} : null;
 });
 
 test('sound starts with the first touch, and both switches of the sound popup work', async () => {
   assert.equal(await audio(), null, 'no sound device before the player touched the page');
   await touchObject(page, 'Volume');
-  await page.waitForFunction(() => window.Module.SDL2?.audioContext?.state === 'running', {timeout: 10000});
+  await page.waitForFunction(() => window.pivora.audioContext()?.state === 'running', {timeout: 10000});
   const a = await audio();
   await sleep(500);
   assert.ok((await audio()).time > a.time, 'the sound device plays');
+  // What it plays is the game's own mix, pulled a block at a time by the page's worklet.
+  await page.waitForFunction(() => window.pivora.soundBlocks > 10, {timeout: 10000});
 
   await sleep(800);
   await touchObject(page, 'UiVolume');
@@ -62,14 +64,14 @@ test('a hidden tab runs no frames and plays no sound until it is shown again', a
   const other = await browser.newPage();
   await other.bringToFront();
   await page.waitForFunction(() => document.hidden, {timeout: 10000});
-  await page.waitForFunction(() => window.Module.SDL2.audioContext.state === 'suspended', {timeout: 10000});
+  await page.waitForFunction(() => window.pivora.audioContext().state === 'suspended', {timeout: 10000});
   const hidden = await frame();
   await sleep(1500);
   assert.equal(await frame(), hidden, 'no frames while hidden');
 
   await page.bringToFront();
   await page.waitForFunction(() => !document.hidden, {timeout: 10000});
-  await page.waitForFunction(() => window.Module.SDL2.audioContext.state === 'running', {timeout: 10000});
+  await page.waitForFunction(() => window.pivora.audioContext().state === 'running', {timeout: 10000});
   await waitForState(page, (s) => s.frame > hidden + 10, 'frames again');
   // The clock went on from where it stopped: the hidden time is not made up in a burst.
   const state = await dump(page);

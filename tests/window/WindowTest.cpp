@@ -344,7 +344,7 @@ TEST(Window, AResizedWindowIsDrawnWholeAtOnceCornersAndAll) {
     watchdog.join();
     EXPECT_FALSE(app.closed()) << "no new picture came after the resize";
     EXPECT_EQ(stage, 1);
-    EXPECT_EQ(read, 4u) << "the level's four corner buttons";
+    EXPECT_EQ(read, 5u) << "the level's five buttons on its edges";
     EXPECT_TRUE(missing.empty()) << "not drawn after the resize: "
                                  << testing::PrintToString(missing);
   }

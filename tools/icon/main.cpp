@@ -3,7 +3,8 @@
 // Usage: pivora-icon OUTPUT_DIR        (writes OUTPUT_DIR/<size>x<size>/pivora.png, and
 //                                      brand-colours.txt: the day and night backgrounds that
 //                                      software centres show the game on)
-//        pivora-icon --web OUTPUT_DIR  (writes OUTPUT_DIR/icon-<size>.png, theme-colour.txt)
+//        pivora-icon --web OUTPUT_DIR  (writes OUTPUT_DIR/icon-<size>.png, maskable-<size>.png,
+//                                      theme-colour.txt and splash-colours.txt)
 #include <sys/stat.h>
 
 #include <cstdio>
@@ -17,10 +18,10 @@
 
 using namespace pivora;
 
-int writeIcon(int size, bool opaque, const std::string& file) {
+int writeIcon(int size, content::IconKind kind, const std::string& file) {
   World w;
   w.setScreenSize(size, size);
-  content::buildAppIcon(w, opaque);
+  content::buildAppIcon(w, kind);
   std::string err;
   if (!sdl::writeWorldPng(w, size, size, file, &err)) {
     std::fprintf(stderr, "pivora-icon: %s\n", err.c_str());
@@ -50,10 +51,24 @@ int writeWebIcons(const std::string& out) {
   mkdir(out.c_str(), 0755);
   // Android's launchers and install prompts, and the touch icon of the other maker (180).
   for (int size : {48, 72, 96, 144, 192, 512})
-    if (writeIcon(size, false, out + "/icon-" + std::to_string(size) + ".png") != 0) return 1;
-  if (writeIcon(180, true, out + "/icon-180.png") != 0) return 1;
+    if (writeIcon(size, content::IconKind::Plate, out + "/icon-" + std::to_string(size) + ".png") !=
+        0)
+      return 1;
+  if (writeIcon(180, content::IconKind::Opaque, out + "/icon-180.png") != 0) return 1;
+  // Launchers that cut every icon to a shape of their own take these.
+  for (int size : {192, 512})
+    if (writeIcon(size, content::IconKind::Maskable,
+                  out + "/maskable-" + std::to_string(size) + ".png") != 0)
+      return 1;
+  const auto& theme = content::themes().at(0);
+  // The page's splash is drawn in the same colours before the game is there: the screen, the
+  // ink of the buttons and the four quarters of the disc.
+  std::string splash = "screen " + hexOf(theme[content::SLOT_SCREEN_BACKGROUND]) + "\nink " +
+                       hexOf(theme[content::SLOT_BUTTON_BACKGROUND]) + "\n";
+  for (size_t q = 0; q < 4; ++q) splash += "pie" + std::to_string(q) + " " + hexOf(theme[q]) + "\n";
+  if (writeLines(out + "/splash-colours.txt", splash) != 0) return 1;
   return writeLines(out + "/theme-colour.txt",
-                    hexOf(content::themes().at(0)[content::SLOT_SCREEN_BACKGROUND]) + "\n");
+                    hexOf(theme[content::SLOT_SCREEN_BACKGROUND]) + "\n");
 }
 
 int main(int argc, char** argv) {
@@ -68,7 +83,7 @@ int main(int argc, char** argv) {
   for (int size : {16, 32, 48, 64, 128, 256, 512}) {
     std::string dir = out + "/" + std::to_string(size) + "x" + std::to_string(size);
     mkdir(dir.c_str(), 0755);
-    if (writeIcon(size, false, dir + "/pivora.png") != 0) return 1;
+    if (writeIcon(size, content::IconKind::Plate, dir + "/pivora.png") != 0) return 1;
   }
   return writeLines(out + "/brand-colours.txt",
                     "day " + hexOf(content::themes().at(0)[content::SLOT_SCREEN_BACKGROUND]) +

@@ -1,5 +1,6 @@
 // Serves a static folder on 127.0.0.1 for the browser build: `node serve.mjs FOLDER [PORT]`.
-// Port 0 (the default) takes a free one. The first line printed is the address.
+// Port 0 (the default) takes a free one. The first line printed is the address. A file with a
+// precompressed twin (FILE.br, FILE.gz) goes out as the twin the browser accepts.
 import {createServer} from 'node:http';
 import {readFile, stat} from 'node:fs/promises';
 import {extname, join, normalize, resolve, sep} from 'node:path';
@@ -15,6 +16,21 @@ const TYPES = {
   '.txt': 'text/plain; charset=utf-8',
 };
 
+// The precompressed twin to send for a request, by what the browser accepts: brotli first.
+async function twin(file, accepted) {
+  const wants = (coding) => new RegExp(`(^|[\\s,])${coding}(;q=(?!0(\\.0*)?([\\s,]|$))[0-9.]+)?([\\s,]|$)`).test(accepted);
+  for (const [coding, suffix] of [['br', '.br'], ['gzip', '.gz']]) {
+    if (!wants(coding)) continue;
+    try {
+      const st = await stat(file + suffix);
+      if (st.isFile()) return {coding, path: file + suffix};
+    } catch (e) {
+      // no twin of this kind
+    }
+  }
+  return null;
+}
+
 export function serve(folder, port = 0) {
   const root = resolve(folder);
   const server = createServer(async (req, res) => {
@@ -23,12 +39,30 @@ export function serve(folder, port = 0) {
       let file = normalize(join(root, path));
       // Nothing outside the folder, whatever the address says.
       if (file !== root && !file.startsWith(root + sep)) throw Object.assign(new Error(), {code: 'ENOENT'});
-      if ((await stat(file)).isDirectory()) file = join(file, 'index.html');
-      const body = await readFile(file);
-      res.writeHead(200, {
+      let st = await stat(file);
+      if (st.isDirectory()) {
+        file = join(file, 'index.html');
+        st = await stat(file);
+      }
+      // Sent as the usual static hosts send a file with precompressed twins: the twin the
+      // browser accepts, with Content-Encoding, or the file itself.
+      const headers = {
         'Content-Type': TYPES[extname(file)] || 'application/octet-stream',
         'Cache-Control': 'no-cache',
-      });
+        'Vary': 'Accept-Encoding',
+        'ETag': `"${st.size.toString(36)}-${Math.floor(st.mtimeMs).toString(36)}"`,
+        'Last-Modified': st.mtime.toUTCString(),
+      };
+      if (req.headers['if-none-match'] === headers.ETag) {
+        res.writeHead(304, headers);
+        res.end();
+        return;
+      }
+      const chosen = await twin(file, req.headers['accept-encoding'] || '');
+      if (chosen) headers['Content-Encoding'] = chosen.coding;
+      const body = await readFile(chosen ? chosen.path : file);
+      headers['Content-Length'] = body.length;
+      res.writeHead(200, headers);
       res.end(req.method === 'HEAD' ? undefined : body);
     } catch (e) {
       res.writeHead(e.code === 'ENOENT' || e.code === 'ENOTDIR' ? 404 : 500, {'Content-Type': 'text/plain'});

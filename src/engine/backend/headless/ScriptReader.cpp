@@ -154,7 +154,8 @@ ScriptLine ScriptReader::parse(const std::string& raw) {
                                                        {"return", Key::Return},
                                                        {"tab", Key::Tab},
                                                        {"backspace", Key::Backspace},
-                                                       {"z", Key::Z}};
+                                                       {"z", Key::Z},
+                                                       {"h", Key::H}};
     // Modifiers lead, joined by "+": "shift+tab", "ctrl+z".
     std::string name = args[0];
     for (;;) {

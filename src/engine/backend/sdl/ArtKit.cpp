@@ -21,7 +21,9 @@ constexpr float kShadowFeather = 0.08f;
 constexpr float kMinShadowFeatherPx = 1.5f;
 
 Uint8 toByte(float alpha) {
-  return static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0f, 1.0f) * 255.0f));
+  // Rounded by hand: lround is a library call per pixel, and the value is never negative.
+  const float a = alpha < 0.0f ? 0.0f : (alpha > 1.0f ? 1.0f : alpha);
+  return static_cast<Uint8>(a * 255.0f + 0.5f);
 }
 
 // Rasterizes in blocks: the distance at a block's centre bounds how far the nearest edge can be

@@ -73,6 +73,7 @@ struct FontCatalog::Impl {
   };
   std::vector<Entry> entries;
   std::array<std::array<std::vector<int>, 2>, 3> chains;  // [script slot][weight]
+  std::string lastResort;                                 // its family
 
   // Matches a pattern and, when the result passes `accept`, records the face; -1 otherwise.
   int match(const std::string& family, FontWeight weight, const char* lang, bool familyMustMatch) {
@@ -148,6 +149,7 @@ struct FontCatalog::Impl {
 
 FontCatalog::FontCatalog(const LogSink& errors, const FontPreferences& preferences)
     : impl_(std::make_unique<Impl>()) {
+  impl_->lastResort = preferences.lastResort;
   const std::array<Wanted, 3> wanted = wantedFaces(preferences);
   // Fontconfig is set up and let go again below: catalogs made on two threads take turns.
   static std::mutex fontconfigInUse;
@@ -206,6 +208,10 @@ const FontFace& FontCatalog::face(int id) const {
 bool FontCatalog::covers(int id, char32_t c) const {
   const auto& entry = impl_->entries.at(static_cast<size_t>(id));
   return entry.charset && FcCharSetHasChar(entry.charset.get(), static_cast<FcChar32>(c));
+}
+
+bool FontCatalog::lastResort(int id) const {
+  return sameName(face(id).family, impl_->lastResort.c_str());
 }
 
 int FontCatalog::faceCount() const { return static_cast<int>(impl_->entries.size()); }

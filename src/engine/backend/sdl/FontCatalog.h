@@ -53,6 +53,10 @@ class FontCatalog {
   const std::vector<int>& chain(bidi::Script script, FontWeight weight) const;
   const FontFace& face(int id) const;
   bool covers(int id, char32_t c) const;
+  // The face of the last resort (the preferences' `lastResort` family): tried only after every
+  // chain's own faces. A chain need not end with it (the browser embeds it only if a text needs
+  // it), so the rest of a chain is never taken for it.
+  bool lastResort(int id) const;
   int faceCount() const;
 
  private:

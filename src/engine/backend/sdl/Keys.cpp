@@ -26,6 +26,7 @@ constexpr Pair kKeys[] = {
     {SDLK_TAB, Key::Tab},
     {SDLK_BACKSPACE, Key::Backspace},
     {SDLK_z, Key::Z},
+    {SDLK_h, Key::H},
 };
 
 }  // namespace

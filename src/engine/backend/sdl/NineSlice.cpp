@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 #include "engine/backend/sdl/Surface.h"
 
@@ -13,21 +14,34 @@ NineSlice NineSlice::make(SDL_Renderer* renderer, SDL_Surface* mask, Uint32 tint
   const int w = mask->w, h = mask->h;
   // The corner size: how far in from each side the picture still differs from its middle
   // column (or row). A rounded face or panel differs only near its edges.
+  // Read straight from the rows: this scan touches every pixel of a panel the size of the screen.
   const int midX = w / 2, midY = h / 2;
+  const auto* pixels = static_cast<const Uint8*>(mask->pixels);
+  const auto alpha = [&](int x, int y) {
+    return static_cast<int>(
+        pixels[static_cast<size_t>(y) * mask->pitch + 4 * static_cast<size_t>(x) + 3]);
+  };
   auto near = [](int a, int b) { return std::abs(a - b) <= 2; };
-  int cx = 0, cy = 0;
-  for (int x = 0; x < w; ++x) {
-    bool same = true;
-    for (int y = 0; y < h && same; ++y)
-      same = near(maskAlpha(mask, x, y), maskAlpha(mask, midX, y));
-    if (!same) cx = std::max(cx, x < midX ? x + 1 : w - x);
-  }
+  std::vector<int> midColumn(static_cast<size_t>(h)), midRow(static_cast<size_t>(w));
+  for (int y = 0; y < h; ++y) midColumn[static_cast<size_t>(y)] = alpha(midX, y);
+  for (int x = 0; x < w; ++x) midRow[static_cast<size_t>(x)] = alpha(x, midY);
+  // Whether each column (row) stays the same as the middle one all the way along.
+  std::vector<char> columnSame(static_cast<size_t>(w), 1);
+  int cy = 0;
   for (int y = 0; y < h; ++y) {
-    bool same = true;
-    for (int x = 0; x < w && same; ++x)
-      same = near(maskAlpha(mask, x, y), maskAlpha(mask, x, midY));
-    if (!same) cy = std::max(cy, y < midY ? y + 1 : h - y);
+    const Uint8* row = pixels + static_cast<size_t>(y) * mask->pitch + 3;
+    const int m = midColumn[static_cast<size_t>(y)];
+    bool rowSame = true;
+    for (int x = 0; x < w; ++x) {
+      const int a = row[4 * static_cast<size_t>(x)];
+      if (!near(a, m)) columnSame[static_cast<size_t>(x)] = 0;
+      if (rowSame && !near(a, midRow[static_cast<size_t>(x)])) rowSame = false;
+    }
+    if (!rowSame) cy = std::max(cy, y < midY ? y + 1 : h - y);
   }
+  int cx = 0;
+  for (int x = 0; x < w; ++x)
+    if (!columnSame[static_cast<size_t>(x)]) cx = std::max(cx, x < midX ? x + 1 : w - x);
   const int sw = 2 * cx + 1, sh = 2 * cy + 1;
   if (sw * sh * 4 > w * h) return out;  // not worth it: keep the whole picture
   SurfacePtr small = makeMaskSurface(sw, sh);

@@ -61,17 +61,43 @@ SceneRenderer::~SceneRenderer() {
   if (TextMeasurer::installed() == this) TextMeasurer::install(nullptr);
 }
 
+void SceneRenderer::keepUndrawn(size_t spareBytes, size_t maskBytes) {
+  keepUndrawn_ = true;
+  spareBytes_ = spareBytes;
+  maskBudget_ = maskBytes;
+}
+
+SDL_Surface* SceneRenderer::mask(const std::string& name, int w, int h, bool steady,
+                                 SurfacePtr& once) {
+  // The art kit's own cache would keep every size an animation passes through: only steady sizes
+  // are kept here, and only within their budget.
+  if (!steady || maskBudget_ == 0) {
+    once = ArtKit::draw(name, w, h);
+    return once.get();
+  }
+  const MaskKey key{name, w, h};
+  if (Mask* known = masks_.find(key, frame_)) return known->surface.get();
+  SurfacePtr drawn = ArtKit::draw(name, w, h);
+  SDL_Surface* raw = drawn.get();
+  const size_t bytes = raw ? size_t{4} * static_cast<size_t>(w) * static_cast<size_t>(h) : 0;
+  if (bytes > maskBudget_ / 4) {
+    once = std::move(drawn);  // a mask this large would push out all the others
+    return raw;
+  }
+  masks_.put(key, Mask{std::move(drawn), 0, bytes}, frame_);
+  return raw;
+}
+
 SDL_Texture* SceneRenderer::spriteTexture(const std::string& name, int w, int h, int quarter,
-                                          Uint32 tint) {
+                                          Uint32 tint, bool steady) {
   const SpriteKey key{name, w, h, quarter, tint};
   if (SpriteTexture* known = sprites_.find(key, frame_)) return known->texture.get();
   SDL_Texture* t = nullptr;
-  // The art kit's own cache would keep every size an animation passes through; the textures
-  // made from it are what is kept here.
-  SurfacePtr base = ArtKit::draw(name, quarter % 2 ? h : w, quarter % 2 ? w : h);
+  SurfacePtr once;
+  SDL_Surface* base = mask(name, quarter % 2 ? h : w, quarter % 2 ? w : h, steady, once);
   if (base) {
-    SurfacePtr turned = quarter > 0 ? rotateQuarter(base.get(), quarter) : std::move(base);
-    SurfacePtr tinted = turned ? tintMask(turned.get(), tint) : nullptr;
+    SurfacePtr turned = quarter > 0 ? rotateQuarter(base, quarter) : nullptr;
+    SurfacePtr tinted = tintMask(turned ? turned.get() : base, tint);
     t = tinted ? SDL_CreateTextureFromSurface(renderer_, tinted.get()) : nullptr;
   }
   if (t) {
@@ -194,9 +220,9 @@ NineSlice* SceneRenderer::slicedTexture(const std::string& name, int w, int h, U
   NineSlice* slice = sliced_.find(key, frame_);
   if (!slice) {
     // Remembered whether or not it slices, so a picture not worth slicing is measured once.
-    SurfacePtr mask = ArtKit::draw(name, w, h);
-    slice = &sliced_.put(key, mask ? NineSlice::make(renderer_, mask.get(), tint) : NineSlice{},
-                         frame_);
+    SurfacePtr once;
+    SDL_Surface* m = mask(name, w, h, true, once);
+    slice = &sliced_.put(key, m ? NineSlice::make(renderer_, m, tint) : NineSlice{}, frame_);
   }
   return slice->texture ? slice : nullptr;
 }
@@ -250,7 +276,7 @@ void SceneRenderer::drawSprite(const SpriteRenderer& s, const View& view) {
     // Right angles draw a pre-turned texture of exactly the drawn size with a plain copy: far
     // cheaper than a rotation or a stretch in the software renderer, and pixel-exact.
     const int dw = at.snappedW(), dh = at.snappedH();
-    SDL_Texture* tex = spriteTexture(s.sprite, dw, dh, quarter, tint);
+    SDL_Texture* tex = spriteTexture(s.sprite, dw, dh, quarter, tint, true);
     if (!tex) return;
     paint(tex);
     SDL_Rect dst{at.snappedX(), at.snappedY(), dw, dh};
@@ -260,7 +286,7 @@ void SceneRenderer::drawSprite(const SpriteRenderer& s, const View& view) {
   int rw = changing ? sizeStep(w) : std::max(1, static_cast<int>(std::lround(w)));
   int rh = changing ? std::max(1, static_cast<int>(std::lround(rw * h / w)))
                     : std::max(1, static_cast<int>(std::lround(h)));
-  SDL_Texture* tex = spriteTexture(s.sprite, rw, rh, 0, tint);
+  SDL_Texture* tex = spriteTexture(s.sprite, rw, rh, 0, tint, !changing);
   if (!tex) return;
   paint(tex);
   SDL_FRect dst{cx - w * 0.5f, cy - h * 0.5f, w, h};
@@ -350,7 +376,36 @@ size_t SceneRenderer::spareTextureBytes() const {
   return sprites_.spareBytes(frame_) + sliced_.spareBytes(frame_) + texts_.spareBytes(frame_);
 }
 
+namespace {
+// Lets go of the entries longest unused until those not used in `frame` fit in `budget`.
+template <class Cache>
+void trimUnused(Cache& cache, long frame, size_t budget) {
+  for (long idle : {3600L, 900L, 240L, 60L, 30L, 15L, 8L, 4L, 2L, 1L, 0L}) {
+    if (cache.spareBytes(frame) <= budget) break;
+    cache.evict(frame, idle);
+  }
+}
+}  // namespace
+
 void SceneRenderer::evictUnused() {
+  if (keepUndrawn_) {
+    // Kept by their budgets alone; the fits (no texture) and the sizes seen go as before.
+    if (frame_ % 30 == 0) {
+      fits_.evict(frame_, kTextEvictFrames);
+      std::erase_if(lastSize_, [this](const auto& kv) { return frame_ - kv.second.frame > 2; });
+      std::erase_if(lastAlpha_,
+                    [this](const auto& kv) { return frame_ - kv.second.frame > kFadeFrames + 30; });
+    }
+    if (texts_.size() > kMaxTextTextures) texts_.evict(frame_, kTextEvictFrames);
+    trimUnused(masks_, frame_, maskBudget_);
+    for (long idle : {3600L, 900L, 240L, 60L, 30L, 15L, 8L, 4L, 2L, 1L, 0L}) {
+      if (spareTextureBytes() <= spareBytes_) break;
+      texts_.evict(frame_, idle);
+      sliced_.evict(frame_, idle);
+      sprites_.evict(frame_, idle);
+    }
+    return;
+  }
   if (texts_.size() > kMaxTextTextures || frame_ % 30 == 0) texts_.evict(frame_, kTextEvictFrames);
   if (fits_.size() > kMaxTextTextures || frame_ % 30 == 0) fits_.evict(frame_, kTextEvictFrames);
   if (frame_ % 30 == 0)

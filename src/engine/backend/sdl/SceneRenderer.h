@@ -58,6 +58,13 @@ class SceneRenderer : public TextMeasurer {
   // What the textures not drawn in the latest frame may hold together (they are kept in case
   // they come back, as a popup or a zooming tile does).
   static constexpr size_t kSpareTextureBytes = 1024 * 1024;
+  // Keeps what is not drawn for as long as it fits in `spareBytes` of textures and `maskBytes`
+  // of the art kit's masks, the longest undrawn let go first, however long ago it was drawn: a
+  // popup opened again, or a disc of another colour or turn, costs no new rasterizing. For a
+  // phone, where rasterizing is what stalls a frame; without it, kSpareTextureBytes and no
+  // masks, and nothing undrawn for more than 45 frames.
+  void keepUndrawn(size_t spareBytes, size_t maskBytes);
+  size_t maskBytes() const { return masks_.bytes(); }
 
  private:
   // A sprite's picture: shape name, pixel size, quarter turns and tint.
@@ -100,7 +107,11 @@ class SceneRenderer : public TextMeasurer {
     size_t bytes = 0;
   };
 
-  SDL_Texture* spriteTexture(const std::string& name, int w, int h, int quarter, Uint32 tint);
+  SDL_Texture* spriteTexture(const std::string& name, int w, int h, int quarter, Uint32 tint,
+                             bool steady);
+  // The art kit's mask of a shape at a size: kept (keepUndrawn) when `steady`, else made for the
+  // one use (a size a zoom passes through). Null when it cannot be made.
+  SDL_Surface* mask(const std::string& name, int w, int h, bool steady, SurfacePtr& once);
   NineSlice* slicedTexture(const std::string& name, int w, int h, Uint32 tint);
   TextTexture* textTexture(const std::string& text, const TextStyle& style);
   const TextFit& fitted(const TextMesh& t, const TextBox& box);
@@ -132,6 +143,16 @@ class SceneRenderer : public TextMeasurer {
   FrameCache<SpriteKey, NineSlice> sliced_;
   FrameCache<TextKey, TextTexture> texts_;
   FrameCache<FitKey, FittedText> fits_;
+  using MaskKey = std::tuple<std::string, int, int>;
+  struct Mask {
+    SurfacePtr surface;
+    long lastUsed = 0;
+    size_t bytes = 0;
+  };
+  FrameCache<MaskKey, Mask> masks_;
+  size_t spareBytes_ = kSpareTextureBytes;
+  size_t maskBudget_ = 0;
+  bool keepUndrawn_ = false;
   std::set<std::string> reportedSprites_;
   long frame_ = 0;
   Notice notice_;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 namespace pivora::sdl {
 namespace {
@@ -363,21 +364,57 @@ struct Music::Prepared {
   Effects effects;  // as at the loop's start
   float gain = 1.0f;
 
-  explicit Prepared(const sound::Score& score) : voices(score), effects(score.beatSeconds) {
-    // Pre-roll the effects over the loop's last seconds so that their state at the start
-    // equals their state at the end (the echo and the reverb have faded below -70 dB in that
-    // time), then measure the loop's peak from there.
+  explicit Prepared(const sound::Score& score)
+      : voices(score), effects(score.beatSeconds), peak_(score.peak) {}
+
+  // Pre-rolls the effects over the loop's last seconds so that their state at the start equals
+  // their state at the end (the echo and the reverb have faded below -70 dB in that time), then
+  // measures the loop's peak from there; up to `blocks` blocks of that work a call. True once
+  // the gain is known.
+  bool advance(size_t blocks) {
     const size_t n = voices.length;
     const size_t preroll = std::min(n, static_cast<size_t>(7.0 * kInnerRate));
-    for (size_t done = 0; done < preroll; done += kBlock)
-      wet(voices, effects, n - preroll + done, std::min(kBlock, preroll - done), nullptr);
-    Effects pass = effects;
-    float maxAbs = 1e-9f;
-    for (size_t at = 0; at < n; at += kBlock)
-      maxAbs = std::max(maxAbs, wet(voices, pass, at, std::min(kBlock, n - at), nullptr));
-    gain = score.peak / maxAbs * 32767.0f;
+    for (; blocks > 0 && prerolled_ < preroll; --blocks) {
+      const size_t step = std::min(kBlock, preroll - prerolled_);
+      wet(voices, effects, n - preroll + prerolled_, step, nullptr);
+      prerolled_ += step;
+    }
+    if (prerolled_ < preroll) return false;
+    if (!pass_) pass_.emplace(effects);
+    for (; blocks > 0 && measured_ < n; --blocks) {
+      const size_t step = std::min(kBlock, n - measured_);
+      maxAbs_ = std::max(maxAbs_, wet(voices, *pass_, measured_, step, nullptr));
+      measured_ += step;
+    }
+    if (measured_ < n) return false;
+    pass_.reset();
+    gain = peak_ / maxAbs_ * 32767.0f;
+    return true;
   }
+
+ private:
+  float peak_;
+  size_t prerolled_ = 0, measured_ = 0;
+  std::optional<Effects> pass_;  // the measuring pass's effects
+  float maxAbs_ = 1e-9f;
 };
+
+MusicPreparation::MusicPreparation(std::string_view name) {
+  const sound::Clip* clip = sound::Clips::find(name);
+  const auto* score = clip ? std::get_if<sound::Score>(&clip->sound) : nullptr;
+  if (score) prepared_ = std::make_unique<Music::Prepared>(*score);
+}
+
+MusicPreparation::~MusicPreparation() = default;
+MusicPreparation::MusicPreparation(MusicPreparation&&) noexcept = default;
+MusicPreparation& MusicPreparation::operator=(MusicPreparation&&) noexcept = default;
+
+bool MusicPreparation::advance(size_t blocks) {
+  if (music_ || !prepared_) return true;
+  if (!prepared_->advance(blocks)) return false;
+  music_ = std::make_shared<const Music>(std::move(prepared_));
+  return true;
+}
 
 namespace {
 
@@ -450,10 +487,9 @@ Music::Music(std::unique_ptr<Prepared> prepared) : prepared_(std::move(prepared)
 Music::~Music() = default;
 
 std::shared_ptr<const Music> Music::make(std::string_view name) {
-  const sound::Clip* clip = sound::Clips::find(name);
-  const auto* score = clip ? std::get_if<sound::Score>(&clip->sound) : nullptr;
-  if (!score) return nullptr;
-  return std::make_shared<const Music>(std::make_unique<Prepared>(*score));
+  MusicPreparation preparation(name);
+  while (!preparation.advance(SIZE_MAX)) {}
+  return preparation.music();
 }
 
 std::unique_ptr<PcmStream> Music::play(std::shared_ptr<const Music> music, bool loop) {

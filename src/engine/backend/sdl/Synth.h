@@ -56,6 +56,25 @@ class Music {
   std::unique_ptr<Prepared> prepared_;
 };
 
+// A score made ready a slice at a time, for a player that must not hold up a frame with it:
+// the work of Music::make in steps of a few blocks (about fifteen microseconds each here).
+class MusicPreparation {
+ public:
+  // Nothing to do, and no music, unless `name` is an installed score.
+  explicit MusicPreparation(std::string_view name);
+  ~MusicPreparation();
+  MusicPreparation(MusicPreparation&&) noexcept;
+  MusicPreparation& operator=(MusicPreparation&&) noexcept;
+  // Does up to `blocks` blocks of what remains; true once the music is ready.
+  bool advance(size_t blocks);
+  // The music once advance() said it is ready; null before, and for a name that is no score.
+  std::shared_ptr<const Music> music() const { return music_; }
+
+ private:
+  std::unique_ptr<Music::Prepared> prepared_;
+  std::shared_ptr<const Music> music_;
+};
+
 // The installed clips (engine/Sounds.h) as PCM, every call the same samples (deterministic).
 // A score's loop is periodic: its last sample runs on into its first without a click. A
 // score is better played as a stream (Music); make() renders its whole loop.

@@ -137,21 +137,21 @@ struct TextRenderer::Impl {
   int pickFace(char32_t c, bidi::Script script, FontWeight weight) const {
     int first = -1;
     const std::vector<int>& chain = catalog.chain(script, weight);
-    // The run's own faces before the last resort at the chain's end; then another script's
-    // faces (an Arabic comma after a Latin word is Arabic's); the last resort only after them.
-    for (size_t i = 0; i < chain.size(); ++i) {
-      const int id = chain[i];
+    // The run's own faces before the last resort; then another script's faces (an Arabic comma
+    // after a Latin word is Arabic's); the last resort only after them. A chain of one face is
+    // that face, not a last resort: a digit of a Latin line stays in the Latin face, never in
+    // the Arabic chain's (the browser's chains hold only the faces its texts need).
+    for (const int id : chain) {
       if (brokenFaces.count(id)) continue;
       if (first < 0) first = id;
-      if (i + 1 < chain.size() && catalog.covers(id, c)) return id;
+      if (!catalog.lastResort(id) && catalog.covers(id, c)) return id;
     }
     for (bidi::Script other : {bidi::Script::Latin, bidi::Script::Cyrillic, bidi::Script::Arabic}) {
-      const std::vector<int>& theirs = catalog.chain(other, weight);
-      for (size_t i = 0; i + 1 < theirs.size(); ++i)
-        if (!brokenFaces.count(theirs[i]) && catalog.covers(theirs[i], c)) return theirs[i];
+      for (const int id : catalog.chain(other, weight))
+        if (!brokenFaces.count(id) && !catalog.lastResort(id) && catalog.covers(id, c)) return id;
     }
-    if (!chain.empty() && !brokenFaces.count(chain.back()) && catalog.covers(chain.back(), c))
-      return chain.back();
+    for (const int id : chain)
+      if (!brokenFaces.count(id) && catalog.lastResort(id) && catalog.covers(id, c)) return id;
     return first;  // nothing covers it: the preferred face draws its missing-glyph box
   }
 

@@ -46,6 +46,7 @@ struct FontCatalog::Impl {
   FT_Library library = nullptr;
   std::vector<Entry> entries;
   std::array<std::array<std::vector<int>, 2>, 3> chains;  // [script slot][weight]
+  std::string lastResort;                                 // its family
 
   ~Impl() {
     for (Entry& e : entries)
@@ -54,8 +55,9 @@ struct FontCatalog::Impl {
   }
 };
 
-FontCatalog::FontCatalog(const LogSink& errors, const FontPreferences&)
+FontCatalog::FontCatalog(const LogSink& errors, const FontPreferences& preferences)
     : impl_(std::make_unique<Impl>()) {
+  impl_->lastResort = preferences.lastResort;
   auto report = [&errors](const std::string& line) {
     if (errors) errors(line);
   };
@@ -123,6 +125,8 @@ bool FontCatalog::covers(int id, char32_t c) const {
   const auto& entry = impl_->entries.at(static_cast<size_t>(id));
   return entry.ft && FT_Get_Char_Index(entry.ft, static_cast<FT_ULong>(c)) != 0;
 }
+
+bool FontCatalog::lastResort(int id) const { return face(id).family == impl_->lastResort; }
 
 int FontCatalog::faceCount() const { return static_cast<int>(impl_->entries.size()); }
 

@@ -25,6 +25,9 @@ WebApp* g_app = nullptr;
 constexpr SDL_FingerID kScriptFinger = 0x5C21;
 constexpr SDL_TouchID kScriptTouch = 0x5C21;
 
+constexpr size_t kKeptTextureBytes = 32 * 1024 * 1024;
+constexpr size_t kKeptMaskBytes = 8 * 1024 * 1024;
+
 }  // namespace
 
 void pushKey(SDL_Keycode keycode, Uint16 modifiers) {
@@ -72,6 +75,9 @@ WebApp::WebApp(World& world) : world_(world) {
   emscripten_set_keypress_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, 0, nullptr);
   scene_ = std::make_unique<sdl::SceneRenderer>(renderer_,
                                                 [](const std::string& line) { Log::error(line); });
+  // On a phone rasterizing is what stalls a frame: a popup opened again, a disc in another
+  // colour or turn, comes from what is kept (textures in the GPU's memory, masks in the heap).
+  scene_->keepUndrawn(kKeptTextureBytes, kKeptMaskBytes);
   TextMeasurer::install(scene_.get());
   platform_ = std::make_unique<WebPlatform>(
       [this](const std::string& text) { scene_->showNotice(text, 2.5, world_.timePrecise()); });
@@ -82,6 +88,7 @@ WebApp::WebApp(World& world) : world_(world) {
     return sdl::drawnRects(world_, world_.screenWidth(), world_.screenHeight(), scene_->text());
   });
   driver_->setStepper([this](const InputFrame& in) { scriptedStep(in); }, [] { return false; });
+  audio_ = std::make_unique<WebAudio>();
   g_app = this;
 }
 
@@ -139,11 +146,10 @@ void WebApp::pollEvents() {
 }
 
 void WebApp::openAudioAfterGesture() {
-  if (!gestured_ || audioTried_) return;
-  audioTried_ = true;
-  audio_ = std::make_unique<sdl::SdlAudio>();
-  if (!audio_->ok()) return;
-  audio_->prepareClips();
+  // The page has opened its audio worklet in the gesture's own handler; from now on it pulls the
+  // mix. The clips are made already, or are being made in idle slices (WebAudio).
+  if (!gestured_ || audioInstalled_) return;
+  audioInstalled_ = true;
   AudioBackend::install(audio_.get());
   // Sources that started before sound was allowed (the music) start now.
   for (AudioSource* src : world_.findObjectsOfType<AudioSource>()) {
@@ -209,7 +215,19 @@ double WebApp::frame(double now) {
   }
   if (steps > 0) stepWanted_ = false;
   if (steps > 0) stepAndDraw(steps);
+  // The sounds are made in time the frames leave spare: while the game holds still, and a little
+  // every frame once sound is allowed (a screen that never holds still would wait for ever).
+  bool soundLeft = false;
+  if (presented_ > 0 && audio_->preparing() && (gestured_ || quiet()))
+    soundLeft =
+        audio_->prepare(quiet() ? 0.004 : 0.002, [] { return emscripten_get_now() / 1000.0; });
   if (!quiet()) return 0;
+  if (presented_ > 0 && !settledTold_) {
+    // The first screen is drawn and holds still: it waits for the player.
+    settledTold_ = true;
+    EM_ASM({ Module.pivoraPage.settled(); });
+  }
+  if (soundLeft) return 0;
   // Nothing moves and nothing is pending: sleep until the next thing due, or input.
   double due = world_.nextDueTime();
   if (scene_->noticeShowing(world_.timePrecise())) due = std::min(due, scene_->noticeEnds());
@@ -291,15 +309,23 @@ EMSCRIPTEN_KEEPALIVE void pivora_safe_area(double top, double right, double bott
                       static_cast<float>(bottom), static_cast<float>(left)});
 }
 
+// The page's audio worklet asks for the next frames of sound; the floats stay valid until the
+// next call.
+EMSCRIPTEN_KEEPALIVE const float* pivora_audio_mix(int frames) {
+  pivora::web::WebApp* app = pivora::web::WebApp::current();
+  if (!app || frames <= 0 || frames > 16384) return nullptr;
+  return app->mixSound(static_cast<size_t>(frames));
+}
+
 EMSCRIPTEN_KEEPALIVE void pivora_gesture() {
   if (pivora::web::WebApp* app = pivora::web::WebApp::current()) app->gestured();
 }
 
 // A key of the game's as the page saw it go down, in the order of the runtime's keys (0 Escape,
-// 1 Space, 2 Left, 3 Right, 4 A, 5 D, 6 Up, 7 Down, 8 Return, 9 Tab, 10 Backspace, 11 Z), with the
-// modifiers held (1 shift, 2 control or command).
+// 1 Space, 2 Left, 3 Right, 4 A, 5 D, 6 Up, 7 Down, 8 Return, 9 Tab, 10 Backspace, 11 Z, 12 H),
+// with the modifiers held (1 shift, 2 control or command).
 EMSCRIPTEN_KEEPALIVE void pivora_key(int key, int modifiers) {
-  if (key < 0 || key > static_cast<int>(pivora::Key::Z)) return;
+  if (key < 0 || key > static_cast<int>(pivora::Key::H)) return;
   const pivora::Modifiers held{.shift = (modifiers & 1) != 0, .ctrl = (modifiers & 2) != 0};
   pivora::web::pushKey(pivora::sdl::keycodeOf(static_cast<pivora::Key>(key)),
                        pivora::sdl::sdlModifiers(held));

@@ -1,5 +1,6 @@
 // The browser page's game: SDL on the page's canvas, input into frames, drawing, sound from
-// the first touch on, frames paced by the page's frame callback and stopped when idle.
+// the first touch on (made ahead in idle frames), frames paced by the page's frame callback and
+// stopped when idle.
 #pragma once
 
 #include <SDL.h>
@@ -14,7 +15,7 @@
 #include "engine/backend/headless/HeadlessDriver.h"
 #include "engine/backend/sdl/PointerInput.h"
 #include "engine/backend/sdl/SceneRenderer.h"
-#include "engine/backend/sdl/SdlAudio.h"
+#include "engine/backend/web/WebAudio.h"
 #include "engine/backend/web/WebPlatform.h"
 
 namespace pivora {
@@ -52,6 +53,8 @@ class WebApp {
   void setVisible(bool visible, double nowSeconds);
   // The player touched, clicked or pressed a key: the browser now lets the page play sound.
   void gestured() { gestured_ = true; }
+  // The next `frames` frames of sound, for the page's audio worklet (WebAudio::mix).
+  const float* mixSound(size_t frames) { return audio_->mix(frames); }
   // One line of the headless driver's script language against the live game; what it
   // printed, error lines included.
   std::string runScriptLine(const std::string& line, double nowSeconds);
@@ -73,18 +76,19 @@ class WebApp {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<sdl::SceneRenderer> scene_;
-  std::unique_ptr<sdl::SdlAudio> audio_;
+  std::unique_ptr<WebAudio> audio_;
   std::unique_ptr<WebPlatform> platform_;
   std::unique_ptr<HeadlessDriver> driver_;
   std::ostringstream scriptOut_;
   long scriptLine_ = 0;
   sdl::PointerInput input_;
   bool gestured_ = false;
-  bool audioTried_ = false;
+  bool audioInstalled_ = false;
   bool visible_ = true;
   double last_ = -1;
   double acc_ = 0;
   long presented_ = 0;
+  bool settledTold_ = false;
   uint64_t lastSignature_ = 0;
   bool stepWanted_ = false;
   bool lastFrameChanged_ = true;

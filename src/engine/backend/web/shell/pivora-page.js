@@ -1,38 +1,125 @@
-// The page's side of Pivora: one game per browser profile (a Web Lock), the settings in
-// IndexedDB, the module's start, the frame callback that sleeps while the picture holds still,
-// the back button, hidden tabs, links, shares, the service worker and the script-line
-// interface for tests (window.pivora.run).
+// The page's side of Pivora: the splash and its progress bar, the downloads (the module compiled
+// as it arrives, kept in the offline cache as they come), one game per browser profile (a Web
+// Lock), the settings in IndexedDB, the module's start, the frame callback that sleeps while the
+// picture holds still, the back button, hidden tabs, links, shares, the service worker and the
+// script-line interface for tests (window.pivora.run). Loaded with defer: nothing here holds up
+// the first paint, which is the page's own splash.
 'use strict';
 (() => {
   const canvas = document.getElementById('canvas');
   const message = document.getElementById('message');
+  const splash = document.getElementById('splash');
+  const splashBar = document.getElementById('splash-bar');
+  const splashText = document.getElementById('splash-text');
+  // The offline cache of this build, named as the service worker names it.
+  const CACHE = 'pivora-' + (document.documentElement.dataset.build || 'dev');
 
   // The page's own texts, in the game's four languages.
   const TEXTS = {
     en: {
+      loading: 'Loading…',
       otherTab: 'Pivora is already open in another tab. It continues here as soon as that tab is closed.',
       failed: 'Pivora cannot run in this browser.',
     },
     fr: {
+      loading: 'Chargement…',
       otherTab: 'Pivora est déjà ouvert dans un autre onglet. Le jeu reprend ici dès que cet onglet est fermé.',
       failed: 'Pivora ne peut pas fonctionner dans ce navigateur.',
     },
     ru: {
+      loading: 'Загрузка…',
       otherTab: 'Pivora уже открыта в другой вкладке. Игра продолжится здесь, как только та вкладка будет закрыта.',
       failed: 'Pivora не может работать в этом браузере.',
     },
     ar: {
+      loading: 'جارٍ التحميل…',
       otherTab: 'Pivora مفتوحة بالفعل في علامة تبويب أخرى. ستستمر هنا بمجرد إغلاق تلك العلامة.',
       failed: 'لا يمكن تشغيل Pivora في هذا المتصفح.',
     },
   };
+  // The player's language: the one chosen in the game once the stored settings are read, the
+  // browser's until then.
+  let lang = (navigator.language || 'en').slice(0, 2);
+  if (!TEXTS[lang]) lang = 'en';
   function say(key) {
-    const lang = (navigator.language || 'en').slice(0, 2);
-    const texts = TEXTS[lang] || TEXTS.en;
-    message.textContent = texts[key];
+    message.textContent = TEXTS[lang][key];
     message.dir = lang === 'ar' ? 'rtl' : 'ltr';
     message.style.display = 'block';
   }
+  // The game's languages in the order of its selectedLang setting.
+  const GAME_LANGUAGES = ['en', 'ru', 'fr', 'ar'];
+  function useStoredLanguage(files) {
+    const settings = files && files.find(([name]) => name === 'settings.txt');
+    if (!settings || !(settings[1] instanceof Uint8Array)) return;
+    const m = /^int "selectedLang" (\d+)$/m.exec(new TextDecoder().decode(settings[1]));
+    const chosen = m && GAME_LANGUAGES[Number(m[1])];
+    if (!chosen || chosen === lang) return;
+    lang = chosen;
+    document.documentElement.lang = lang;
+    splash.dir = lang === 'ar' ? 'rtl' : 'ltr';
+    splashText.textContent = TEXTS[lang].loading;
+    if (message.style.display === 'block') message.dir = splash.dir;
+  }
+
+  // ---- The splash's bar: the bytes of the script, the module and its data as they arrive
+  // (nine tenths of the bar), then the game's start.
+  const expected = ['wasm', 'data', 'script'].reduce((n, k) => n + (Number(splash.dataset[k]) || 0), 0);
+  let arrived = 0;
+  let shown = 0;
+  function progress(fraction) {
+    const f = Math.max(shown, Math.min(1, fraction));
+    if (f - shown < 0.005 && f < 1) return;
+    shown = f;
+    splashBar.style.width = `${Math.max(2, 100 * f).toFixed(1)}%`;
+    splashBar.setAttribute('aria-valuenow', String(Math.round(100 * f)));
+  }
+  function hideSplash() {
+    progress(1);
+    splash.classList.add('gone');
+    setTimeout(() => splash.remove(), 400);
+  }
+
+  // ---- The downloads: started at once, counted for the bar, and kept in this build's offline
+  // cache as they stream in, so the service worker has them without fetching them again.
+  const keeping = [];
+  const uncontrolled = !(navigator.serviceWorker && navigator.serviceWorker.controller);
+  async function download(url) {
+    const response = await fetch(url);
+    if (!response.ok) throw new Error(`${url}: ${response.status}`);
+    const type = response.headers.get('Content-Type') || 'application/octet-stream';
+    let body = response.body;
+    if (!body || !self.ReadableStream) return response;
+    if (uncontrolled && self.caches && document.documentElement.dataset.build) {
+      const [mine, kept] = body.tee();
+      body = mine;
+      keeping.push(caches.open(CACHE)
+          .then((cache) => cache.put(url, new Response(kept, {headers: {'Content-Type': type}})))
+          .catch((e) => console.info('[info] No offline copy of ' + url + ': ' + e)));
+    }
+    const reader = body.getReader();
+    const counted = new ReadableStream({
+      async pull(controller) {
+        const {done, value} = await reader.read();
+        if (done) {
+          controller.close();
+          return;
+        }
+        arrived += value.byteLength;
+        if (expected > 0) progress(0.9 * arrived / expected);
+        controller.enqueue(value);
+      },
+    });
+    return new Response(counted, {headers: {'Content-Type': type}});
+  }
+  // The module is compiled while it arrives, not after.
+  const compiled = download('pivora.wasm').then((r) =>
+    WebAssembly.compileStreaming && /^application\/wasm/.test(r.headers.get('Content-Type'))
+        ? WebAssembly.compileStreaming(r)
+        : r.arrayBuffer().then((b) => WebAssembly.compile(b)));
+  const packageData = download('pivora.data').then((r) => r.arrayBuffer());
+  const scriptText = download('pivora.js').then((r) => r.text());
+  // Swallowed here and reported where they are awaited.
+  for (const p of [compiled, packageData, scriptText]) p.catch(() => {});
 
   // ---- The settings: every file of /data, copied whole into IndexedDB after each write, in
   // one transaction, so a closed tab leaves the old copy or the new one and nothing between.
@@ -56,6 +143,11 @@
       request.onblocked = () => resolve(null);
     });
   }
+
+  // Opened and read at once, before the module is even here, for the splash's language. The
+  // game's own read comes later, once this tab holds the game (another tab may write till then).
+  const dbOpened = openDb().then((d) => (db = d));
+  dbOpened.then((d) => (d ? readStored(d) : null)).then(useStoredLanguage).catch(() => {});
 
   function readStored(database) {
     return new Promise((resolve) => {
@@ -282,12 +374,50 @@
     }, 1000);
   }
 
+  // ---- Sound: an audio worklet that pulls the game's mix (pivora_audio_mix) block by block,
+  // opened in the player's first gesture (browsers allow sound from one), resumed by a later one
+  // where the first did not count (a finger's pointerdown does not).
+  let audio = null;
+  function startAudio() {
+    const Context = self.AudioContext || self.webkitAudioContext;
+    if (!Context || !self.AudioWorkletNode) {
+      console.info('[info] This browser plays no sound for the page');
+      return;
+    }
+    let ctx;
+    try {
+      ctx = new Context({sampleRate: 44100, latencyHint: 'interactive'});
+    } catch (e) {
+      console.info('[info] No sound: ' + e);
+      return;
+    }
+    audio = {ctx};
+    ctx.audioWorklet.addModule('pivora-audio.js').then(() => {
+      const node = new AudioWorkletNode(ctx, 'pivora-output', {numberOfInputs: 0, outputChannelCount: [2]});
+      node.port.onmessage = (e) => {
+        const frames = e.data;
+        const at = Module._pivora_audio_mix(frames);
+        if (!at) {
+          node.port.postMessage(0);
+          return;
+        }
+        const block = new Float32Array(Module.HEAPU8.buffer, at, 2 * frames).slice();
+        node.port.postMessage(block, [block.buffer]);
+        ++window.pivora.soundBlocks;
+      };
+      node.connect(ctx.destination);
+    }).catch((e) => console.info('[info] No sound: ' + e));
+  }
+
   let gestured = false;
   function gesture(event) {
     if (!started || !event.isTrusted) return;
     if (!gestured) {
       gestured = true;
+      startAudio();
       Module._pivora_gesture();
+    } else if (audio && audio.ctx.state === 'suspended' && !document.hidden) {
+      audio.ctx.resume();
     }
     armBackTrap();
   }
@@ -296,7 +426,7 @@
                       'mousemove']) {
     canvas.addEventListener(type, wake, {passive: true});
   }
-  for (const type of ['pointerdown', 'touchend', 'mousedown']) {
+  for (const type of ['pointerdown', 'pointerup', 'touchend', 'mousedown']) {
     canvas.addEventListener(type, gesture, {passive: true});
   }
   // The game's keys, in the runtime's order; every other key is the browser's (reload, zoom,
@@ -304,7 +434,7 @@
   // key (Ctrl+Z or Cmd+Z). Tab stays in the game, whose focus it moves.
   const GAME_KEYS = {
     Escape: 0, ' ': 1, ArrowLeft: 2, ArrowRight: 3, a: 4, A: 4, d: 5, D: 5,
-    ArrowUp: 6, ArrowDown: 7, Enter: 8, Tab: 9, Backspace: 10, z: 11, Z: 11,
+    ArrowUp: 6, ArrowDown: 7, Enter: 8, Tab: 9, Backspace: 10, z: 11, Z: 11, h: 12, H: 12,
   };
   const UNDO = 11;
   window.addEventListener('keydown', (e) => {
@@ -334,7 +464,7 @@
 
   // ---- A hidden tab: no frames, no sound; the game's clock waits.
   function audioContext() {
-    return Module.SDL2 && Module.SDL2.audioContext;
+    return audio && audio.ctx;
   }
   document.addEventListener('visibilitychange', () => {
     if (!started) return;
@@ -407,14 +537,21 @@
     reducedMotion,
     firstFrame() {
       performance.mark('pivora-first-frame');
+      // Under the splash the canvas already shows this frame: the fade hands over with no flash.
+      hideSplash();
+    },
+    settled() {
+      performance.mark('pivora-settled');
     },
     started() {
       started = true;
+      progress(0.95);
       tellSafeArea();
       window.pivora.started = true;
       readyResolve();
       wake();
-      registerWorker();
+      // The worker takes over once this visit's downloads are in the cache.
+      Promise.all(keeping).then(registerWorker);
     },
     failed() {
       say('failed');
@@ -427,6 +564,19 @@
   window.Module = {
     canvas,
     pivoraPage: page,
+    // The page fetched the module and its data itself (above).
+    instantiateWasm(imports, receive) {
+      compiled.then((module) => WebAssembly.instantiate(module, imports).then((instance) => receive(instance, module)))
+          .catch((e) => {
+            console.error('[error] Pivora could not load: ' + e);
+            say('failed');
+          });
+      return {};
+    },
+    getPreloadedPackage() {
+      return loadedData;
+    },
+    locateFile: (path) => path,
     print: logLine,
     printErr: logLine,
     preRun: [() => {
@@ -434,8 +584,7 @@
       Module.addRunDependency('pivora-store');
       FS.mkdir(DATA);
       (async () => {
-        db = await openDb();
-        const files = db ? await readStored(db) : null;
+        const files = (await dbOpened) ? await readStored(db) : null;
         if (!db || !files) {
           console.info('[info] The browser keeps no settings for this page; they last until it closes');
         } else {
@@ -464,6 +613,10 @@
       wake();
       return out;
     },
+    // The page's sound, once the first gesture opened it (null before), and the blocks of the
+    // game's mix its worklet has played.
+    audioContext,
+    soundBlocks: 0,
     // Resolves once every settings write so far is kept in the browser's storage.
     stored() {
       return pendingCopies === 0 ? Promise.resolve() : new Promise((resolve) => storedWaiters.push(resolve));
@@ -483,11 +636,20 @@
     });
   }
 
+  // The script runs once it and the data are here (its data loader takes the data at once);
+  // the module may still be arriving, and compiling as it does.
+  let loadedData = null;
   function startModule() {
     message.style.display = 'none';
-    const script = document.createElement('script');
-    script.src = 'pivora.js';
-    document.body.appendChild(script);
+    Promise.all([scriptText, packageData]).then(([text, data]) => {
+      loadedData = data;
+      const script = document.createElement('script');
+      script.textContent = text;
+      document.body.appendChild(script);
+    }).catch((e) => {
+      console.error('[error] Pivora could not load: ' + e);
+      say('failed');
+    });
   }
 
   // One game per browser profile: two tabs on one store would each overwrite the other's
