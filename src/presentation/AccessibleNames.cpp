@@ -23,6 +23,7 @@ const AccessibleNames::Row kRows[] = {
     {"Restart", false, {"Restart", "Заново", "Recommencer", "إعادة"}},
     {"Undo", false, {"Undo", "Отменить ход", "Annuler", "تراجع"}},
     {"Hint", false, {"Hint", "Подсказка", "Indice", "تلميح"}},
+    {"OpenStatistics", false, {"Statistics", "Статистика", "Statistiques", "الإحصاءات"}},
     {"Daily", false, {"Daily puzzle", "Головоломка дня", "Énigme du jour", "لغز اليوم"}},
     {"KillParent", false, {"Close", "Закрыть", "Fermer", "إغلاق"}},
     {"OpenMainMenu", true, {"Main menu", "Главное меню", "Menu principal", "القائمة الرئيسية"}},

@@ -99,6 +99,9 @@ class ContrastCheck {
       if (!rectHolds(drawn_[j].rect, x, y)) continue;
       if (skip && isWithin(&r->gameObject(), skip)) continue;
       if (auto* s = dynamic_cast<const SpriteRenderer*>(r)) {
+        // A ring round a thing (the keyboard's, the hint's) is a thin outline: what lies inside
+        // it is not behind it.
+        if (s->sprite.rfind("focus_", 0) == 0 || s->sprite == "ring") continue;
         c = over(c, s->color);
       } else if (auto* t = dynamic_cast<const TextMesh*>(r);
                  t && r->gameObject().name() == "Outline") {
