@@ -117,6 +117,27 @@ TEST_F(HeadlessInputTest, SwipeIsDownThenNMovesThenUp) {
   for (size_t i = 1; i < seen.size(); ++i) EXPECT_EQ(seen[i].frame, seen[i - 1].frame + 1);
 }
 
+// A driver bounded in frames (a page's) refuses a line that would run more, before it runs
+// any, and runs one of the bound exactly.
+TEST_F(HeadlessInputTest, ABoundedDriverRefusesALineOfMoreFramesThanItsBound) {
+  std::ostringstream out, errors;
+  driver.setOutput(out, errors);
+  driver.setFrameLimit(120);
+  for (const char* line :
+       {"frames 5000000", "frames 121", "seconds 2.1", "seconds 100000", "swipe 0 0 10 10 119"}) {
+    SCOPED_TRACE(line);
+    errors.str("");
+    EXPECT_EQ(driver.runLine(line, 7), 2);
+    EXPECT_NE(errors.str().find("script:7: a line runs at most 120 frames"), std::string::npos)
+        << errors.str();
+    EXPECT_TRUE(seen.empty());
+  }
+  EXPECT_EQ(driver.runLine("frames 120", 8), 0);
+  EXPECT_EQ(driver.runLine("seconds 2", 9), 0);
+  EXPECT_EQ(driver.runLine("swipe 0 0 10 10 118", 10), 0);
+  EXPECT_EQ(seen.size(), 360u);
+}
+
 TEST_F(HeadlessInputTest, KeyIsDownForOneFrame) {
   ASSERT_EQ(run("key space\n"), 0);
   ASSERT_EQ(seen.size(), 2u);

@@ -39,12 +39,13 @@ export const HEADLESS_FLAGS = [
 // frame is read back on the page's own thread, and no frame's time means anything.
 export const GPU_FLAGS = ['--enable-unsafe-swiftshader', '--use-angle=swiftshader', '--ignore-gpu-blocklist'];
 
-export async function launch() {
+// `extra`: more flags for this browser (a host name mapped to the test server, say).
+export async function launch(extra = []) {
   const profile = mkdtempSync(join(tmpdir(), 'pivora-chromium-'));
   const args = [
     ...HEADLESS_FLAGS, ...GPU_FLAGS,
     '--mute-audio', '--autoplay-policy=user-gesture-required',
-    `--user-data-dir=${profile}`,
+    `--user-data-dir=${profile}`, ...extra,
   ];
   // The sandbox cannot start as root; users' browsers keep it.
   if (process.getuid?.() === 0) args.push('--no-sandbox');

@@ -117,6 +117,98 @@ test('a damaged store is set aside with an error line, and the game starts afres
   }
 });
 
+// Records written straight into the page's IndexedDB (all else cleared) from a page of the site
+// that runs no game, so no write of the game's covers them: [key, text] as a file's bytes,
+// [key, N] as N bytes, [key, {raw: value}] as the value itself.
+async function plant(records) {
+  const plain = await browser.newPage();
+  await plain.goto(server.url + 'manifest.webmanifest');
+  await plain.evaluate((list) => new Promise((resolve, reject) => {
+    const open = indexedDB.open('pivora', 1);
+    open.onupgradeneeded = () => open.result.createObjectStore('files');
+    open.onerror = () => reject(open.error);
+    open.onsuccess = () => {
+      const tx = open.result.transaction('files', 'readwrite');
+      const store = tx.objectStore('files');
+      store.clear();
+      for (const [key, value] of list) {
+        store.put(typeof value === 'string' ? new TextEncoder().encode(value)
+          : typeof value === 'number' ? new Uint8Array(value).fill(120) : value.raw, key);
+      }
+      tx.oncomplete = () => {
+        open.result.close();
+        resolve();
+      };
+    };
+  }), records);
+  await plain.close();
+}
+
+test('set-aside copies are kept apart from the writes, the newest three of them', async () => {
+  const old = [1, 2, 3, 4].map((n) => [`settings.txt.damaged-20200101-00000${n}`, 1 << 20]);
+  await plant([...old, ['settings.txt', 'not a setting\n']]);
+  const page = await openPage(browser, server.url);
+  try {
+    // A file a page line leaves in the settings folder is the page's alone.
+    assert.equal(await run(page, 'dump /data/a-dump.json'), '');
+    assert.equal(await run(page, 'store-int after_the_damage 1'), '');
+    await page.evaluate(() => window.pivora.stored());
+    assert.deepEqual(await page.evaluate(() => FS.readdir('/data').filter((n) => n[0] !== '.').sort()),
+                     ['a-dump.json', 'settings.txt'], 'no set-aside copy in the page\'s memory');
+    const files = await storedFiles(page);
+    const asides = Object.keys(files).filter((k) => k.startsWith('settings.txt.damaged-')).sort();
+    assert.equal(asides.length, 3, asides.join(' '));
+    assert.deepEqual(asides.slice(0, 2), [old[2][0], old[3][0]], 'the oldest went');
+    assert.match(files[asides[2]], /not a setting/);
+    assert.equal(files['a-dump.json'], undefined);
+    assert.match(files['settings.txt'], /"after_the_damage" 1/);
+  } finally {
+    await page.close();
+  }
+});
+
+test('a record of the wrong kind where the settings belong is set aside with one error line', async () => {
+  await plant([['settings.txt', {raw: 'int "session_count" 12\n'}]]);
+  const page = await openPage(browser, server.url);
+  try {
+    assert.equal(page.errors.length, 1, page.errors.join('\n'));
+    assert.match(page.errors[0], /^\[error\] The stored settings are not a file but a string; kept as settings\.txt\.damaged-/);
+    const state = await dump(page);
+    assert.equal(state.store.session_count, 1, 'a first launch from defaults');
+    await page.evaluate(() => window.pivora.stored());
+    const kept = await page.evaluate(() => new Promise((resolve) => {
+      const open = indexedDB.open('pivora', 1);
+      open.onsuccess = () => {
+        const tx = open.result.transaction('files', 'readonly');
+        const all = tx.objectStore('files').getAll();
+        const keys = tx.objectStore('files').getAllKeys();
+        tx.oncomplete = () => {
+          open.result.close();
+          resolve(keys.result.map((k, i) => [k, all.result[i]]).filter(([k]) => k.startsWith('settings.txt.damaged-')));
+        };
+      };
+    }));
+    assert.equal(kept.length, 1);
+    assert.equal(kept[0][1], 'int "session_count" 12\n', 'kept as it was');
+  } finally {
+    await page.close();
+  }
+});
+
+test('a page line runs a bounded number of frames and says so past it', async () => {
+  const page = await openPage(browser, server.url);
+  try {
+    const before = (await dump(page)).frame;
+    assert.match(await run(page, 'frames 5000000'), /^script:\d+: a line runs at most 3600 frames here/);
+    assert.match(await run(page, 'seconds 100000'), /at most 3600 frames/);
+    assert.ok((await dump(page)).frame - before < 100, 'the refused lines ran no frames');
+    assert.equal(await run(page, 'frames 3600'), '');
+    assert.ok((await dump(page)).frame - before >= 3600);
+  } finally {
+    await page.close();
+  }
+});
+
 test('a second tab waits for the first, and plays once it is closed', async () => {
   const first = await openPage(browser, server.url);
   const second = await openPage(browser, server.url, {waitForGame: false});

@@ -103,6 +103,16 @@ int HeadlessDriver::runLine(const std::string& line, long lineNo) {
   if (!parsed.command) return 0;
   const ScriptCommand& c = *parsed.command;
   using K = ScriptCommand::Kind;
+  if (frameLimit_ > 0) {
+    // A frame is 1/60 s; a swipe takes its moves and two frames more.
+    const double frames = c.kind == K::Frames    ? static_cast<double>(c.count)
+                          : c.kind == K::Seconds ? c.seconds * 60.0
+                          : c.kind == K::Swipe   ? static_cast<double>(c.count) + 2.0
+                                                 : 0.0;
+    if (frames > static_cast<double>(frameLimit_))
+      return fail(2, "a line runs at most " + std::to_string(frameLimit_) +
+                         " frames here; split it into lines of fewer");
+  }
   switch (c.kind) {
     case K::Frames: runFrames(c.count); break;
     case K::Seconds: {

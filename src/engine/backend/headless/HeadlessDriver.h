@@ -47,6 +47,9 @@ class HeadlessDriver {
   }
   // Without a script: a fixed number of frames.
   int runFrames(long frames);
+  // At most this many frames a line (0: no bound): a page that runs lines on its own thread
+  // would freeze for as long as a line runs. A line past it is refused as unreadable.
+  void setFrameLimit(long frames) { frameLimit_ = frames; }
 
   void frame();
   // The script ended with `quit` rather than running out of lines.
@@ -66,6 +69,7 @@ class HeadlessDriver {
   ShotFn shot_;
   DrawnFn drawn_;
   bool quitByScript_ = false;
+  long frameLimit_ = 0;
   std::function<void(const InputFrame&)> stepper_;
   std::function<bool()> stopped_;
   std::ostream* out_ = &std::cout;

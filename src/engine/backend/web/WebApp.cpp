@@ -28,6 +28,9 @@ constexpr SDL_TouchID kScriptTouch = 0x5C21;
 constexpr size_t kKeptTextureBytes = 32 * 1024 * 1024;
 constexpr size_t kKeptMaskBytes = 8 * 1024 * 1024;
 
+// The most frames one page line runs (`frames`, `seconds`, `swipe`): a minute of play.
+constexpr long kPageLineFrames = 3600;
+
 }  // namespace
 
 void pushKey(SDL_Keycode keycode, Uint16 modifiers) {
@@ -84,6 +87,9 @@ WebApp::WebApp(World& world) : world_(world) {
   followCanvasSize();
   driver_ = std::make_unique<HeadlessDriver>(world_, outW_, outH_);
   driver_->setOutput(scriptOut_, scriptOut_);
+  // A page line runs on the page's only thread: a minute of play at most, so no line can hold
+  // the tab for long.
+  driver_->setFrameLimit(kPageLineFrames);
   driver_->setDrawn([this] {
     return sdl::drawnRects(world_, world_.screenWidth(), world_.screenHeight(), scene_->text());
   });

@@ -121,11 +121,16 @@
   // Swallowed here and reported where they are awaited.
   for (const p of [compiled, packageData, scriptText]) p.catch(() => {});
 
-  // ---- The settings: every file of /data, copied whole into IndexedDB after each write, in
-  // one transaction, so a closed tab leaves the old copy or the new one and nothing between.
+  // ---- The settings: the settings file, copied whole into IndexedDB after each write, in one
+  // transaction, so a closed tab leaves the old copy or the new one and nothing between. Only
+  // that file: whatever else lands in /data (a dump a page line writes) stays in the page. A
+  // damaged copy the game sets aside is kept once, beside it, and only the newest few of those.
   const DB_NAME = 'pivora';
   const DB_STORE = 'files';
   const DATA = '/data';
+  const SETTINGS = 'settings.txt';
+  const ASIDE = SETTINGS + '.damaged-';
+  const ASIDES_KEPT = 3;
   let db = null;
 
   function openDb() {
@@ -149,16 +154,40 @@
   const dbOpened = openDb().then((d) => (db = d));
   dbOpened.then((d) => (d ? readStored(d) : null)).then(useStoredLanguage).catch(() => {});
 
+  // The record where the settings belong is of the wrong kind: it moves to a set-aside name,
+  // with one error line, and the game starts from defaults.
+  function setAsideRecord(value) {
+    const stamp = new Date().toISOString().replace(/[-:]/g, '').replace('T', '-').slice(0, 15);
+    const name = ASIDE + stamp;
+    const kind = value === null ? 'null' : Array.isArray(value) ? 'a list' : typeof value === 'object'
+        ? 'an object (' + Object.prototype.toString.call(value).slice(8, -1) + ')' : 'a ' + typeof value;
+    return new Promise((resolve) => {
+      const tx = db.transaction(DB_STORE, 'readwrite');
+      const store = tx.objectStore(DB_STORE);
+      store.delete(SETTINGS);
+      keepAsides(store, [[name, value]]);
+      tx.oncomplete = () => {
+        console.error(`[error] The stored settings are not a file but ${kind}; kept as ${name}, ` +
+                      'starting from defaults');
+        resolve();
+      };
+      tx.onabort = tx.onerror = () => {
+        console.error(`[error] The stored settings are not a file but ${kind}, and could not be set ` +
+                      'aside; starting from defaults');
+        resolve();
+      };
+    });
+  }
+
+  // The stored settings record, as [[name, value]] (none when there is none); the set-aside
+  // copies stay in the browser's storage.
   function readStored(database) {
     return new Promise((resolve) => {
       const files = [];
       const tx = database.transaction(DB_STORE, 'readonly');
-      const cursor = tx.objectStore(DB_STORE).openCursor();
-      cursor.onsuccess = () => {
-        const c = cursor.result;
-        if (!c) return;
-        files.push([String(c.key), c.value]);
-        c.continue();
+      const got = tx.objectStore(DB_STORE).get(SETTINGS);
+      got.onsuccess = () => {
+        if (got.result !== undefined) files.push([SETTINGS, got.result]);
       };
       tx.oncomplete = () => resolve(files);
       tx.onerror = tx.onabort = () => resolve(null);
@@ -178,26 +207,161 @@
     for (const resolve of waiters) resolve();
   }
 
+  // ---- One tab per profile where the browser has no Web Locks (a page served over plain HTTP
+  // under a name other than localhost is no secure context): a lease in IndexedDB, taken and
+  // renewed in transactions of their own, let go as the tab closes (said in localStorage, whose
+  // writes are done when they return: a transaction begun in a closing page may never commit).
+  // A tab that finds another's
+  // lease waits, saying so, and starts once it lapses or is let go. Every settings copy checks
+  // the lease in its own transaction, so a tab whose lease lapsed (a hidden tab's timers are
+  // slowed) and was taken writes nothing; it reloads, and waits for the lease like any tab.
+  const lease = {
+    needed: !(navigator.locks && navigator.locks.request),
+    key: '#lease',  // no file's name: SAFE_NAME has no '#'
+    ms: 8000,
+    renewMs: 1000,
+    me: Math.random().toString(36).slice(2) + '-' + Date.now().toString(36),
+    held: false,
+    lost: false,
+    releasedKey: 'pivora-lease-released',  // the last tab that closed, in localStorage
+    wakeWaiter: null,
+    released(owner) {
+      try {
+        return localStorage.getItem(this.releasedKey) === owner;
+      } catch (e) {
+        return false;
+      }
+    },
+    // Runs `write` within `tx` if this tab may write (and renews its lease there), else aborts.
+    check(store, tx, write) {
+      if (!this.needed) return write();
+      const got = store.get(this.key);
+      got.onsuccess = () => {
+        const other = got.result;
+        if (other && other.owner !== this.me && other.until > Date.now() &&
+            !this.released(other.owner)) {
+          if (this.held) this.lose();
+          tx.abort();
+          return;
+        }
+        store.put({owner: this.me, until: Date.now() + this.ms}, this.key);
+        write();
+      };
+    },
+    // Resolves true when this tab holds the lease.
+    claim() {
+      return new Promise((resolve) => {
+        if (!db) return resolve(true);
+        let mine = false;
+        try {
+          const tx = db.transaction(DB_STORE, 'readwrite');
+          this.check(tx.objectStore(DB_STORE), tx, () => {
+            mine = true;
+          });
+          tx.oncomplete = () => resolve(mine);
+          tx.onabort = tx.onerror = () => resolve(false);
+        } catch (e) {
+          resolve(false);
+        }
+      });
+    },
+    lose() {
+      if (this.lost) return;
+      this.lost = true;
+      location.reload();
+    },
+    async take(start) {
+      await dbOpened;
+      window.addEventListener('storage', (e) => {
+        if (e.key === this.releasedKey && this.wakeWaiter) this.wakeWaiter();
+      });
+      let waiting = false;
+      while (!(await this.claim())) {
+        if (this.lost) return;
+        if (!waiting) say('otherTab');
+        waiting = true;
+        await new Promise((r) => {
+          this.wakeWaiter = r;
+          setTimeout(r, this.renewMs);
+        });
+      }
+      this.wakeWaiter = null;
+      this.held = true;
+      setInterval(() => this.claim(), this.renewMs);
+      // Let go as the tab closes, so a waiting tab need not wait for the lease to lapse.
+      window.addEventListener('pagehide', () => {
+        if (!db || this.lost) return;
+        try {
+          localStorage.setItem(this.releasedKey, this.me);
+        } catch (e) {
+          // no localStorage: the lease lapses by itself
+        }
+        try {
+          const store = db.transaction(DB_STORE, 'readwrite').objectStore(DB_STORE);
+          const got = store.get(this.key);
+          got.onsuccess = () => {
+            if (got.result && got.result.owner === this.me) store.delete(this.key);
+          };
+        } catch (e) {
+          // the lease lapses by itself
+        }
+      });
+      // Back from the back/forward cache, the tab writes on: its word of letting go is taken
+      // back (a tab that took the lease meanwhile makes its next write reload it instead).
+      window.addEventListener('pageshow', (e) => {
+        if (!e.persisted || !this.released(this.me)) return;
+        try {
+          localStorage.removeItem(this.releasedKey);
+        } catch (err) {
+          // nothing was said
+        }
+      });
+      start();
+    },
+  };
+
+  // Keeps the newest set-aside copies, `fresh` among them, and lets the older ones go.
+  function keepAsides(store, fresh) {
+    for (const [name, data] of fresh) store.put(data, name);
+    const keys = store.getAllKeys();
+    keys.onsuccess = () => {
+      const asides = keys.result.map(String).filter((k) => k.startsWith(ASIDE)).sort();
+      for (const old of asides.slice(0, Math.max(0, asides.length - ASIDES_KEPT))) store.delete(old);
+    };
+  }
+
   function storeSaved() {
     if (!db) return;
-    const files = [];
+    // A copy the game set aside in this run goes to the browser's storage with this write, and
+    // leaves the page's memory: no later write carries it.
+    const fresh = [];
     for (const name of FS.readdir(DATA)) {
-      if (name === '.' || name === '..' || !SAFE_NAME.test(name)) continue;
+      if (!name.startsWith(ASIDE) || !SAFE_NAME.test(name)) continue;
       const path = DATA + '/' + name;
-      if (!FS.isFile(FS.stat(path).mode)) continue;
-      files.push([name, FS.readFile(path)]);
+      if (FS.isFile(FS.stat(path).mode)) fresh.push([name, FS.readFile(path)]);
+      FS.unlink(path);
+    }
+    let settings;
+    try {
+      settings = FS.readFile(DATA + '/' + SETTINGS);
+    } catch (e) {
+      return;
     }
     try {
       const tx = db.transaction(DB_STORE, 'readwrite');
       const store = tx.objectStore(DB_STORE);
-      store.clear();
-      for (const [name, data] of files) store.put(data, name);
       ++pendingCopies;
       tx.oncomplete = copyDone;
       tx.onabort = () => {
         copyDone();
+        if (lease.lost) return;
         console.error('[error] The browser refused to keep the settings: ' + tx.error);
       };
+      // Checked in the write's own transaction: a tab whose lease another took writes nothing.
+      lease.check(store, tx, () => {
+        store.put(settings, SETTINGS);
+        if (fresh.length) keepAsides(store, fresh);
+      });
     } catch (e) {
       console.error('[error] The browser refused to keep the settings: ' + e);
     }
@@ -588,8 +752,12 @@
         if (!db || !files) {
           console.info('[info] The browser keeps no settings for this page; they last until it closes');
         } else {
-          for (const [name, data] of files) {
-            if (SAFE_NAME.test(name) && data instanceof Uint8Array) FS.writeFile(DATA + '/' + name, data);
+          const found = files.find(([name]) => name === SETTINGS);
+          if (found && found[1] instanceof Uint8Array) {
+            FS.writeFile(DATA + '/' + SETTINGS, found[1]);
+          } else if (found) {
+            // Not a file's bytes: kept aside as it is, so the first write cannot cover it.
+            await setAsideRecord(found[1]);
           }
         }
         Module.removeRunDependency('pivora-store');
@@ -654,7 +822,9 @@
 
   // One game per browser profile: two tabs on one store would each overwrite the other's
   // progress. A second tab waits, saying so, and starts when the first one closes.
-  if (navigator.locks && navigator.locks.request) {
+  if (lease.needed) {
+    lease.take(startModule);
+  } else if (navigator.locks && navigator.locks.request) {
     navigator.locks.request('pivora-game', {ifAvailable: true}, (lock) => {
       if (lock) {
         startModule();
