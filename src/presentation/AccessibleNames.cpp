@@ -25,6 +25,12 @@ const AccessibleNames::Row kRows[] = {
     {"Hint", false, {"Hint", "Подсказка", "Indice", "تلميح"}},
     {"OpenStatistics", false, {"Statistics", "Статистика", "Statistiques", "الإحصاءات"}},
     {"Daily", false, {"Daily puzzle", "Головоломка дня", "Énigme du jour", "لغز اليوم"}},
+    {"OpenDailyCalendar", false, {"Calendar", "Календарь", "Calendrier", "التقويم"}},
+    {"DailyShare",
+     false,
+     {"Share the result", "Поделиться результатом", "Partager le résultat", "شارك النتيجة"}},
+    // A day of the calendar: its number follows, as its button shows it.
+    {"DailyDay", true, {"Day", "День", "Jour", "يوم"}},
     {"KillParent", false, {"Close", "Закрыть", "Fermer", "إغلاق"}},
     {"OpenMainMenu", true, {"Main menu", "Главное меню", "Menu principal", "القائمة الرئيسية"}},
     {"Volume", false, {"Sound", "Звук", "Son", "الصوت"}},

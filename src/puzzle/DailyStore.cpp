@@ -7,6 +7,7 @@
 #include "engine/Calendar.h"
 #include "engine/Log.h"
 #include "engine/Store.h"
+#include "puzzle/Board.h"
 #include "storage/StoredSettings.h"
 
 namespace pivora {
@@ -33,5 +34,20 @@ void DailyStore::write(const DailyRecord& record) {
 }
 
 DailyFigures DailyStore::figures() { return read().figures(Calendar::today()); }
+
+DailyRecord::Added DailyStore::recordSolve(const LevelState& solved, int32_t openedOn) {
+  const auto date = Calendar::parse(solved.date);
+  if (!date) return DailyRecord::Added::TooOld;
+  const int32_t day = Calendar::dayNumber(*date);
+  // The solver's solve earns no stars, as on every level.
+  const int32_t stars = solved.solverRan ? 0 : Board::starsFor(solved.par, solved.moves);
+  DailyRecord record = read();
+  const DailyRecord::Added added = record.add(
+      {day, solved.moves, stars, solved.solverRan || solved.hintsUsed > 0, day == openedOn});
+  if (added == DailyRecord::Added::Recorded) write(record);
+  if (added == DailyRecord::Added::TooOld)
+    Log::info("The daily of " + solved.date + " is older than every day the record keeps");
+  return added;
+}
 
 }  // namespace pivora

@@ -4,11 +4,13 @@
 #include <algorithm>
 #include <exception>
 
+#include "engine/Calendar.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/Store.h"
 #include "engine/World.h"
 #include "puzzle/Brain.h"
+#include "puzzle/DailyStore.h"
 #include "puzzle/DiscManager.h"
 #include "puzzle/GridCreator.h"
 #include "puzzle/LevelInProgress.h"
@@ -74,6 +76,15 @@ void GameplayManager::start() {
   if (!carrier) return;
   levelIndex = carrier->levelIndex;
   worldIndex = carrier->worldIndex;
+  if (dealt) {
+    // A level dealt whole is not the carrier's level: the prompts of the catalogue's levels
+    // wait for one of those.
+    openedOn = Calendar::today();
+    LoadLevelData();
+    takeState();
+    if (auto* kept = gameObject().getComponent<LevelInProgress>()) kept->levelOpened();
+    return;
+  }
 
   Store& store = Store::current();
   // The prompts' marks and a kept level given up reach the file together.
@@ -147,6 +158,10 @@ void GameplayManager::LoadLevelData() {
 
 void GameplayManager::LevelCompleted() {
   levelState.completed = true;
+  if (!levelState.date.empty()) {
+    dailyCompleted();
+    return;
+  }
   LevelSelectConfig* carrier = LevelSelectConfig::getInstance();
   if (!carrier) return;
   Store& store = Store::current();
@@ -163,10 +178,18 @@ void GameplayManager::LevelCompleted() {
   }
 }
 
+void GameplayManager::dailyCompleted() {
+  // The day solved and the kept level cleared are one write.
+  const Store::Change solve;
+  if (auto* kept = gameObject().getComponent<LevelInProgress>()) kept->levelSolved();
+  DailyStore::recordSolve(levelState, openedOn);
+  openPopup("DailyCompletedPopup");
+}
+
 void GameplayManager::restartLevel() {
   const Store::Change restart;
   if (auto* kept = gameObject().getComponent<LevelInProgress>()) kept->forget();
-  loadScene("GameplayLoad");
+  loadScene(restartScene);
 }
 
 void GameplayManager::LoadNextLevel() { loadScene("GameplayLoad"); }

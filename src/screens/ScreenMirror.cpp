@@ -138,6 +138,12 @@ std::string thingName(const Object& o) {
   if (n.rfind("Level ", 0) == 0 && o.findChild("Forward/Lock")) return levelTileName(o);
   // A world tile says its name and progress as drawn.
   if (n.rfind("World ", 0) == 0) return joined(textsOf(o));
+  // A day of the daily's calendar: the word, then the day as drawn.
+  if (n.rfind("DailyDay", 0) == 0) {
+    std::vector<std::string> parts{AccessibleNames::of(n, language())};
+    for (const std::string& t : textsOf(o)) parts.push_back(t);
+    return joined(parts);
+  }
   return AccessibleNames::of(n, language());
 }
 

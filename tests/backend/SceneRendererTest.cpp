@@ -179,6 +179,41 @@ TEST(SceneRenderer, KeptUndrawnPicturesComeBackWithoutRasterizing) {
   }
 }
 
+TEST(SceneRenderer, PicturesPastTheFramesAllowanceShowFromStandInsTillMade) {
+  // With no time at all for rasterizing, the first picture of each frame is made and the rest
+  // stand in at a quarter of their size; frame by frame the stand-ins are replaced, until the
+  // screen is the one an unlimited renderer draws at once.
+  World w;
+  fixture::makeCamera(w);
+  for (int i = 0; i < 8; ++i) {
+    Object* o = w.createObject("Shape");
+    o->setLocalPosition({-2.0f + 1.2f * static_cast<float>(i % 4), i < 4 ? 2.0f : -2.0f,
+                         static_cast<float>(i)});
+    o->addComponent<SpriteRenderer>(i % 2 ? "disc" : "button_square",
+                                    Vec2{0.6f + 0.1f * static_cast<float>(i), 0.9f});
+  }
+  Canvas full(540, 960), slow(540, 960);
+  sdl::SceneRenderer whole(full.renderer, [](const std::string&) {});
+  whole.keepUndrawn(32 * 1024 * 1024, 32 * 1024 * 1024);
+  whole.draw(w, 540, 960);
+  EXPECT_FALSE(whole.incomplete());
+  sdl::SceneRenderer r(slow.renderer, [](const std::string&) {});
+  r.keepUndrawn(32 * 1024 * 1024, 32 * 1024 * 1024);
+  r.limitRasterizing(1e-12);
+  r.draw(w, 540, 960);
+  ASSERT_TRUE(r.incomplete());
+  EXPECT_LT(r.textureBytes(), whole.textureBytes());
+  int frames = 1;
+  for (; r.incomplete() && frames < 500; ++frames) r.draw(w, 540, 960);
+  EXPECT_FALSE(r.incomplete());
+  EXPECT_GT(frames, 2);
+  for (int y = 0; y < 960; y += 7)
+    for (int x = 0; x < 540; x += 7) {
+      const SDL_Color a = full.at(x, y), b = slow.at(x, y);
+      ASSERT_TRUE(a.r == b.r && a.g == b.g && a.b == b.b) << x << "," << y;
+    }
+}
+
 TEST(SceneRenderer, NoticeKeepsClearOfTheSides) {
   // The share notice at the width of a small window, with a long link and a short one: the box
   // shows, and a margin on either side stays the background.

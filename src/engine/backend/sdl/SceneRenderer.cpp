@@ -67,17 +67,34 @@ void SceneRenderer::keepUndrawn(size_t spareBytes, size_t maskBytes) {
   maskBudget_ = maskBytes;
 }
 
+void SceneRenderer::countRasterTime(Uint64 since) {
+  rasterSpent_ += static_cast<double>(SDL_GetPerformanceCounter() - since) /
+                  static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
 SDL_Surface* SceneRenderer::mask(const std::string& name, int w, int h, bool steady,
-                                 SurfacePtr& once) {
+                                 SurfacePtr& once, bool* standIn) {
+  const MaskKey key{name, w, h};
+  if (steady && maskBudget_ > 0) {
+    if (Mask* known = masks_.find(key, frame_)) return known->surface.get();
+  }
+  if (standIn && !rasterTimeLeft()) {
+    // This frame's time for rasterizing is spent: a quarter of the size costs a sixteenth.
+    *standIn = true;
+    incomplete_ = true;
+    once = ArtKit::draw(name, std::max(1, w / 4), std::max(1, h / 4));
+    return once.get();
+  }
+  const Uint64 started = SDL_GetPerformanceCounter();
   // The art kit's own cache would keep every size an animation passes through: only steady sizes
   // are kept here, and only within their budget.
   if (!steady || maskBudget_ == 0) {
     once = ArtKit::draw(name, w, h);
+    countRasterTime(started);
     return once.get();
   }
-  const MaskKey key{name, w, h};
-  if (Mask* known = masks_.find(key, frame_)) return known->surface.get();
   SurfacePtr drawn = ArtKit::draw(name, w, h);
+  countRasterTime(started);
   SDL_Surface* raw = drawn.get();
   const size_t bytes = raw ? size_t{4} * static_cast<size_t>(w) * static_cast<size_t>(h) : 0;
   if (bytes > maskBudget_ / 4) {
@@ -91,10 +108,18 @@ SDL_Surface* SceneRenderer::mask(const std::string& name, int w, int h, bool ste
 SDL_Texture* SceneRenderer::spriteTexture(const std::string& name, int w, int h, int quarter,
                                           Uint32 tint, bool steady) {
   const SpriteKey key{name, w, h, quarter, tint};
-  if (SpriteTexture* known = sprites_.find(key, frame_)) return known->texture.get();
+  if (SpriteTexture* known = sprites_.find(key, frame_)) {
+    if (!known->standIn || !rasterTimeLeft()) {
+      if (known->standIn) incomplete_ = true;
+      return known->texture.get();
+    }
+    // A stand-in, and this frame has time to make the picture itself.
+  }
   SDL_Texture* t = nullptr;
   SurfacePtr once;
-  SDL_Surface* base = mask(name, quarter % 2 ? h : w, quarter % 2 ? w : h, steady, once);
+  bool standIn = false;
+  SDL_Surface* base = mask(name, quarter % 2 ? h : w, quarter % 2 ? w : h, steady, once,
+                           steady && rasterLimit_ > 0 ? &standIn : nullptr);
   if (base) {
     SurfacePtr turned = quarter > 0 ? rotateQuarter(base, quarter) : nullptr;
     SurfacePtr tinted = tintMask(turned ? turned.get() : base, tint);
@@ -105,8 +130,9 @@ SDL_Texture* SceneRenderer::spriteTexture(const std::string& name, int w, int h,
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
   }
   // A picture that could not be made is remembered too, so it is not tried again every frame.
-  const size_t bytes = t ? size_t{4} * static_cast<size_t>(w) * static_cast<size_t>(h) : 0;
-  sprites_.put(key, SpriteTexture{TexturePtr(t), 0, bytes}, frame_);
+  const size_t bytes =
+      t && base ? size_t{4} * static_cast<size_t>(base->w) * static_cast<size_t>(base->h) : 0;
+  sprites_.put(key, SpriteTexture{TexturePtr(t), 0, bytes, standIn}, frame_);
   return t;
 }
 
@@ -219,10 +245,14 @@ NineSlice* SceneRenderer::slicedTexture(const std::string& name, int w, int h, U
   const SpriteKey key{name, w, h, 0, tint};
   NineSlice* slice = sliced_.find(key, frame_);
   if (!slice) {
+    // Out of time for this frame: drawn whole from a stand-in instead, sliced in a later one.
+    if (!rasterTimeLeft() && !masks_.find(MaskKey{name, w, h}, frame_)) return nullptr;
     // Remembered whether or not it slices, so a picture not worth slicing is measured once.
     SurfacePtr once;
     SDL_Surface* m = mask(name, w, h, true, once);
+    const Uint64 started = SDL_GetPerformanceCounter();
     slice = &sliced_.put(key, m ? NineSlice::make(renderer_, m, tint) : NineSlice{}, frame_);
+    countRasterTime(started);
   }
   return slice->texture ? slice : nullptr;
 }
@@ -342,6 +372,8 @@ void SceneRenderer::drawText(const TextMesh& t, const View& view) {
 
 void SceneRenderer::draw(const World& world, int outW, int outH) {
   ++frame_;
+  rasterSpent_ = 0;
+  incomplete_ = false;
   now_ = world.timePrecise();
   const Camera* cam = drawingCamera(world);
   Color bg = cam ? cam->backgroundColor : Color{0, 0, 0, 1};

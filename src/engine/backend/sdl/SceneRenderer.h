@@ -65,6 +65,13 @@ class SceneRenderer : public TextMeasurer {
   // masks, and nothing undrawn for more than 45 frames.
   void keepUndrawn(size_t spareBytes, size_t maskBytes);
   size_t maskBytes() const { return masks_.bytes(); }
+  // Spends at most `seconds` of a frame rasterizing pictures it has not made yet; past that, a
+  // new picture is drawn from a stand-in a quarter of its size and made properly in the frames
+  // after, within the same allowance (incomplete() says a stand-in is on screen, so the window
+  // draws again). For a phone, where a popup's first frame would rasterize for a tenth of a
+  // second at once. 0, the default: every picture made in the frame that first shows it.
+  void limitRasterizing(double seconds) { rasterLimit_ = seconds; }
+  bool incomplete() const { return incomplete_; }
 
  private:
   // A sprite's picture: shape name, pixel size, quarter turns and tint.
@@ -73,6 +80,7 @@ class SceneRenderer : public TextMeasurer {
     TexturePtr texture;
     long lastUsed = 0;
     size_t bytes = 0;
+    bool standIn = false;  // made from a smaller mask, to be made properly when there is time
   };
   struct TextKey {
     std::string text;
@@ -111,7 +119,10 @@ class SceneRenderer : public TextMeasurer {
                              bool steady);
   // The art kit's mask of a shape at a size: kept (keepUndrawn) when `steady`, else made for the
   // one use (a size a zoom passes through). Null when it cannot be made.
-  SDL_Surface* mask(const std::string& name, int w, int h, bool steady, SurfacePtr& once);
+  SDL_Surface* mask(const std::string& name, int w, int h, bool steady, SurfacePtr& once,
+                    bool* standIn = nullptr);
+  bool rasterTimeLeft() const { return rasterLimit_ <= 0 || rasterSpent_ < rasterLimit_; }
+  void countRasterTime(Uint64 since);
   NineSlice* slicedTexture(const std::string& name, int w, int h, Uint32 tint);
   TextTexture* textTexture(const std::string& text, const TextStyle& style);
   const TextFit& fitted(const TextMesh& t, const TextBox& box);
@@ -153,6 +164,8 @@ class SceneRenderer : public TextMeasurer {
   size_t spareBytes_ = kSpareTextureBytes;
   size_t maskBudget_ = 0;
   bool keepUndrawn_ = false;
+  double rasterLimit_ = 0, rasterSpent_ = 0;  // seconds a frame, and spent in this one
+  bool incomplete_ = false;
   std::set<std::string> reportedSprites_;
   long frame_ = 0;
   Notice notice_;

@@ -27,6 +27,7 @@ constexpr SDL_TouchID kScriptTouch = 0x5C21;
 
 constexpr size_t kKeptTextureBytes = 32 * 1024 * 1024;
 constexpr size_t kKeptMaskBytes = 8 * 1024 * 1024;
+constexpr double kRasterSecondsPerFrame = 0.006;
 
 // The most frames one page line runs (`frames`, `seconds`, `swipe`): a minute of play.
 constexpr long kPageLineFrames = 3600;
@@ -81,6 +82,9 @@ WebApp::WebApp(World& world) : world_(world) {
   // On a phone rasterizing is what stalls a frame: a popup opened again, a disc in another
   // colour or turn, comes from what is kept (textures in the GPU's memory, masks in the heap).
   scene_->keepUndrawn(kKeptTextureBytes, kKeptMaskBytes);
+  // And a frame rasterizes for a few milliseconds at most: what is left shows from stand-ins
+  // for the frames it takes (a popup's first frames, as it slides in).
+  scene_->limitRasterizing(kRasterSecondsPerFrame);
   TextMeasurer::install(scene_.get());
   platform_ = std::make_unique<WebPlatform>(
       [this](const std::string& text) { scene_->showNotice(text, 2.5, world_.timePrecise()); });
@@ -175,6 +179,8 @@ void WebApp::stepAndDraw(int steps) {
         if (!lastFrameChanged_) return;  // the same picture as on screen
         lastSignature_ = sig;
         scene_->draw(world_, outW_, outH_);
+        // Stand-ins on screen: the next frame draws again, with the pictures themselves.
+        if (scene_->incomplete()) lastSignature_ = 0;
         presentNow = true;
       });
     } else {

@@ -88,7 +88,9 @@
     if (!response.ok) throw new Error(`${url}: ${response.status}`);
     const type = response.headers.get('Content-Type') || 'application/octet-stream';
     let body = response.body;
-    if (!body || !self.ReadableStream) return response;
+    // From the offline cache (a return) the bytes are here at once: the response goes on as it
+    // is, so the browser can take the module's compiled code from its code cache too.
+    if (!body || !self.ReadableStream || !uncontrolled) return response;
     if (uncontrolled && self.caches && document.documentElement.dataset.build) {
       const [mine, kept] = body.tee();
       body = mine;
@@ -573,12 +575,27 @@
     }).catch((e) => console.info('[info] No sound: ' + e));
   }
 
+  // A phone low on space evicts a site's storage unless the site asked to keep it: asked once
+  // the player plays (some browsers ask the player, and a question before any play is rude).
+  function keepStorage() {
+    if (!navigator.storage || !navigator.storage.persist) return;
+    navigator.storage.persisted().then((kept) => kept || navigator.storage.persist())
+        .then((kept) => {
+          if (!kept) console.info('[info] The browser may clear the saved progress when space runs low');
+        })
+        .catch(() => {});
+  }
+
   let gestured = false;
   function gesture(event) {
     if (!started || !event.isTrusted) return;
     if (!gestured) {
       gestured = true;
-      startAudio();
+      // Opening the sound costs a phone a tenth of a second: after the touch's own frame is
+      // drawn, not before it. Most browsers let a page that was touched start sound from then
+      // on; one that wants the gesture itself gets it from the next (resume, below).
+      requestAnimationFrame(() => setTimeout(startAudio, 0));
+      keepStorage();
       Module._pivora_gesture();
     } else if (audio && audio.ctx.state === 'suspended' && !document.hidden) {
       audio.ctx.resume();
@@ -719,6 +736,10 @@
     },
     failed() {
       say('failed');
+    },
+    // The page's date=YYYY-MM-DD, or null: the game plays as if the clock said that date.
+    dateParam() {
+      return new URLSearchParams(location.search).get('date');
     },
   };
   function logLine(text) {
