@@ -6,6 +6,7 @@
 #include "content/ContentKit.h"
 #include "content/ScreensParts.h"
 #include "engine/Calendar.h"
+#include "engine/Collider.h"
 #include "engine/Drawing.h"
 #include "engine/Object.h"
 #include "engine/World.h"
@@ -189,6 +190,8 @@ Object* dayCell(World& w, Object* parent, const DailyCalendar::Cell& c, float y)
                                         .square = true,
                                         .size = {kCell, kCell},
                                         .primary = solved});
+  // Taps reach nearly half way to the next day: a target as large as the week's row allows.
+  if (auto* box = cell->getComponent<BoxCollider>()) box->reach = 0.95f * 0.5f * (kStep - kCell);
   // The day's number fills the face: a button's own label keeps clear of a wide face's ends.
   text(w, cell->findChild("Forward"), "Text", {0, 0.02f, -0.002f}, c.today ? 0.27f : 0.24f,
        c.today ? FontType::Bold : FontType::Regular, kCell - 0.14f,

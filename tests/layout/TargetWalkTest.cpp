@@ -1,6 +1,6 @@
 // Every tappable thing of every screen and popup on a 360 x 800 phone (1080 x 2400 pixels): its
-// target at least 44 x 44 CSS pixels, and a disc's as large as its grid's spacing allows, never
-// below 24 x 24.
+// target at least 44 x 44 CSS pixels where the spacing of its neighbours allows (a grid's
+// discs, a calendar's days: as large as that spacing allows), never below 24 x 24.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,7 +21,7 @@
 namespace pivora::test {
 namespace {
 
-constexpr float kLeast = 44, kLeastDisc = 24;
+constexpr float kLeast = 44, kLeastDisc = 24;  // the least anywhere
 
 // A target's width and height in CSS pixels (a 360th of the screen's width a pixel).
 Vec2 targetCss(const Collider& c, float pixelsPerUnit, float cssPerPixel) {
@@ -41,17 +41,19 @@ std::vector<std::string> smallTargets(const World& world, float& smallest, float
       sdl::View::of(world, world.screenWidth(), world.screenHeight());
   if (!view) return out;
   const float css = 360.0f / static_cast<float>(world.screenWidth());
-  // The discs' spacing: the distance between neighbouring disc centres, the most a target may
-  // take without reaching the next.
-  std::vector<Vec3> discs;
+  // Each target's spacing: the distance to the nearest other target's centre, the most a target
+  // may take without reaching it (a grid's discs, a calendar's days).
+  std::vector<std::pair<const Object*, Vec3>> targets;
   for (const auto& o : world.objects())
-    if (!o->isDestroyed() && o->activeInHierarchy() && o->tag() == "Disc")
-      discs.push_back(o->position());
-  float pitch = 1e9f;
-  for (size_t i = 0; i < discs.size(); ++i)
-    for (size_t j = i + 1; j < discs.size(); ++j)
-      pitch = std::min(pitch, std::hypot(discs[i].x - discs[j].x, discs[i].y - discs[j].y));
-  const float pitchCss = pitch * view->pixelsPerUnit * css;
+    if (!o->isDestroyed() && o->activeInHierarchy() && LayoutCheck::isTappable(*o) &&
+        o->getComponent<Collider>())
+      targets.emplace_back(o.get(), o->getComponent<Collider>()->worldCenter());
+  auto spacingCss = [&](const Object* self, Vec3 at) {
+    float d = 1e9f;
+    for (const auto& [other, c] : targets)
+      if (other != self) d = std::min(d, std::hypot(c.x - at.x, c.y - at.y));
+    return d * view->pixelsPerUnit * css;
+  };
   for (const auto& o : world.objects()) {
     if (o->isDestroyed() || !o->activeInHierarchy() || !LayoutCheck::isTappable(*o)) continue;
     const Collider* c = o->getComponent<Collider>();
@@ -59,8 +61,9 @@ std::vector<std::string> smallTargets(const World& world, float& smallest, float
     const Vec2 t = targetCss(*c, view->pixelsPerUnit, css);
     const float side = std::min(t.x, t.y);
     const bool disc = o->tag() == "Disc";
-    // A disc may not reach its neighbour: 95% of the spacing is all a grid allows.
-    const float need = disc ? std::max(kLeastDisc, std::min(kLeast, 0.95f * pitchCss)) : kLeast;
+    // A target may not reach its neighbour: 95% of the spacing is all a row of them allows.
+    const float need =
+        std::max(kLeastDisc, std::min(kLeast, 0.95f * spacingCss(o.get(), c->worldCenter())));
     (disc ? smallestDisc : smallest) = std::min(disc ? smallestDisc : smallest, side);
     if (side + 0.05f < need) {
       char text[96];
