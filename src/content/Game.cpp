@@ -17,7 +17,6 @@
 namespace pivora::content {
 
 void registerGame(World& world) {
-  registerConfigContent(world);
   registerPuzzleContent(world);
   registerScreensContent(world);
   installHooks();

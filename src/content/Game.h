@@ -11,9 +11,8 @@ void registerGame(World& world);
 // screens around it.
 void installHooks();
 
-// The pieces, each in its own file: configuration objects (colours, fonts, languages, sound),
-// the puzzle's templates and scenes, and the other screens with their popups.
-void registerConfigContent(World& world);
+// The pieces, each in its own file: the puzzle's templates and scenes, and the other screens
+// with their popups (the configuration objects need no registration: the scenes make them).
 void registerPuzzleContent(World& world);
 void registerScreensContent(World& world);
 }  // namespace content

@@ -37,18 +37,6 @@ bool rateDialogShown() {
   return hooks.rateDialogShown && hooks.rateDialogShown();
 }
 
-// The cell of a built disc, from its name ("Disc 12"): read before its own start has.
-int32_t cellOf(const Object& disc) {
-  const std::string& n = disc.name();
-  const auto blank = n.find(' ');
-  if (blank == std::string::npos) return -1;
-  try {
-    return std::stoi(n.substr(blank + 1));
-  } catch (const std::exception&) {
-    return -1;
-  }
-}
-
 }  // namespace
 
 GameplayManager* GameplayManager::onScreen() {
@@ -66,7 +54,7 @@ LevelState* GameplayManager::stateOf(const Object& disc) {
   const GridCreator* grid = gameObject().getComponent<GridCreator>();
   const Object* container = grid ? grid->gameplayItemContainer.get() : nullptr;
   if (!container || disc.parent() != container) return nullptr;
-  return levelState.disc(cellOf(disc)) ? &levelState : nullptr;
+  return levelState.disc(GridCreator::cellOf(disc)) ? &levelState : nullptr;
 }
 
 void GameplayManager::start() {
@@ -127,7 +115,7 @@ void GameplayManager::takeState() {
   for (const ObjectHandle& h : judge->discFeteched) {
     const Object* o = h.get();
     const DiscManager* d = o ? o->getComponent<DiscManager>() : nullptr;
-    if (Board::Disc* mine = d ? levelState.disc(cellOf(*o)) : nullptr) *mine = *d;
+    if (Board::Disc* mine = d ? levelState.disc(GridCreator::cellOf(*o)) : nullptr) *mine = *d;
   }
   levelState.par = levelState.dealtPar();
   levelState.moves = 0;

@@ -14,6 +14,7 @@
 #include "puzzle/LevelInProgress.h"
 #include "screens/DailyCalendar.h"
 #include "screens/DailyScreen.h"
+#include "screens/KeyboardFocus.h"
 #include "storage/StoredSettings.h"
 #include "support/GameFixture.h"
 
@@ -29,6 +30,11 @@ class Daily : public GameFixture {
     GameFixture::SetUp();
     store.setInt(StoredSettings::IS_PREFACE_SHOWN, 1);
     Calendar::setToday(kToday);
+  }
+  // The date is the program's, not the run's: the next test finds the clock's.
+  void TearDown() override {
+    Calendar::setToday(std::nullopt);
+    GameFixture::TearDown();
   }
 
   void openMenu() {
@@ -213,6 +219,25 @@ TEST_F(Daily, RestartDealsTheDayAgainAndAKeptLevelComesBackOnItsDayOnly) {
             DailyPuzzle::of(kToday + 1).state.kept());
   EXPECT_EQ(store.getString(StoredSettings::LEVEL_IN_PROGRESS, "x"), "");
   EXPECT_FALSE(loggedError("level in progress"));
+}
+
+TEST_F(Daily, TheKeyboardReachesTheCalendarsDaysAndEnterPlaysOne) {
+  openDailyFromMenu();
+  tapNamed("OpenDailyCalendar");
+  ASSERT_NE(world.find("DailyCalendarPopup"), nullptr);
+  KeyboardFocus* focus = world.findObjectOfType<KeyboardFocus>();
+  ASSERT_NE(focus, nullptr);
+  std::string day;
+  for (int i = 0; i < 40 && day.empty(); ++i) {
+    pressKey(Key::Tab);
+    const Object* on = focus->focused();
+    if (on && DailyCalendar::dayOfButton(on->name())) day = on->name();
+  }
+  ASSERT_FALSE(day.empty()) << "Tab reaches a day of the calendar";
+  pressKey(Key::Return);
+  runSeconds(1.5);
+  ASSERT_EQ(Scene::CURRENT_SCENE, "Daily");
+  EXPECT_EQ(DailyScreen::dayToPlay(), *DailyCalendar::dayOfButton(day));
 }
 
 TEST_F(Daily, TheCalendarRunsFromTheLanguagesFirstWeekdayAndRightToLeftInArabic) {

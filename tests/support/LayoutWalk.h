@@ -1,7 +1,8 @@
 // A first launch walked through every scene and popup, looking at each stop: the tutorial, a
 // level put back as it was left (with its note) and its popups, the keyboard's focus, both
 // layers of a hint, level select's pages, world select and its statistics, the main menu and
-// each popup it opens, the tutorial from the menu and theme select. The layout tests judge each look.
+// each popup it opens, the tutorial from the menu and theme select. The layout tests judge each
+// look.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -310,6 +311,7 @@ inline void walkEveryScreen(Walk& walk) {
   walk.look("daily complete popup");
   WALK_STEP(walk.tap("OpenMainMenu"));
   WALK_STEP(walk.expectScene("MainMenu"));
+  Calendar::setToday(std::nullopt);
   walk.settle();
   for (const char* opener : {"Credits", "OpenRatePopup", "OpenSharePopup", "OpenFeedbackPopup",
                              "OpenLanguagePopup", "Volume"}) {
