@@ -6,8 +6,10 @@
 
 #include "engine/Calendar.h"
 #include "engine/Log.h"
+#include "engine/RunState.h"
 #include "engine/Store.h"
 #include "puzzle/Board.h"
+#include "puzzle/PuzzleRun.h"
 #include "storage/StoredSettings.h"
 
 namespace pivora {
@@ -18,7 +20,7 @@ DailyRecord DailyStore::read() {
   DailyRecord record = DailyRecord::decode(text, &problems);
   // The same damage is named once a run, however often the screens read the record; the next
   // solve writes the part that was kept.
-  static std::string reported;
+  std::string& reported = RunState::current().part<PuzzleRun>().dailyDamageReported;
   if (!problems.empty() && text != reported) {
     reported = text;
     std::string line = "The daily record is damaged; kept " + std::to_string(record.daysSolved()) +

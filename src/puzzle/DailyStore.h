@@ -10,7 +10,7 @@ namespace pivora {
 class DailyStore {
  public:
   // The record in the current store; a damaged part is left out, with one error line a run
-  // for each damaged text.
+  // for each damaged text (the run's: engine/RunState).
   static DailyRecord read();
   static void write(const DailyRecord& record);
   // What the statistics show of the daily as of today (engine/Calendar's, which a test may set):

@@ -1,6 +1,6 @@
 // The screens' run-wide values: the scene showing, the launch number, the rating flag, the
-// tutorial's screen, the keyboard mode, the template pool, the daily's day. One per run (engine/RunState.h); the
-// classes' statics of the same names forward here.
+// tutorial's screen, the keyboard mode, the template pool, the daily's day. One per run
+// (engine/RunState.h); the classes' statics of the same names forward here.
 #pragma once
 
 #include <cstdint>
