@@ -22,6 +22,11 @@ void registerGame(World& world) {
   installHooks();
 }
 
+void startGame(World& world) {
+  registerGame(world);
+  world.loadScene("Splash");
+}
+
 void installHooks() {
   GameHooks& hooks = GameHooks::instance();
   hooks.sceneName = [] { return Scene::CURRENT_SCENE; };

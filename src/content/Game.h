@@ -6,6 +6,9 @@ class World;
 namespace content {
 // Registers everything the game ships and sets the hooks; the first scene is "Splash".
 void registerGame(World& world);
+// The one start of the game on a world, whatever runs it (the desktop window, the headless
+// driver, the page): everything registered and the first scene asked for.
+void startGame(World& world);
 
 // Sets the hooks through which the runtime's tools see the game and the puzzle reaches the
 // screens around it.
