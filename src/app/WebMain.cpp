@@ -20,6 +20,8 @@
 
 namespace {
 
+// The JavaScript below is the page's, not C++: clang-format would break its operators.
+// clang-format off
 // Hands the settings file to the page script, which copies it to IndexedDB at once.
 EM_JS(void, pivora_store_saved, (), { Module.pivoraPage.storeSaved(); });
 
@@ -31,6 +33,7 @@ EM_JS(int, pivora_page_date, (char* out, int size), {
   stringToUTF8(date, out, size);
   return lengthBytesUTF8(date);
 });
+// clang-format on
 
 // Tests set the day with the page's date=YYYY-MM-DD, as --date does on the desktop; a date that
 // does not exist is one error line, and the clock's date holds.
@@ -40,8 +43,8 @@ void takePageDate() {
   if (length < 0) return;
   const std::string given(text);
   std::string why = "it is longer than any date";
-  const auto date = length < static_cast<int>(sizeof text) ? pivora::Calendar::parse(given, &why)
-                                                           : std::nullopt;
+  const auto date =
+      length < static_cast<int>(sizeof text) ? pivora::Calendar::parse(given, &why) : std::nullopt;
   if (!date) {
     pivora::Log::error("The page's date=" + given.substr(0, 40) +
                        " is not a date YYYY-MM-DD that exists (" + why +

@@ -330,9 +330,10 @@ class LayoutCheck {
   }
 
   // A popup's panel (with its rim) keeps 4 % of the screen's width clear at each side, and its
-  // close button inside the rim. Where the view is a fifth larger than the design area either
-  // way (a tablet, a phone held sideways), no panel covers a button anchored to the screen's
-  // edges.
+  // close button inside the rim. Where the view is a fifth wider than the design area (a
+  // tablet, a phone held sideways), or a wide one's a fifth taller (a tablet held sideways), no
+  // panel covers a button at a corner. (A tall phone's room above and below is for its tall
+  // grids and panels.)
   static const Object* popupOf(const Object& o) {
     for (const Object* a = &o; a; a = a->parent())
       if (a->tag() == "popup") return a;
@@ -343,7 +344,8 @@ class LayoutCheck {
     bool roomy = false;
     if (cam) {
       const Vec2 design = cam->designHalfSize();
-      roomy = cam->halfWidth() > design.x * 1.2f || cam->halfHeight() > design.y * 1.2f;
+      roomy = cam->halfWidth() > design.x * 1.2f ||
+              (cam->wide() && cam->halfHeight() > design.y * 1.2f);
     }
     const float margin = screen_.w * 0.04f;
     for (const auto& op : world_.objects()) {
