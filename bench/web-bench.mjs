@@ -387,8 +387,13 @@ const byRate = {};
       for (let i = 0; i < RUNS; ++i) {
         const order = i % 2 === 0 ? ['game', 'peer'] : ['peer', 'game'];
         for (const who of order) {
-          if (who === 'game') await gameSession(browser, gameServer.url, rate, game);
-          else if (withPeer) await peerSession(peerBrowser, peerServer.url + 'twiddle.html', rate, peer);
+          // A run that goes wrong (a loaded machine's timeout) costs its figures, not the bench.
+          try {
+            if (who === 'game') await gameSession(browser, gameServer.url, rate, game);
+            else if (withPeer) await peerSession(peerBrowser, peerServer.url + 'twiddle.html', rate, peer);
+          } catch (e) {
+            console.log(`  ${rate}x, run ${i + 1}, ${who}: ${String(e).split('\n')[0]}`);
+          }
         }
       }
       byRate[rate] = {game, peer};
