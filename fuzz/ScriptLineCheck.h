@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/Calendar.h"
 #include "engine/backend/headless/ScriptReader.h"
 
 namespace pivora::fuzz {
@@ -53,6 +54,9 @@ inline std::string checkScriptLine(std::string_view input) {
     case Kind::Swipe:
       if (!pointOk(c.x1, c.y1) || !pointOk(c.x2, c.y2)) return "swipe point out of range";
       if (c.count < 1 || c.count > 100000) return "swipe step count out of range";
+      break;
+    case Kind::Date:
+      if (c.value < Calendar::kFirstDay || c.value > Calendar::kLastDay) return "a day no date has";
       break;
     case Kind::StoreInt:
       if (c.text.empty() || c.text.find_first_of(" \t\r\n\v\f") != std::string::npos)

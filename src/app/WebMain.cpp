@@ -4,10 +4,13 @@
 #include <emscripten.h>
 
 #include <memory>
+#include <optional>
 #include <random>
+#include <string>
 
 #include "assets/ArtAndSound.h"
 #include "content/Game.h"
+#include "engine/Calendar.h"
 #include "engine/Log.h"
 #include "engine/Platform.h"
 #include "engine/Random.h"
@@ -17,8 +20,39 @@
 
 namespace {
 
+// The JavaScript below is the page's, not C++: clang-format would break its operators.
+// clang-format off
 // Hands the settings file to the page script, which copies it to IndexedDB at once.
 EM_JS(void, pivora_store_saved, (), { Module.pivoraPage.storeSaved(); });
+
+// The page's date parameter into `out`, cut to its size: its length in bytes, or -1 when the
+// page has none.
+EM_JS(int, pivora_page_date, (char* out, int size), {
+  const date = Module.pivoraPage.dateParam();
+  if (date === null) return -1;
+  stringToUTF8(date, out, size);
+  return lengthBytesUTF8(date);
+});
+// clang-format on
+
+// Tests set the day with the page's date=YYYY-MM-DD, as --date does on the desktop; a date that
+// does not exist is one error line, and the clock's date holds.
+void takePageDate() {
+  char text[64] = {};
+  const int length = pivora_page_date(text, sizeof text);
+  if (length < 0) return;
+  const std::string given(text);
+  std::string why = "it is longer than any date";
+  const auto date =
+      length < static_cast<int>(sizeof text) ? pivora::Calendar::parse(given, &why) : std::nullopt;
+  if (!date) {
+    pivora::Log::error("The page's date=" + given.substr(0, 40) +
+                       " is not a date YYYY-MM-DD that exists (" + why +
+                       "); the clock's date is used");
+    return;
+  }
+  pivora::Calendar::setToday(pivora::Calendar::dayNumber(*date));
+}
 
 }  // namespace
 
@@ -29,6 +63,7 @@ int main() {
   store.setSavedHook([] { pivora_store_saved(); });
   pivora::Store::setCurrent(&store);
   pivora::Random::seed(static_cast<unsigned long long>(std::random_device{}()));
+  takePageDate();
   static pivora::World world;
   static std::unique_ptr<pivora::web::WebApp> app = std::make_unique<pivora::web::WebApp>(world);
   if (!app->ok()) {
@@ -37,8 +72,7 @@ int main() {
     return 1;
   }
   pivora::Platform::setCurrent(&app->platform());
-  pivora::content::registerGame(world);
-  world.loadScene("Splash");
+  pivora::content::startGame(world);
   EM_ASM({ Module.pivoraPage.started(); });
   return 0;
 }

@@ -26,7 +26,7 @@ namespace pivora::content {
 //   icon_pause, icon_restart, icon_solve, icon_sound_on, icon_sound_off, icon_music_on,
 //   icon_music_off, icon_night, icon_back, icon_home, icon_next, icon_share, icon_info,
 //   icon_rate, icon_mail, icon_language, icon_theme, icon_exit, icon_undo, icon_hint,
-//   icon_statistics
+//   icon_statistics, icon_calendar
 //   hint_arrow                an arrow most of the way round a disc, counter-clockwise: the
 //                             hint's second layer, laid over the disc
 //   focus_ring (1:1), focus_frame (any aspect)    the keyboard focus round a disc, and round a

@@ -350,6 +350,18 @@ float hintArrow(Pt p) {
                arrowHead(p, startPt, dir, 4.8f, 3.8f));
 }
 
+float iconCalendar(Pt p) {
+  // A calendar's page: its outline, the bar under its top, the two rings that bind it, and its
+  // days as two rows of dots.
+  const float page = std::fabs(roundedBox(p, {12.0f, 13.2f}, {9.0f, 7.8f}, 2.0f)) - 0.5f * kStroke;
+  float d = unite(page, line(p, {3.6f, 9.4f}, {20.4f, 9.4f}, kStroke));
+  d = unite(d, unite(line(p, {8.0f, 2.8f}, {8.0f, 6.6f}, kStroke),
+                     line(p, {16.0f, 2.8f}, {16.0f, 6.6f}, kStroke)));
+  for (float y : {13.4f, 17.4f})
+    for (float x : {7.6f, 12.0f, 16.4f}) d = unite(d, circle(p, {x, y}, 1.35f));
+  return d;
+}
+
 // The keyboard focus, drawn just outside what it marks: a ring round a disc, a frame round a
 // button or a tile. The stroke is a share of the shorter side, never thinner than 3 pixels.
 constexpr float kFocusStroke = 0.055f;
@@ -411,6 +423,7 @@ constexpr art::Shape kShapes[] = {
     {"icon_hint", kSquare, Fit::Natural, Edge::Crisp, onGrid<iconHint>},
     {"icon_statistics", kSquare, Fit::Natural, Edge::Crisp, onGrid<iconStatistics>},
     {"hint_arrow", kSquare, Fit::Natural, Edge::Crisp, onGrid<hintArrow>},
+    {"icon_calendar", kSquare, Fit::Natural, Edge::Crisp, onGrid<iconCalendar>},
     {"focus_ring", kSquare, Fit::Natural, Edge::Crisp, focusRing},
     {"focus_frame", kSquare, Fit::Fill, Edge::Crisp, focusFrame},
 };

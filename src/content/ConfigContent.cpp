@@ -22,10 +22,8 @@ Color toColor(ThemeColour c) { return {c.r, c.g, c.b, c.a}; }
 
 }  // namespace
 
-// The configuration objects are made by the scenes themselves (ensureConfigObjects), so that
-// whichever scene opens first brings them; nothing to register.
-void registerConfigContent(World&) {}
-
+// The configuration objects are made by the scenes themselves, so that whichever scene opens
+// first brings them: they have nothing to register.
 void ensureConfigObjects(World& world) {
   if (world.find("Storage")) return;
   World::BuildScope scope(world);

@@ -43,6 +43,7 @@ void applyKey(TextSetter& t, const TextKey& key) {
   if (auto* k = std::get_if<LocalizationKeys::Tutorial>(&key)) t.tutorialText = *k;
   if (auto* k = std::get_if<LocalizationKeys::WorldSelect>(&key)) t.worldSelectText = *k;
   if (auto* k = std::get_if<LocalizationKeys::Splash>(&key)) t.splashText = *k;
+  if (auto* k = std::get_if<LocalizationKeys::Daily>(&key)) t.dailyText = *k;
 }
 
 }  // namespace

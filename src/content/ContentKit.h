@@ -32,7 +32,7 @@ using Colour = ColorConfig::ColorType;
 // One text key of any family, or none.
 using TextKey = std::variant<std::monostate, LocalizationKeys::Button, LocalizationKeys::Popup,
                              LocalizationKeys::Tutorial, LocalizationKeys::WorldSelect,
-                             LocalizationKeys::Splash>;
+                             LocalizationKeys::Splash, LocalizationKeys::Daily>;
 
 // "Main Camera", tagged "MainCamera", at (0, 0, -10), with the screen background colour.
 Object* camera(World& w);

@@ -17,10 +17,14 @@
 namespace pivora::content {
 
 void registerGame(World& world) {
-  registerConfigContent(world);
   registerPuzzleContent(world);
   registerScreensContent(world);
   installHooks();
+}
+
+void startGame(World& world) {
+  registerGame(world);
+  world.loadScene("Splash");
 }
 
 void installHooks() {

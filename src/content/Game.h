@@ -6,14 +6,16 @@ class World;
 namespace content {
 // Registers everything the game ships and sets the hooks; the first scene is "Splash".
 void registerGame(World& world);
+// The one start of the game on a world, whatever runs it (the desktop window, the headless
+// driver, the page): everything registered and the first scene asked for.
+void startGame(World& world);
 
 // Sets the hooks through which the runtime's tools see the game and the puzzle reaches the
 // screens around it.
 void installHooks();
 
-// The pieces, each in its own file: configuration objects (colours, fonts, languages, sound),
-// the puzzle's templates and scenes, and the other screens with their popups.
-void registerConfigContent(World& world);
+// The pieces, each in its own file: the puzzle's templates and scenes, and the other screens
+// with their popups (the configuration objects need no registration: the scenes make them).
 void registerPuzzleContent(World& world);
 void registerScreensContent(World& world);
 }  // namespace content

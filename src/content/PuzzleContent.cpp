@@ -36,12 +36,9 @@ constexpr float kDiscArt = 1.28f;
 // Child q covers the quarter facing direction q of an unturned disc (the wedge art faces up).
 constexpr float kPieAngle[4] = {0, -90, 180, 90};
 
-// The HUD keeps to the top 1.6 units; the tallest grid (9 rows) reaches y = 3.22.
-constexpr float kLevelLabelY = 4.46f;
-constexpr float kMoveCounterY = 3.92f;
+// The HUD keeps to the top 1.6 units (kLevelLabelY, kMoveCounterY); the tallest grid (9 rows)
+// reaches y = 3.22.
 constexpr float kWelcomeNoteY = -3.47f;
-// Narrow enough for the card to leave the pause and restart buttons beside it free.
-constexpr float kHudTextWidth = 2.7f;
 
 void discTemplate(World& w, Object& root) {
   root.setTag("Disc");
@@ -121,7 +118,7 @@ void buildGameplayLoad(World& w) {
 
 }  // namespace
 
-GameplayManager& buildGameplay(World& w) {
+GameplayManager& buildGameplay(World& w, bool levelHeader) {
   ensureConfigObjects(w);
   ensureCarrier(w);
   ensureCatalogue(w);
@@ -140,32 +137,34 @@ GameplayManager& buildGameplay(World& w) {
 
   kit::input(w);
 
-  // The level label and the counter sit on a light card, so they read on the night background
-  // as well as on the day one.
-  // Tall enough for the lines as laid out, whose height in Arabic is over one and a half times
-  // the text size.
-  constexpr float kCardTop = kLevelLabelY + 0.38f, kCardBottom = kMoveCounterY - 0.31f;
-  kit::card(w, nullptr, {0, (kCardTop + kCardBottom) * 0.5f, 0},
-            {kHudTextWidth + 0.3f, kCardTop - kCardBottom});
+  if (levelHeader) {
+    // The level label and the counter sit on a light card, so they read on the night background
+    // as well as on the day one.
+    // Tall enough for the lines as laid out, whose height in Arabic is over one and a half times
+    // the text size.
+    constexpr float kCardTop = kLevelLabelY + 0.38f, kCardBottom = kMoveCounterY - 0.31f;
+    kit::card(w, nullptr, {0, (kCardTop + kCardBottom) * 0.5f, 0},
+              {kHudTextWidth + 0.3f, kCardTop - kCardBottom});
 
-  kit::LabelSpec counterText;
-  counterText.name = "MoveCounter";
-  counterText.position = {0, kMoveCounterY, 0};
-  counterText.size = 0.34f;
-  counterText.font = FontType::Regular;
-  counterText.maxWidth = kHudTextWidth;
-  counterText.maxHeight = 0.44f;
-  Object* counter = kit::label(w, nullptr, counterText);
-  counter->addComponent<MoveCounterManager>()->noPrefix = false;
+    kit::LabelSpec counterText;
+    counterText.name = "MoveCounter";
+    counterText.position = {0, kMoveCounterY, 0};
+    counterText.size = 0.34f;
+    counterText.font = FontType::Regular;
+    counterText.maxWidth = kHudTextWidth;
+    counterText.maxHeight = 0.44f;
+    Object* counter = kit::label(w, nullptr, counterText);
+    counter->addComponent<MoveCounterManager>()->noPrefix = false;
 
-  Object* levelLabel = w.createObject("LevelNumber");
-  levelLabel->setLocalPosition({0, kLevelLabelY, 0});
-  kit::LabelSpec levelText;
-  levelText.size = 0.46f;
-  levelText.maxWidth = kHudTextWidth;
-  levelText.maxHeight = 0.58f;
-  kit::label(w, levelLabel, levelText);
-  levelLabel->addComponent<SetLevelNumber>();
+    Object* levelLabel = w.createObject("LevelNumber");
+    levelLabel->setLocalPosition({0, kLevelLabelY, 0});
+    kit::LabelSpec levelText;
+    levelText.size = 0.46f;
+    levelText.maxWidth = kHudTextWidth;
+    levelText.maxHeight = 0.58f;
+    kit::label(w, levelLabel, levelText);
+    levelLabel->addComponent<SetLevelNumber>();
+  }
 
   kit::ButtonSpec pause;
   pause.name = "Pause";
@@ -223,7 +222,7 @@ void registerPuzzleContent(World& world) {
   world.registerTemplate(kBrainTemplate, brainTemplate);
   world.registerTemplate(kHintMarkTemplate, hintMarkTemplate);
   world.registerScene("GameplayLoad", buildGameplayLoad);
-  world.registerScene("Gameplay", [](World& w) { buildGameplay(w); });
+  world.registerScene("Gameplay", [](World& w) { buildGameplay(w, true); });
 }
 
 }  // namespace pivora::content

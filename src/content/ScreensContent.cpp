@@ -115,26 +115,26 @@ void buildMainMenu(World& w) {
 
   struct Row {
     const char* name;
-    B text;
+    kit::TextKey text;
   };
-  // The main column, top to bottom. Buttons take taps from the first frame, so only the
-  // ornaments above them pop in.
-  const Row column[] = {{"OpenWorldSelect", B::LETS_PLAY},
-                        {"OpenThemeSelect", B::CUSTOMIZE},
-                        {"Tutorial", B::HOW_TO},
-                        {"Credits", B::CREDITS},
-                        {"MoreGames", B::MORE_GAMES}};
-  float y = 1.1f;
+  // The main column, top to bottom, the daily puzzle's button after the first. Buttons take
+  // taps from the first frame, so only the ornaments above them pop in.
+  const Row column[] = {
+      {"OpenWorldSelect", B::LETS_PLAY}, {"Daily", LocalizationKeys::Daily::BUTTON},
+      {"OpenThemeSelect", B::CUSTOMIZE}, {"Tutorial", B::HOW_TO},
+      {"Credits", B::CREDITS},           {"MoreGames", B::MORE_GAMES}};
+  // Six rows between the emblem (down to 1.67 with its shadow) and the icon row (from -3.85).
+  float y = 1.2f;
   for (const Row& r : column) {
     // Wide enough for the longest label of the four languages at one size.
     kit::button(w, nullptr,
                 ButtonSpec{.name = r.name,
                            .position = {0, y, 0},
-                           .size = {3.7f, 0.9f},
+                           .size = {3.7f, 0.78f},
                            .text = r.text,
                            .textSize = 0.4f,
-                           .primary = r.text == B::LETS_PLAY});
-    y -= 1.06f;
+                           .primary = r.text == kit::TextKey{B::LETS_PLAY}});
+    y -= 0.9f;
   }
 
   struct Icon {
@@ -151,7 +151,7 @@ void buildMainMenu(World& w) {
   for (const Icon& i : icons) {
     Object* b = kit::button(w, nullptr,
                             ButtonSpec{.name = i.name,
-                                       .position = {x, -4.25f, 0},
+                                       .position = {x, -4.3f, 0},
                                        .square = true,
                                        .size = kit::kSquare,
                                        .icon = i.icon});
@@ -403,6 +403,7 @@ void registerScreensContent(World& world) {
   registerPopupTemplates(world);
   registerTutorialTemplates(world);
   registerLevelSelectTemplates(world);
+  registerDailyContent(world);
   world.registerScene("Splash", buildSplash);
   world.registerScene("MainMenu", buildMainMenu);
   world.registerScene("WorldSelect", buildWorldSelect);

@@ -26,6 +26,14 @@ void configureTutorialGrid(World& world, Object& controller);
 void ensureCarrier(World& world);
 // The gameplay screen ("Gameplay"): another scene that plays a level on it builds it and may
 // hand its controller a level dealt whole (`GameplayManager::dealt`, the daily puzzle's) before
-// the controller starts.
-GameplayManager& buildGameplay(World& world);
+// the controller starts. Without `levelHeader` it has no level label, no move counter and no
+// card behind them: the other scene puts its own header there.
+GameplayManager& buildGameplay(World& world, bool levelHeader = true);
+// Where the gameplay screen's header sits: the level label's line, the counter's, and the width
+// of their card, which leaves the corner buttons beside it free.
+inline constexpr float kLevelLabelY = 4.46f;
+inline constexpr float kMoveCounterY = 3.92f;
+inline constexpr float kHudTextWidth = 2.7f;
+// The daily puzzle's scene and popups.
+void registerDailyContent(World& world);
 }  // namespace pivora::content

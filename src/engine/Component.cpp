@@ -21,10 +21,6 @@ Component::~Component() {
 
 const std::string& Component::name() const { return object_->name(); }
 
-bool Component::isActiveAndEnabled() const {
-  return enabled && object_ && object_->activeInHierarchy();
-}
-
 const std::shared_ptr<ObjectLife>& Component::life() const { return object_->life(); }
 
 RoutineRef Component::startRoutine(Routine routine) {

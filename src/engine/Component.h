@@ -35,7 +35,6 @@ class Component {
   Object& gameObject() const { return *object_; }
   const std::string& name() const;
   bool enabled = true;
-  bool isActiveAndEnabled() const;
   template <class T>
   ComponentRef<T> ref() {
     return ComponentRef<T>(life(), static_cast<T*>(this));

@@ -85,25 +85,14 @@ class Object {
     }
     return nullptr;
   }
-  template <class T>
-  T* getComponentInChildren(bool includeInactive = false) const {
-    if (auto* t = getComponent<T>()) return t;
-    for (Object* c : children_) {
-      if (!includeInactive && !c->activeSelf()) continue;
-      if (auto* t = c->getComponentInChildren<T>(includeInactive)) return t;
-    }
-    return nullptr;
-  }
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
   ObjectHandle handle() const { return ObjectHandle(life_); }
   const std::shared_ptr<ObjectLife>& life() const { return life_; }
   World& world() const { return world_; }
   long serial() const { return serial_; }
-  bool wasActivated() const { return everActive_; }
 
   // Internal to the runtime.
-  void markEverActive() { everActive_ = true; }
   void detachChild(Object* child);
 
  private:
@@ -115,7 +104,6 @@ class Object {
   std::string tag_ = "Untagged";
   long serial_;
   bool activeSelf_ = true;
-  bool everActive_ = false;
   bool persistent_ = false;
   Vec3 localPosition_{0, 0, 0};
   float localRotation_ = 0;

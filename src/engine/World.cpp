@@ -71,7 +71,6 @@ void World::wakePending() {
     if (c->awoken_) continue;
     Object& o = c->gameObject();
     if (o.isDestroyed() || !o.activeInHierarchy()) continue;
-    o.markEverActive();
     c->awoken_ = true;
     try {
       c->awake();
@@ -81,8 +80,6 @@ void World::wakePending() {
     }
   }
 }
-
-void World::wakeIfReady(Object*) { wakePending(); }
 
 void World::onActivated(Object* o) {
   // Components of an object first activated now (or its children) are woken.
@@ -210,7 +207,6 @@ void World::step(const InputFrame& input, double dt) {
   input_ = input;
   shapeAtStep_ = screenShape_;
   nextFrameDue_.swap(nextFrame_);
-  phase(1);
 
   if (scenePending_) {
     scenePending_ = false;
@@ -229,20 +225,13 @@ void World::step(const InputFrame& input, double dt) {
       }
     }
   }
-  phase(2);
   runStarts();
-  phase(3);
   runUpdates();
-  phase(4);
   runTimers();
-  phase(5);
   removeDestroyed();
-  phase(6);
   if (drawHook_) drawHook_();
-  phase(7);
   runEndOfFrame();
   removeDestroyed();
-  phase(8);
 }
 
 void World::runStarts() {
@@ -473,11 +462,6 @@ void World::cancelInvokes(Component* c) {
   for (auto& inv : invokes_) {
     if (inv.component == c) inv.cancelled = true;
   }
-}
-
-bool World::hasPendingWork() const {
-  return scenePending_ || !nextFrame_.empty() || !endOfFrame_.empty() || !timed_.empty() ||
-         !invokes_.empty();
 }
 
 bool World::hasWorkNextFrame() const {

@@ -151,8 +151,6 @@ class World {
 
   // Drawing happens at step 7 through whatever backend is attached.
   void setDrawHook(std::function<void()> hook) { drawHook_ = std::move(hook); }
-  // A hook that records the phases of each frame, for the frame-order test.
-  void setPhaseHook(std::function<void(int phase)> hook) { phaseHook_ = std::move(hook); }
 
   // Routine scheduling; used by the awaiters and Component.
   void waitNextFrame(RoutineState* s);
@@ -162,7 +160,6 @@ class World {
   void kill(const std::shared_ptr<RoutineState>& s);
   void addInvoke(Component* c, std::function<void()> fn, double delay, double interval);
   void cancelInvokes(Component* c);
-  bool hasPendingWork() const;
   // Work due in the very next frame: a scene load, routines waiting for the next frame or the
   // end of a frame, or a layout to make again for a new screen shape. A window with none of it
   // and an unchanged picture may sleep.
@@ -174,9 +171,7 @@ class World {
 
   // Internal to Object/Component.
   void registerComponent(Component* c);
-  void wakeIfReady(Object* o);
   void onActivated(Object* o);
-  int buildDepth() const { return buildDepth_; }
 
  private:
   struct TimedWait {
@@ -203,9 +198,6 @@ class World {
   void removeDestroyed();
   void destroyNow(Object* o);
   void unloadScene();
-  void phase(int p) {
-    if (phaseHook_) phaseHook_(p);
-  }
   std::shared_ptr<RoutineState> lookup(RoutineState* s) const;
 
   // First, so that it goes last: what the objects do as they are torn down still finds its run.
@@ -245,7 +237,6 @@ class World {
   long screenShape_ = 0;
   long shapeAtStep_ = 0;
   std::function<void()> drawHook_;
-  std::function<void(int)> phaseHook_;
   World* previous_ = nullptr;
 };
 

@@ -100,6 +100,32 @@ struct LocalizationKeys {
     STATISTICS_DAILY_STREAK = 46,
     STATISTICS_BEST_STREAK = 47,
   };
+
+  // The daily puzzle's texts: a family of their own, in presentation/DailyStrings.
+  enum class Daily : int32_t {
+    NO_VALUE = 0,
+    BUTTON = 1,  // the main menu's button
+    // The day's difficulty, Monday the gentlest to Sunday the hardest.
+    DIFFICULTY_MONDAY = 2,
+    DIFFICULTY_TUESDAY = 3,
+    DIFFICULTY_WEDNESDAY = 4,
+    DIFFICULTY_THURSDAY = 5,
+    DIFFICULTY_FRIDAY = 6,
+    DIFFICULTY_SATURDAY = 7,
+    DIFFICULTY_SUNDAY = 8,
+    SOLVED_HEADER = 9,
+    STREAK = 10,
+    BEST_STREAK = 11,
+    // On the complete popup of a past day: it counts as solved, not in the streak.
+    PAST_DAY = 12,
+    CALENDAR_HEADER = 13,
+    // The calendar's marks, named in its legend.
+    MARK_SOLVED = 14,
+    MARK_KEPT = 15,
+    MARK_LATER = 16,
+    // The line shared, with {date}, {moves}, {par}, {stars}, {streak} and {link} filled in.
+    SHARE_LINE = 17,
+  };
 };
 
 }  // namespace pivora

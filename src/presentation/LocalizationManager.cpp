@@ -4,6 +4,7 @@
 #include "engine/Store.h"
 #include "engine/World.h"
 #include "presentation/ArabicStrings.h"
+#include "presentation/DailyStrings.h"
 #include "presentation/EnglishStrings.h"
 #include "presentation/FrenchStrings.h"
 #include "presentation/RussianStrings.h"
@@ -86,6 +87,9 @@ std::string LocalizationManager::getString(Splash splash) {
 }
 std::string LocalizationManager::getString(Popup popup) {
   return getCurrentLang().getString(popup);
+}
+std::string LocalizationManager::getString(Daily daily) {
+  return DailyStrings::get(daily, selectedLang);
 }
 
 std::string LocalizationManager::getFont() { return sEnglishFont; }

@@ -53,6 +53,7 @@ class LocalizationManager : public Component, public LocalizationKeys {
   static std::string getString(ThemeSelect themeSelect);
   static std::string getString(Splash splash);
   static std::string getString(Popup popup);
+  static std::string getString(Daily daily);
 
   // The line a desktop shows once a share went to the clipboard, in the current language.
   static std::string getShareCopiedNotice();

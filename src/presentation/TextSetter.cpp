@@ -44,6 +44,8 @@ void TextSetter::setText() {
     text = L::getString(worldSelectText);
   else if (splashText != L::Splash::NO_VALUE)
     text = L::getString(splashText);
+  else if (dailyText != L::Daily::NO_VALUE)
+    text = L::getString(dailyText);
   display->text = text;
   if (FontConfig* fonts = FontConfig::getInstance()) display->font = fonts->getFont(fontType);
 

@@ -23,6 +23,7 @@ class TextSetter : public Component {
   LocalizationKeys::ThemeSelect themeSelectText = LocalizationKeys::ThemeSelect::NO_VALUE;
   LocalizationKeys::WorldSelect worldSelectText = LocalizationKeys::WorldSelect::NO_VALUE;
   LocalizationKeys::Splash splashText = LocalizationKeys::Splash::NO_VALUE;
+  LocalizationKeys::Daily dailyText = LocalizationKeys::Daily::NO_VALUE;
 
   void awake() override;
   // Also called on every TextSetter of the scene when the language changes.

@@ -62,6 +62,9 @@ void Brain::CheckWin() {
 void Brain::SolveLevel() { startRoutine(_SolveLevel()); }
 
 Routine Brain::_SolveLevel() {
+  // One solver at a time, as one turn at a time: a second would turn every disc again past
+  // home.
+  if (solving()) co_return;
   // A level the solver has touched earns no best: the mark is the level's, kept with it.
   Object* creator = world().findWithTag("Creator");
   if (GameplayManager* gm = creator ? creator->getComponent<GameplayManager>() : nullptr)

@@ -87,6 +87,22 @@ void repair(LevelState& s, const BoardSolver::Analysis& a, DailyRandom& random) 
     other->pieColor[static_cast<size_t>(Board::opposite(side))] = colour;
 }
 
+// Each disc's home made the turn of the nearest solution, by turning its colours with its turn:
+// the board shows the same colours on every side, and its par (the turns home) becomes the
+// fewest taps. A disc whose colours repeat can be in place at more than one turn; par then
+// counts the nearest, as a player would.
+void homeNearest(LevelState& s, const BoardSolver::Analysis& a) {
+  for (size_t i = 0; i < s.discs.size() && i < a.nearest.size(); ++i) {
+    const int32_t home = a.nearest[i];
+    if (home <= 0) continue;
+    Board::Disc& d = s.discs[i];
+    const std::array<int32_t, 4> colours = d.pieColor;
+    for (size_t q = 0; q < 4; ++q) d.pieColor[q] = colours[(q + static_cast<size_t>(home)) % 4];
+    Board::deal(d, (d.actualRotaion + 4 - home) % 4);
+  }
+  s.par = s.dealtPar();
+}
+
 BoardSolver::Analysis analyse(const LevelState& s) {
   const Board board = s.board();
   return BoardSolver(board).analyse();
@@ -140,12 +156,16 @@ DailyPuzzle DailyPuzzle::of(int32_t day) {
     if (!settled(a)) continue;
     out.rounds = a.rounds;
     for (int d = 0;; ++d) {
-      out.state.par = a.totalTaps;
+      out.taps = a.totalTaps;
       const int32_t off = distance(b, a.rounds, a.totalTaps);
-      if (off == 0) return out;
+      if (off == 0) {
+        homeNearest(out.state, a);
+        return out;
+      }
       if (off < nearestDistance) {
         nearestDistance = off;
         nearest = out;
+        homeNearest(nearest->state, a);
       }
       // Another deal moves the taps; the rounds are the colouring's and stay.
       if (!within(a.rounds, b.minRounds, b.maxRounds) || d + 1 == kDeals) break;
@@ -162,7 +182,7 @@ DailyPuzzle DailyPuzzle::of(int32_t day) {
     return *nearest;
   }
   // No colouring settled at all: the last one stands, solvable as every dealt grid is.
-  out.state.par = out.state.dealtPar();
+  out.taps = out.state.dealtPar();
   out.outsideBand = true;
   return out;
 }
@@ -170,8 +190,8 @@ DailyPuzzle DailyPuzzle::of(int32_t day) {
 std::string DailyPuzzle::text() const {
   std::string out = Calendar::format(Calendar::dateOf(day)) + " entry " + std::to_string(entry) +
                     " grid " + std::to_string(state.rows) + " " + std::to_string(state.columns) +
-                    " par " + std::to_string(state.par) + " rounds " + std::to_string(rounds) +
-                    " discs";
+                    " par " + std::to_string(state.par) + " taps " + std::to_string(taps) +
+                    " rounds " + std::to_string(rounds) + " discs";
   for (size_t i = 0; i < state.cells.size(); ++i) {
     const Board::Disc& d = state.discs[i];
     out += " " + std::to_string(state.cells[i]) + ":";

@@ -36,10 +36,13 @@ struct DailyPuzzle {
   int32_t day = 0;    // engine/Calendar's day number
   int weekday = 0;    // 0 Monday .. 6 Sunday: the band, and the difficulty shown (1 to 7)
   int32_t entry = 0;  // the catalogue entry whose grid it is laid on
-  // The level dealt: the grid, each disc's colours (solved unturned) and turn, the date, and
-  // par, the fewest taps to the solution.
+  // The level dealt: the grid, each disc's colours (solved unturned, at the turn of the solution
+  // nearest the deal) and turn, the date, and par, the turns home, as the game counts it for
+  // every level; here it is the fewest taps too.
   LevelState state;
-  int32_t rounds = 0;  // the depth of deduction
+  // Its difficulty: the depth of deduction (the solver's rounds) and the fewest taps.
+  int32_t rounds = 0;
+  int32_t taps = 0;
   // How the making went, for the benchmark and the tests: colourings drawn, sides repaired and
   // deals drawn over all of them, and whether the day had to take its best try outside the band
   // (no day of 2027-2036 does).
@@ -53,7 +56,7 @@ struct DailyPuzzle {
   static DailyPuzzle of(int32_t day);
 
   // The puzzle in one line, every disc's cell, colours and turn: what two builds compare.
-  //   2027-03-10 entry 57 grid 8 5 par 41 rounds 5 discs 0:0123:2 1:...
+  //   2027-03-10 entry 57 grid 8 5 par 41 taps 39 rounds 5 discs 0:0123:2 1:...
   std::string text() const;
 };
 

@@ -6,7 +6,10 @@
 
 #include "engine/Calendar.h"
 #include "engine/Log.h"
+#include "engine/RunState.h"
 #include "engine/Store.h"
+#include "puzzle/Board.h"
+#include "puzzle/PuzzleRun.h"
 #include "storage/StoredSettings.h"
 
 namespace pivora {
@@ -17,7 +20,7 @@ DailyRecord DailyStore::read() {
   DailyRecord record = DailyRecord::decode(text, &problems);
   // The same damage is named once a run, however often the screens read the record; the next
   // solve writes the part that was kept.
-  static std::string reported;
+  std::string& reported = RunState::current().part<PuzzleRun>().dailyDamageReported;
   if (!problems.empty() && text != reported) {
     reported = text;
     std::string line = "The daily record is damaged; kept " + std::to_string(record.daysSolved()) +
@@ -33,5 +36,20 @@ void DailyStore::write(const DailyRecord& record) {
 }
 
 DailyFigures DailyStore::figures() { return read().figures(Calendar::today()); }
+
+DailyRecord::Added DailyStore::recordSolve(const LevelState& solved, int32_t openedOn) {
+  const auto date = Calendar::parse(solved.date);
+  if (!date) return DailyRecord::Added::TooOld;
+  const int32_t day = Calendar::dayNumber(*date);
+  // The solver's solve earns no stars, as on every level.
+  const int32_t stars = solved.solverRan ? 0 : Board::starsFor(solved.par, solved.moves);
+  DailyRecord record = read();
+  const DailyRecord::Added added = record.add(
+      {day, solved.moves, stars, solved.solverRan || solved.hintsUsed > 0, day == openedOn});
+  if (added == DailyRecord::Added::Recorded) write(record);
+  if (added == DailyRecord::Added::TooOld)
+    Log::info("The daily of " + solved.date + " is older than every day the record keeps");
+  return added;
+}
 
 }  // namespace pivora

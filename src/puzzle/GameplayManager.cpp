@@ -4,11 +4,13 @@
 #include <algorithm>
 #include <exception>
 
+#include "engine/Calendar.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/Store.h"
 #include "engine/World.h"
 #include "puzzle/Brain.h"
+#include "puzzle/DailyStore.h"
 #include "puzzle/DiscManager.h"
 #include "puzzle/GridCreator.h"
 #include "puzzle/LevelInProgress.h"
@@ -35,18 +37,6 @@ bool rateDialogShown() {
   return hooks.rateDialogShown && hooks.rateDialogShown();
 }
 
-// The cell of a built disc, from its name ("Disc 12"): read before its own start has.
-int32_t cellOf(const Object& disc) {
-  const std::string& n = disc.name();
-  const auto blank = n.find(' ');
-  if (blank == std::string::npos) return -1;
-  try {
-    return std::stoi(n.substr(blank + 1));
-  } catch (const std::exception&) {
-    return -1;
-  }
-}
-
 }  // namespace
 
 GameplayManager* GameplayManager::onScreen() {
@@ -64,7 +54,7 @@ LevelState* GameplayManager::stateOf(const Object& disc) {
   const GridCreator* grid = gameObject().getComponent<GridCreator>();
   const Object* container = grid ? grid->gameplayItemContainer.get() : nullptr;
   if (!container || disc.parent() != container) return nullptr;
-  return levelState.disc(cellOf(disc)) ? &levelState : nullptr;
+  return levelState.disc(GridCreator::cellOf(disc)) ? &levelState : nullptr;
 }
 
 void GameplayManager::start() {
@@ -74,6 +64,15 @@ void GameplayManager::start() {
   if (!carrier) return;
   levelIndex = carrier->levelIndex;
   worldIndex = carrier->worldIndex;
+  if (dealt) {
+    // A level dealt whole is not the carrier's level: the prompts of the catalogue's levels
+    // wait for one of those.
+    openedOn = Calendar::today();
+    LoadLevelData();
+    takeState();
+    if (auto* kept = gameObject().getComponent<LevelInProgress>()) kept->levelOpened();
+    return;
+  }
 
   Store& store = Store::current();
   // The prompts' marks and a kept level given up reach the file together.
@@ -116,7 +115,7 @@ void GameplayManager::takeState() {
   for (const ObjectHandle& h : judge->discFeteched) {
     const Object* o = h.get();
     const DiscManager* d = o ? o->getComponent<DiscManager>() : nullptr;
-    if (Board::Disc* mine = d ? levelState.disc(cellOf(*o)) : nullptr) *mine = *d;
+    if (Board::Disc* mine = d ? levelState.disc(GridCreator::cellOf(*o)) : nullptr) *mine = *d;
   }
   levelState.par = levelState.dealtPar();
   levelState.moves = 0;
@@ -147,6 +146,10 @@ void GameplayManager::LoadLevelData() {
 
 void GameplayManager::LevelCompleted() {
   levelState.completed = true;
+  if (!levelState.date.empty()) {
+    dailyCompleted();
+    return;
+  }
   LevelSelectConfig* carrier = LevelSelectConfig::getInstance();
   if (!carrier) return;
   Store& store = Store::current();
@@ -163,10 +166,18 @@ void GameplayManager::LevelCompleted() {
   }
 }
 
+void GameplayManager::dailyCompleted() {
+  // The day solved and the kept level cleared are one write.
+  const Store::Change solve;
+  if (auto* kept = gameObject().getComponent<LevelInProgress>()) kept->levelSolved();
+  DailyStore::recordSolve(levelState, openedOn);
+  openPopup("DailyCompletedPopup");
+}
+
 void GameplayManager::restartLevel() {
   const Store::Change restart;
   if (auto* kept = gameObject().getComponent<LevelInProgress>()) kept->forget();
-  loadScene("GameplayLoad");
+  loadScene(restartScene);
 }
 
 void GameplayManager::LoadNextLevel() { loadScene("GameplayLoad"); }

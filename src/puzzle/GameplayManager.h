@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "engine/Component.h"
 #include "puzzle/LevelState.h"
@@ -21,6 +22,12 @@ class GameplayManager : public Component {
   // A level dealt whole (the daily puzzle's grid, colours, turns and date): when set before the
   // controller starts, it is built instead of the catalogue's level and its random deal.
   std::optional<LevelState> dealt;
+  // The scene "Restart" opens: the relay to a fresh deal of the carrier's level, or the scene
+  // of a level dealt whole, which deals it the same again.
+  std::string restartScene = "GameplayLoad";
+  // The day a dated level was opened on (engine/Calendar's): solved as the puzzle of that very
+  // day, it counts for the daily's streak.
+  int32_t openedOn = 0;
 
   // The controller of the screen showing, if any (none in the tutorial).
   static GameplayManager* onScreen();
@@ -36,6 +43,8 @@ class GameplayManager : public Component {
  private:
   // The state of the grid just built: its cells, and the colours and turns the build dealt.
   void takeState();
+  // A dated level solved: the daily's record, the kept level cleared, the daily's popup.
+  void dailyCompleted();
 };
 
 }  // namespace pivora

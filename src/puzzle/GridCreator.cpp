@@ -17,6 +17,17 @@
 
 namespace pivora {
 
+int32_t GridCreator::cellOf(const Object& disc) {
+  const std::string& n = disc.name();
+  const auto blank = n.find(' ');
+  if (blank == std::string::npos) return -1;
+  try {
+    return std::stoi(n.substr(blank + 1));
+  } catch (const std::exception&) {
+    return -1;
+  }
+}
+
 void GridCreator::CreateLevel(int levelIndex, int worldIndex) {
   LevelModel level = LevelConfig::GetLevelData(levelIndex, worldIndex);
   rowCount = level.getRowCount();
@@ -129,10 +140,7 @@ void GridCreator::ColorDisc() {
 void GridCreator::dealGiven() {
   for (Object* disc : world().findAllWithTag("Disc")) {
     DiscManager* d = disc->getComponent<DiscManager>();
-    const size_t blank = disc->name().find(' ');
-    const Board::Disc* given = d && blank != std::string::npos
-                                   ? dealing_->disc(std::stoi(disc->name().substr(blank + 1)))
-                                   : nullptr;
+    const Board::Disc* given = d ? dealing_->disc(cellOf(*disc)) : nullptr;
     if (!given) continue;
     d->pieColor = given->pieColor;
     d->discFilled = true;

@@ -34,6 +34,10 @@ class GridCreator : public Component {
   ObjectHandle gameplayItemContainer;
   ObjectHandle brain;
 
+  // The cell of a disc this builder made, from the name it gave it ("Disc 12"); -1 for any
+  // other name. It reads before the disc's own start has.
+  static int32_t cellOf(const Object& disc);
+
   void CreateLevel(int levelIndex, int worldIndex);
   // A level dealt whole (the daily puzzle's): its grid, with the colours and turns it gives in
   // place of the colouring and the random turn.

@@ -22,18 +22,6 @@ namespace pivora {
 
 namespace {
 
-// The cell of a built disc, from its name ("Disc 12"): read before its own start has.
-int32_t cellOf(const Object& disc) {
-  const std::string& n = disc.name();
-  const auto blank = n.find(' ');
-  if (blank == std::string::npos) return -1;
-  try {
-    return std::stoi(n.substr(blank + 1));
-  } catch (const std::exception&) {
-    return -1;
-  }
-}
-
 std::string levelName(int world, int level, const std::string& date) {
   return date.empty() ? "world " + std::to_string(world) + " level " + std::to_string(level)
                       : "the level of " + date;
@@ -75,7 +63,7 @@ DiscManager* LevelInProgress::discAt(int32_t cell) const {
   if (!b) return nullptr;
   for (const ObjectHandle& h : b->discFeteched) {
     Object* o = h.get();
-    if (o && cellOf(*o) == cell) return o->getComponent<DiscManager>();
+    if (o && GridCreator::cellOf(*o) == cell) return o->getComponent<DiscManager>();
   }
   return nullptr;
 }
@@ -118,7 +106,7 @@ void LevelInProgress::showKept() {
   for (const ObjectHandle& h : b->discFeteched) {
     Object* o = h.get();
     DiscManager* d = o ? o->getComponent<DiscManager>() : nullptr;
-    const Board::Disc* kept = d ? level->disc(cellOf(*o)) : nullptr;
+    const Board::Disc* kept = d ? level->disc(GridCreator::cellOf(*o)) : nullptr;
     if (!kept) continue;
     static_cast<Board::Disc&>(*d) = *kept;
     o->setRotation(static_cast<float>(kept->actualRotaion) * 90.0f);

@@ -64,7 +64,8 @@ bool LevelState::turn(int32_t cell, Mover by) {
   Board::Disc* d = disc(cell);
   if (!d) return false;
   Board::turn(*d);
-  ++moves;
+  // Held to the counter's domain, whatever a kept level brought.
+  if (moves < SavedLevel::kMaxMoves) ++moves;
   if (by == Mover::Player && !completed) history.record(cell);
   return true;
 }

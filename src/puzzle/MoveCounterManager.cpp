@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "presentation/LocalizationManager.h"
+#include "puzzle/SavedLevel.h"
 
 namespace pivora {
 
@@ -23,7 +24,7 @@ void MoveCounterManager::start() {
 }
 
 void MoveCounterManager::incrementMoveCounter() {
-  ++numOfDiscRotation;
+  if (numOfDiscRotation < SavedLevel::kMaxMoves) ++numOfDiscRotation;
   draw();
 }
 

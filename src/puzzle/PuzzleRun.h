@@ -1,6 +1,6 @@
 // The puzzle's run-wide values: the input lock, the move count and par of the level played last,
-// the level catalogue and the carrier of the chosen level. One per run (engine/RunState.h); the
-// classes' statics of the same names forward here.
+// the level catalogue, the carrier of the chosen level, the daily record's damage named. One per
+// run (engine/RunState.h); the classes' statics of the same names forward here.
 #pragma once
 
 #include <cstdint>
@@ -22,6 +22,9 @@ struct PuzzleRun {
   int32_t leastRotaionReqToSolve = 0;
   std::vector<std::string> levelInformation;
   ComponentRef<LevelSelectConfig> levelSelectConfig;
+  // The damaged daily record last named in an error line (DailyStore), so that one damage is one
+  // line however often the screens read it.
+  std::string dailyDamageReported;
 };
 
 }  // namespace pivora

@@ -1,6 +1,7 @@
 // The level in progress in and out of its line of text, and whether it fits a level's grid.
 #include "puzzle/SavedLevel.h"
 
+#include <algorithm>
 #include <climits>
 #include <sstream>
 
@@ -79,9 +80,11 @@ std::optional<SavedLevel> SavedLevel::decode(const std::string& text, std::strin
   };
 
   SavedLevel s;
-  int32_t version = 0, solver = 0, count = 0;
+  int32_t solver = 0, count = 0;
   if (!word(kTag)) return fail("not a level in progress");
-  if (!read(INT_MAX, version) || version != kVersion) return fail("written by another version");
+  // Read exactly as written: "0000000001" is no version this one wrote.
+  if (!(in >> token) || token != std::to_string(kVersion))
+    return fail("written by another version");
   if (!word("world") || !read(4, s.world)) return fail("no world 0..4");
   if (!word("level") || !read(99, s.level)) return fail("no level 0..99");
   if (!(in >> token)) return fail("no grid");
@@ -92,7 +95,8 @@ std::optional<SavedLevel> SavedLevel::decode(const std::string& text, std::strin
   }
   if (token != "grid" || !read(kMaxSide, s.rows) || !read(kMaxSide, s.columns))
     return fail("no grid");
-  if (!word("moves") || !read(INT_MAX, s.moves)) return fail("no move count");
+  if (!word("moves") || !read(kMaxMoves, s.moves))
+    return fail("no move count 0.." + std::to_string(kMaxMoves));
   if (!word("solver") || !read(1, solver)) return fail("no solver mark");
   s.solverRan = solver == 1;
   if (!(in >> token)) return fail("no disc count");
@@ -152,10 +156,29 @@ std::string SavedLevel::misfit(const Board& level) const {
     home.place(discs[i].cell, unturned[i]);
   }
   if (!home.solved()) return "colours that no turns can match";
+  if (moves < 0 || moves > kMaxMoves)
+    return std::to_string(moves) + " moves, outside the counter's 0.." + std::to_string(kMaxMoves);
   if (static_cast<int64_t>(history.size()) > moves)
     return std::to_string(history.size()) + " turns to undo in " + std::to_string(moves) + " moves";
   for (int32_t cell : history) {
     if (!level.occupied(cell)) return "a turn to undo on the empty cell " + std::to_string(cell);
+  }
+  // The player's turns alone leave as many moves as undo's history holds, and every disc at its
+  // deal plus its turns there; anything else would let one tap store a best no play can reach.
+  // The solver's turns are in no history (its mark earns no best), and past kKept turns the
+  // history has lost its oldest: neither can be checked. (Thousands of turns taken back after
+  // the history was cut also fail here: that rare level is dealt afresh.)
+  if (solverRan || moves > static_cast<int32_t>(MoveHistory::kKept)) return {};
+  const auto turns = static_cast<int32_t>(history.size());
+  if (moves != turns)
+    return std::to_string(moves) + " moves with " + std::to_string(turns) +
+           (turns == 1 ? " turn" : " turns") + " to undo";
+  for (const DiscState& d : discs) {
+    const auto own = static_cast<int32_t>(std::count(history.begin(), history.end(), d.cell));
+    if (d.actualRotaion != (d.initialRotaion + own) % 4)
+      return "disc " + std::to_string(d.cell) + " stands at " + std::to_string(d.actualRotaion) +
+             " where its deal and its " + std::to_string(own) + " turns leave it at " +
+             std::to_string((d.initialRotaion + own) % 4);
   }
   return {};
 }

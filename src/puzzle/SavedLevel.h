@@ -24,6 +24,9 @@ struct SavedLevel {
   // The first word of every text this version writes; another version's text is not read.
   static constexpr const char* kTag = "pivora-level";
   static constexpr int32_t kVersion = 1;
+  // The move count's domain, as the counter holds it: a count stops there (nine digits, the
+  // daily record's too), and a kept level beyond it is not read.
+  static constexpr int32_t kMaxMoves = 999999999;
 
   int32_t world = 0;
   int32_t level = 0;
@@ -50,7 +53,9 @@ struct SavedLevel {
   static std::optional<SavedLevel> decode(const std::string& text, std::string* reason);
   // Empty when it fits the level's grid: the same rows, columns and cells, a deal that the
   // solver can bring home (every facing pair alike with every disc unturned), undo's turns on
-  // its discs and no more of them than moves; otherwise what does not fit.
+  // its discs and no more of them than moves, a move count of the counter's domain, and (the
+  // solver not having run) turns that its deal and undo's history account for; otherwise what
+  // does not fit.
   std::string misfit(const Board& level) const;
 };
 

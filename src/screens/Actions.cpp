@@ -51,6 +51,13 @@ void Actions::onBackPressed(Component* component) {
     }
   } else if (scene == "Tutorial") {
     Scene::loadLevel(TutorialConfig::fromGameplay ? "Gameplay" : "MainMenu");
+  } else if (scene == "Daily") {
+    // The daily's screen is entered from the main menu, and back goes there.
+    if (pm) {
+      Popups::close(*component, nullptr, pm);
+    } else {
+      component->startRoutine(_openSceneWithAnimation(component, "MainMenu"));
+    }
   }
 }
 

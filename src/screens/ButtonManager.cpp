@@ -2,12 +2,14 @@
 // action.
 #include "screens/ButtonManager.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "animation/Extensions.h"
 #include "animation/MotionUtils.h"
 #include "assets/BuildSettings.h"
+#include "engine/Calendar.h"
 #include "engine/Camera.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
@@ -22,6 +24,9 @@
 #include "puzzle/LevelInProgress.h"
 #include "puzzle/LevelSelectConfig.h"
 #include "screens/Actions.h"
+#include "screens/DailyCalendar.h"
+#include "screens/DailyScreen.h"
+#include "screens/DailySummary.h"
 #include "screens/NightModeSwitch.h"
 #include "screens/Popups.h"
 #include "screens/Scene.h"
@@ -244,6 +249,22 @@ const std::vector<ButtonManager::Action>& ButtonManager::actionTable() {
        [](ButtonManager&) {
          if (LevelHint* hint = LevelHint::onScreen()) hint->press();
        }},
+      // The daily puzzle: today's from the main menu, a day from the calendar, its share.
+      {"Daily", Match::Exact, nullptr,
+       [](ButtonManager& b) {
+         DailyScreen::chosenDay = std::nullopt;
+         openScene(b, "Daily");
+       }},
+      {"OpenDailyCalendar", Match::Exact, "DailyCalendarPopup"},
+      {"DailyDay", Match::Contains, nullptr,
+       [](ButtonManager& b) {
+         const std::optional<int32_t> day = DailyCalendar::dayOfButton(b.gameObject().name());
+         if (!day) return;
+         DailyScreen::chosenDay =
+             *day == Calendar::today() ? std::nullopt : std::optional<int32_t>(*day);
+         Scene::loadLevel("Daily");
+       }},
+      {"DailyShare", Match::Exact, nullptr, [](ButtonManager&) { DailySummary::share(); }},
   };
   return table;
 }

@@ -1,10 +1,11 @@
 // The screens' run-wide values: the scene showing, the launch number, the rating flag, the
-// tutorial's screen, the keyboard mode, the template pool. One per run (engine/RunState.h); the
-// classes' statics of the same names forward here.
+// tutorial's screen, the keyboard mode, the template pool, the daily's day. One per run
+// (engine/RunState.h); the classes' statics of the same names forward here.
 #pragma once
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "engine/Handle.h"
@@ -34,6 +35,8 @@ struct ScreensRun {
   // Filled on first request of each name.
   std::map<std::string, Template> prefabPool;
   ComponentRef<TutorialConfig> tutorialConfig;
+  // The day the daily's screen plays when one is picked from its calendar (DailyScreen).
+  std::optional<int32_t> dailyDay;
 };
 
 }  // namespace pivora

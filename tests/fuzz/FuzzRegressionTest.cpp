@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "../../fuzz/DailyRecordCheck.h"
 #include "../../fuzz/LevelStringCheck.h"
 #include "../../fuzz/SavedLevelCheck.h"
 #include "../../fuzz/ScriptLineCheck.h"
@@ -29,6 +30,7 @@ const FuzzTarget kTargets[] = {
     {"settings", pivora::fuzz::checkSettingsText},
     {"script_line", pivora::fuzz::checkScriptLine},
     {"saved_level", pivora::fuzz::checkSavedLevel},
+    {"daily_record", pivora::fuzz::checkDailyRecord},
 };
 
 std::vector<fs::path> corpusFiles(const char* target) {

@@ -118,6 +118,26 @@ TEST_F(Solver, SolvesADealtGridAndCountsItsMoves) {
   EXPECT_NE(world.find("LevelCompletedPopup"), nullptr);
 }
 
+// One solver at a time: Space again while it works turns nothing twice; the level is solved in
+// its par and stored, not left unsolved with the solver's mark.
+TEST_F(Solver, ASecondSolveKeyWhileItWorksStartsNoSecondSolver) {
+  const int par = Brain::leastRotaionReqToSolve;
+  ASSERT_GT(par, 0);
+  pressKey(Key::Space);
+  runSeconds(0.5);
+  ASSERT_TRUE(judge->solving());
+  pressKey(Key::Space);
+  runSeconds(0.5);
+  pressKey(Key::Space);
+  runSeconds(7 * (0.35 + 0.6) + 1);
+  for (DiscManager* d : discs()) EXPECT_EQ(d->actualRotaion, 0);
+  EXPECT_EQ(MoveCounterManager::numOfDiscRotation, par);
+  EXPECT_TRUE(judge->winOptionGenerated);
+  EXPECT_FALSE(judge->solving());
+  EXPECT_EQ(store.getInt(StoredSettings::worldProgressKey(0), -7), 0);
+  EXPECT_EQ(store.getString(StoredSettings::LEVEL_IN_PROGRESS, "none"), "");
+}
+
 // In the frame the last disc turns home the board lights up, one light for each disc with a
 // chime, and the level-complete popup opens in that same frame, as it did without them; the
 // light is gone before the popup has settled.

@@ -51,7 +51,9 @@ TEST(DailyPuzzle, TenYearsOfDatesEachUniqueInItsBandAndUnlikeTheOthers) {
     ASSERT_EQ(a.count, BoardSolver::Count::one) << date;
     ASSERT_TRUE(a.deducedAlone) << date;
     ASSERT_EQ(a.rounds, p.rounds) << date;
-    ASSERT_EQ(a.totalTaps, p.state.par) << date;
+    ASSERT_EQ(a.totalTaps, p.taps) << date;
+    ASSERT_EQ(p.state.par, p.state.dealtPar()) << date;
+    ASSERT_EQ(p.state.par, p.taps) << date << ": the turns home are the fewest";
     ASSERT_GE(a.rounds, band.minRounds) << date;
     ASSERT_LE(a.rounds, band.maxRounds) << date;
     ASSERT_GE(a.totalTaps, band.minTaps) << date;
@@ -65,7 +67,7 @@ TEST(DailyPuzzle, TenYearsOfDatesEachUniqueInItsBandAndUnlikeTheOthers) {
   }
   // Every date's puzzle, pinned: a change here changes puzzles players have already played, and
   // the browser's would no longer be the desktop's.
-  EXPECT_EQ(fingerprint, 14625837351462343800ull);
+  EXPECT_EQ(fingerprint, 12594647931753188027ull);
 }
 
 TEST(DailyPuzzle, ADateGivesTheSamePuzzleEveryTime) {
@@ -73,10 +75,10 @@ TEST(DailyPuzzle, ADateGivesTheSamePuzzleEveryTime) {
   const DailyPuzzle p = DailyPuzzle::of(day);
   EXPECT_EQ(DailyPuzzle::of(day).text(), p.text());
   EXPECT_EQ(p.text(),
-            "2027-03-01 entry 24 grid 6 5 par 31 rounds 3 discs 0:3333:1 1:3003:2 2:2310:3 "
-            "3:1103:3 4:3301:1 7:1201:1 10:0333:0 11:2003:1 12:0130:2 13:3211:0 14:2132:1 "
-            "15:3121:2 16:0001:2 17:3300:3 18:1133:2 19:3021:2 22:0011:0 25:2223:0 26:2302:0 "
-            "27:1303:3 28:3113:2 29:0011:2");
+            "2027-03-01 entry 24 grid 6 5 par 31 taps 31 rounds 3 discs 0:3333:0 1:3003:2 "
+            "2:2310:3 3:1103:3 4:3301:1 7:1201:1 10:0333:0 11:2003:1 12:0130:2 13:3211:0 "
+            "14:2132:1 15:3121:2 16:0001:2 17:3300:3 18:1133:2 19:3021:2 22:0011:0 25:2223:0 "
+            "26:2302:0 27:1303:3 28:3113:2 29:1001:3");
   EXPECT_NE(DailyPuzzle::of(day + 1).text(), p.text());
 }
 

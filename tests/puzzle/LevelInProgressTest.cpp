@@ -207,6 +207,20 @@ TEST_F(Kept, AKeptLevelThatDoesNotFitIsDroppedWithOneErrorLineAndAFreshDeal) {
                    [](const auto& a, const auto& b) { return a.cell < b.cell; });
        })},
       {"colours no turns can match", edited([](SavedLevel& s) { s.discs[0].pieColor[1] ^= 1; })},
+      // Hostile kept levels: one tap would store a best of one move and three stars.
+      {"every disc home but one, no turn made", edited([](SavedLevel& s) {
+         for (auto& d : s.discs) d.actualRotaion = 0;
+         s.discs[0].actualRotaion = 3;
+         s.moves = 0;
+         s.history.clear();
+       })},
+      {"moves that undo's history does not hold", edited([](SavedLevel& s) { s.moves += 5; })},
+      {"the version written with zeros",
+       "pivora-level 0000000001" + good.substr(std::string("pivora-level 1").size())},
+      {"a move count the next turn overflows", edited([](SavedLevel& s) {
+         s.solverRan = true;
+         s.moves = 2147483647;
+       })},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -142,6 +142,14 @@ TEST(LevelState, AKeptLevelOfAnotherLevelOrThatDoesNotFitChangesNothing) {
          k.discs[1].pieColor = {0, 1, 2, 0};
        },
        false, "no turns can match"},
+      // Turns that no deal and undo's history leave: one tap would then store a best of a move.
+      {"a disc turned past its history",
+       [](SavedLevel& k) { k.discs[0].actualRotaion = (k.discs[0].actualRotaion + 1) % 4; }, false,
+       "disc 0 stands at"},
+      {"moves its history does not hold", [](SavedLevel& k) { k.moves += 3; }, false,
+       "4 moves with 1 turn to undo"},
+      {"a move count past the counter's", [](SavedLevel& k) { k.moves = 2147483647; }, false,
+       "moves"},
   };
   for (const Case& c : cases) {
     SavedLevel kept = played.kept();
@@ -156,6 +164,43 @@ TEST(LevelState, AKeptLevelOfAnotherLevelOrThatDoesNotFitChangesNothing) {
     EXPECT_NE(why.find(c.says), std::string::npos) << c.what << ": " << why;
     EXPECT_EQ(fresh.kept(), before) << c.what;
   }
+  // Killed while the solver worked: its turns bring discs home and are in no history.
+  SavedLevel solving = played.kept();
+  solving.solverRan = true;
+  solving.moves += 2;
+  solving.discs[2].actualRotaion = 0;
+  LevelState fresh = small();
+  fresh.deal({0, 0, 0});
+  std::string why;
+  EXPECT_TRUE(fresh.restore(solving, &why)) << why;
+}
+
+// The move count stays within what the counter holds, whatever a kept level brought.
+TEST(LevelState, TheMoveCountStopsAtItsLargest) {
+  LevelState s = small();
+  s.deal({1, 2, 3});
+  s.moves = SavedLevel::kMaxMoves;
+  s.solverRan = true;
+  ASSERT_TRUE(s.turn(0, LevelState::Mover::Solver));
+  ASSERT_TRUE(s.turn(1, LevelState::Mover::Player));
+  EXPECT_EQ(s.moves, SavedLevel::kMaxMoves);
+  EXPECT_EQ(s.undo(), 1);
+  EXPECT_EQ(s.moves, SavedLevel::kMaxMoves - 1);
+  // Read back, a count beyond it is not a kept level.
+  SavedLevel k = s.kept();
+  k.moves = SavedLevel::kMaxMoves;
+  std::string text = k.encode();
+  EXPECT_TRUE(SavedLevel::decode(text, nullptr).has_value());
+  const std::string at = "moves " + std::to_string(SavedLevel::kMaxMoves);
+  text.replace(text.find(at), at.size(), "moves 2147483647");
+  std::string why;
+  EXPECT_FALSE(SavedLevel::decode(text, &why).has_value());
+  EXPECT_NE(why.find("move count"), std::string::npos) << why;
+  // The version is read exactly: zeros before it make another version's text.
+  text = k.encode();
+  text.replace(0, std::string("pivora-level 1").size(), "pivora-level 0000000001");
+  EXPECT_FALSE(SavedLevel::decode(text, &why).has_value());
+  EXPECT_NE(why.find("another version"), std::string::npos) << why;
 }
 
 }  // namespace

@@ -239,7 +239,6 @@ TEST_F(Session, StarLabelStatesTheTargetAndHidesItsParent) {
 class PuzzleOnly : public Session {
  protected:
   void registerContent() override {
-    content::registerConfigContent(world);
     content::registerPuzzleContent(world);
   }
 };

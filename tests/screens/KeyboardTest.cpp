@@ -66,6 +66,7 @@ TEST_F(Keyboard, TabWalksTheMainMenuInReadingOrderFromTheLanguagesSide) {
   const std::vector<std::string> ltr = {"Exit",
                                         "Volume",
                                         "OpenWorldSelect",
+                                        "Daily",
                                         "OpenThemeSelect",
                                         "Tutorial",
                                         "Credits",
@@ -83,10 +84,19 @@ TEST_F(Keyboard, TabWalksTheMainMenuInReadingOrderFromTheLanguagesSide) {
   KeyboardFocus::keyboardMode = false;
   open("MainMenu");
   stepSeconds(1);
-  const std::vector<std::string> rtl = {
-      "Volume",        "Exit",          "OpenWorldSelect", "OpenThemeSelect",   "Tutorial",
-      "Credits",       "MoreGames",     "NightMode",       "OpenLanguagePopup", "OpenFeedbackPopup",
-      "OpenRatePopup", "OpenSharePopup"};
+  const std::vector<std::string> rtl = {"Volume",
+                                        "Exit",
+                                        "OpenWorldSelect",
+                                        "Daily",
+                                        "OpenThemeSelect",
+                                        "Tutorial",
+                                        "Credits",
+                                        "MoreGames",
+                                        "NightMode",
+                                        "OpenLanguagePopup",
+                                        "OpenFeedbackPopup",
+                                        "OpenRatePopup",
+                                        "OpenSharePopup"};
   EXPECT_EQ(tabRound(), rtl);
 }
 

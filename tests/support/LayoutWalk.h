@@ -1,7 +1,8 @@
 // A first launch walked through every scene and popup, looking at each stop: the tutorial, a
 // level put back as it was left (with its note) and its popups, the keyboard's focus, both
 // layers of a hint, level select's pages, world select and its statistics, the main menu and
-// each popup it opens, the tutorial from the menu and theme select. The layout tests judge each look.
+// each popup it opens, the tutorial from the menu and theme select. The layout tests judge each
+// look.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,10 +13,12 @@
 #include <string>
 
 #include "assets/LevelCatalogue.h"
+#include "engine/Calendar.h"
 #include "engine/Store.h"
 #include "engine/backend/sdl/Placement.h"
 #include "engine/backend/sdl/ShotWriter.h"
 #include "engine/backend/sdl/TextRenderer.h"
+#include "puzzle/DailyStore.h"
 #include "puzzle/DiscManager.h"
 #include "puzzle/LevelModel.h"
 #include "puzzle/SavedLevel.h"
@@ -208,6 +211,18 @@ inline void prepareWalkStore(Store& store, int language, bool night) {
   }
 }
 
+// The daily puzzle's day in the walk: a Sunday, whose grid is the largest. The days before it
+// solved, one of them forgiven and one played later, so that the calendar wears every mark and
+// the complete popup a streak.
+inline const int32_t kWalkDailyDay = Calendar::dayNumber({2027, 3, 7});
+inline void prepareWalkDaily() {
+  Calendar::setToday(kWalkDailyDay);
+  DailyRecord r;
+  for (int32_t back : {1, 2, 4, 5, 6, 9, 10}) r.add({kWalkDailyDay - back, 40, 3, false, true});
+  r.add({kWalkDailyDay - 7, 52, 2, true, false});
+  DailyStore::write(r);
+}
+
 // Every stop of the walk, looked at once each; returns early on a fatal failure.
 inline void walkEveryScreen(Walk& walk) {
 #define WALK_STEP(x)                                \
@@ -280,6 +295,24 @@ inline void walkEveryScreen(Walk& walk) {
   walk.look("main menu");
   walk.key(Key::Tab);
   walk.look("main menu, the focus on the first button");
+  prepareWalkDaily();
+  WALK_STEP(walk.tap("Daily"));
+  WALK_STEP(walk.expectScene("Daily"));
+  walk.settle();
+  walk.look("daily puzzle");
+  WALK_STEP(walk.tapAndLook("OpenDailyCalendar", "daily calendar"));
+  walk.tapBackdrop();
+  walk.settle();
+  WALK_STEP(walk.tap("Powerup"));
+  walk.settle(0.6);
+  WALK_STEP(walk.tap("SolveLevel"));
+  ASSERT_TRUE(walk.waitFor("DailyCompletedPopup", 200)) << "the solver did not finish the daily";
+  walk.settle();
+  walk.look("daily complete popup");
+  WALK_STEP(walk.tap("OpenMainMenu"));
+  WALK_STEP(walk.expectScene("MainMenu"));
+  Calendar::setToday(std::nullopt);
+  walk.settle();
   for (const char* opener : {"Credits", "OpenRatePopup", "OpenSharePopup", "OpenFeedbackPopup",
                              "OpenLanguagePopup", "Volume"}) {
     WALK_STEP(walk.tapAndLook(opener, std::string("popup of ") + opener));
@@ -307,7 +340,7 @@ inline void walkEveryScreen(Walk& walk) {
 }
 
 // The number of looks of a whole walk, and of the popups it opens (tutorial notes included).
-inline constexpr int kWalkLooks = 38;
-inline constexpr int kWalkPopups = 21;
+inline constexpr int kWalkLooks = 41;
+inline constexpr int kWalkPopups = 24;
 
 }  // namespace pivora::test

@@ -218,9 +218,10 @@ test('the keyboard alone plays a level, and the browser keeps its own shortcuts'
     if (held) await page.keyboard.up(held);
     await sleep(120);
   };
-  // Tab and Shift+Tab in reading order: the back and sound buttons first, then "Lets Play".
+  // Tab and Shift+Tab in reading order: the back and sound buttons first, then "Lets Play" and
+  // the daily puzzle's button.
   for (let i = 0; i < 4; ++i) await press('Tab');
-  await focus('OpenThemeSelect');
+  await focus('Daily');
   await press('Shift+Tab');
   await focus('OpenWorldSelect');
   await press('Enter');

@@ -81,7 +81,6 @@ class SdlApp {
   };
   void syncScreen(World& world) const;
   void pollEvents(World& world);
-  InputFrame nextInput(const World& world, bool takeEvents);
   Vec2 toScreen(const World& world, float windowX, float windowY) const;
   void stepAndDraw(World& world, int steps, const InputFrame* scripted = nullptr);
   // What the window lost of its picture, as the system tells it.

@@ -615,6 +615,10 @@
     failed() {
       say('failed');
     },
+    // The page's date=YYYY-MM-DD, or null: the game plays as if the clock said that date.
+    dateParam() {
+      return new URLSearchParams(location.search).get('date');
+    },
   };
   function logLine(text) {
     if (text.startsWith('[error]')) console.error(text);
