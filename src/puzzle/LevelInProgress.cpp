@@ -128,7 +128,7 @@ void LevelInProgress::hideNote() {
 void LevelInProgress::turnEnded() {
   const Brain* b = judge();
   const LevelState* level = state();
-  if (!b || !level || b->winOptionGenerated) return;
+  if (!b || !level || b->winOptionGenerated || forgotten_) return;
   Store::current().setString(StoredSettings::LEVEL_IN_PROGRESS, level->kept().encode());
 }
 
@@ -168,6 +168,7 @@ void LevelInProgress::levelSolved() {
 
 void LevelInProgress::forget() {
   if (LevelState* level = state()) level->history = {};
+  forgotten_ = true;
   clearStored();
 }
 

@@ -38,7 +38,8 @@ class LevelInProgress : public Component {
   // The last solve was the player's, in fewer moves than the level's best before it (a first
   // solve sets a best but beats none).
   bool newBest() const { return newBest_; }
-  // The level starts over: nothing of it stays stored.
+  // The level starts over: nothing of it stays stored, not even by a turn that ends before the
+  // screen is built again.
   void forget();
   // A disc's turn has ended and the judge has looked at the grid: the level is stored as its
   // state holds it now.
@@ -67,6 +68,7 @@ class LevelInProgress : public Component {
   void hideNote();
 
   bool newBest_ = false;
+  bool forgotten_ = false;
 };
 
 }  // namespace pivora

@@ -177,6 +177,16 @@ TEST_F(Kept, OpeningAnotherLevelOrRestartingGivesTheKeptLevelUp) {
   EXPECT_EQ(kept(), "");
   EXPECT_FALSE(noteShown(*run));
   EXPECT_EQ(errors(), 0);
+
+  // A disc tapped as the restart button's press plays out can end its turn in the frame the
+  // restart gives the level up, before the screen is built again: that turn keeps nothing.
+  tapDisc(*run, 1);
+  run->tapObject(disc(*run, 0)->gameObject());
+  ASSERT_NE(InputManager::inputCounter, 0) << "the disc still turns";
+  LevelInProgress::onScreen()->forget();
+  ASSERT_TRUE(run->waitForUnlock());
+  EXPECT_EQ(kept(), "");
+  EXPECT_EQ(errors(), 0);
 }
 
 TEST_F(Kept, AKeptLevelThatDoesNotFitIsDroppedWithOneErrorLineAndAFreshDeal) {

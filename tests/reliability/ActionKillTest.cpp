@@ -305,6 +305,7 @@ TEST_F(ActionDurability, KilledAtEveryRenameOfTheMigrationItIsWholeOrNotBegun) {
       });
   EXPECT_EQ(intOf(done, SS::worldProgressKey(0)), 99);
   EXPECT_EQ(intOf(done, SS::worldProgressKey(1)), 51);
+  std::cout << "migration durability: " << kills_ << " kills, one at every rename of the launch\n";
   EXPECT_GT(kills_, 1);
 }
 
