@@ -532,8 +532,13 @@ async function slowVisit(browser, server, rate) {
 const lighthouse = await runLighthouse(gameServer.url);
 printLighthouse(lighthouse);
 figures.lighthouse = lighthouse.scores;
-for (const [name, score] of Object.entries(lighthouse.scores))
-  rows.push([`Lighthouse ${name} (its mobile settings)`, score === null ? 'not scored' : String(score), '', '']);
+for (const [name, score] of Object.entries(lighthouse.scores)) {
+  // Accessibility has a budget of its own: every audit met.
+  const budget = name === 'accessibility' ? 100 : null;
+  if (budget !== null) results.push(score === budget);
+  rows.push([`Lighthouse ${name} (its mobile settings)`, score === null ? 'not scored' : String(score),
+    budget === null ? '' : String(budget), budget === null ? '' : score === budget ? 'yes' : 'NO']);
+}
 gameServer.close();
 peerServer?.close();
 if (jsonOut) writeFileSync(jsonOut, JSON.stringify(figures, null, 1) + '\n');

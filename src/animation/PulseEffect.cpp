@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "animation/CalmMotion.h"
 #include "engine/Drawing.h"
 #include "engine/Object.h"
 #include "engine/World.h"
@@ -17,8 +18,10 @@ void PulseEffect::start() {
 
 void PulseEffect::update() {
   const float t = period > 0 ? (world().time() - startedAt_) / period : 0;
-  // 0 when small, 1 when large; it starts small and faint, so it eases in.
-  const float breath = 0.5f - 0.5f * std::cos(2.0f * std::numbers::pi_v<float> * t);
+  // 0 when small, 1 when large; it starts small and faint, so it eases in. With calm motion
+  // asked for it holds still, large and strong: it still shows what it marks.
+  const float breath =
+      CalmMotion::on() ? 1.0f : 0.5f - 0.5f * std::cos(2.0f * std::numbers::pi_v<float> * t);
   const float scale = smallScale + (largeScale - smallScale) * breath;
   gameObject().setLocalScale({scale, scale, 1});
   const float alpha = faintAlpha + (strongAlpha - faintAlpha) * breath;

@@ -1,6 +1,7 @@
 // Quarter turns at a fixed, randomly drawn interval.
 #include "animation/RandomRotator.h"
 
+#include "animation/CalmMotion.h"
 #include "animation/UtilityClass.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
@@ -20,6 +21,7 @@ void RandomRotator::start() {
 }
 
 void RandomRotator::ShakeTheObject() {
+  if (CalmMotion::on()) return;
   startRoutine(UtilityClass::Rotate(&gameObject(), 1, rotationSpeed));
 }
 

@@ -1,6 +1,7 @@
 // The shake: three eased legs about z, repeated by the runtime at a fixed interval.
 #include "animation/ShakeEffect.h"
 
+#include "animation/CalmMotion.h"
 #include "animation/UtilityClass.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
@@ -18,7 +19,10 @@ void ShakeEffect::start() {
   invokeRepeating(&ShakeEffect::ShakeTheObject, 0.0, shakeInterval);
 }
 
-void ShakeEffect::ShakeTheObject() { startRoutine(_PerformShake()); }
+void ShakeEffect::ShakeTheObject() {
+  if (CalmMotion::on()) return;
+  startRoutine(_PerformShake());
+}
 
 Routine ShakeEffect::_PerformShake() {
   // A routine of this component's own: it ends with the component, so `this` stays valid.

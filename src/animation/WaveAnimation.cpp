@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "animation/CalmMotion.h"
 #include "animation/UtilityClass.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
@@ -24,9 +25,11 @@ Routine WaveAnimation::animateWave() {
     if (count == 0) co_return;
     int64_t next = (static_cast<int64_t>(currentWaveIndex) + 1) % count;
     currentWaveIndex = static_cast<int>(next < 0 ? next + count : next);
-    // A destroyed entry simply skips its turn: the wave routine ends at once on it.
-    startRoutine(UtilityClass::singleWaveAnimation(
-        transformChildren[static_cast<size_t>(currentWaveIndex)].get(), waveHeight));
+    // A destroyed entry simply skips its turn: the wave routine ends at once on it. With calm
+    // motion asked for, the wave keeps its time and moves nothing.
+    if (!CalmMotion::on())
+      startRoutine(UtilityClass::singleWaveAnimation(
+          transformChildren[static_cast<size_t>(currentWaveIndex)].get(), waveHeight));
     co_await seconds(kWaveStep);
     if (currentWaveIndex + 1 == static_cast<int>(transformChildren.size()))
       co_await seconds(kPauseAfterPass);

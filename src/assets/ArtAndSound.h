@@ -23,6 +23,8 @@ namespace pivora::content {
 //   shadow (= button_shadow), button_shadow, button_square_shadow, panel_shadow, disc_shadow
 //                             the same outlines with a soft edge
 //   lock, star, star_empty, tick
+//   star_rim                  a dark band round a star's edge, drawn 1.1 times the star's size
+//                             behind it
 //   icon_pause, icon_restart, icon_solve, icon_sound_on, icon_sound_off, icon_music_on,
 //   icon_music_off, icon_night, icon_back, icon_home, icon_next, icon_share, icon_info,
 //   icon_rate, icon_mail, icon_language, icon_theme, icon_exit, icon_undo, icon_hint,
@@ -31,6 +33,9 @@ namespace pivora::content {
 //                             hint's second layer, laid over the disc
 //   focus_ring (1:1), focus_frame (any aspect)    the keyboard focus round a disc, and round a
 //                             button or tile: outlines only
+//   switch_off, switch_on     an on/off switch: a hollow pill, knob left; a filled one, knob right
+//   mark_dot, mark_triangle, mark_plus, mark_ring    the marks beside the pie colours
+//                             (Symbols.h), pointing up as a quarter does
 std::span<const art::Shape> shapes();
 
 // Clips:

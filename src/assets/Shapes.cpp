@@ -110,6 +110,14 @@ float starFilled(Pt p) {
 }
 
 float star(Pt p, Pt, float) { return starFilled(p); }
+// A dark band behind a star, drawn a tenth larger than the star: it runs round both the filled
+// star's edge and the empty star's stroke, so that either stands out from any face.
+constexpr float kStarRimScale = 1.1f;
+constexpr float kStarRim = 0.045f;
+float starRim(Pt p, Pt, float) {
+  const Pt q = kCentre + (p - kCentre) * kStarRimScale;
+  return (std::fabs(starFilled(q) + 0.0425f) - 0.0425f - kStarRim) / kStarRimScale;
+}
 float starEmpty(Pt p, Pt, float) { return insideOutline(starFilled(p), 0.085f); }
 
 float tick(Pt p, Pt, float) {
@@ -125,6 +133,38 @@ float lock(Pt p, Pt, float) {
                               roundedBox(p, {0.5f, 0.66f}, {0.024f, 0.075f}, 0.02f));
   return subtract(unite(body, shackle), keyhole);
 }
+
+// The marks beside the pie colours (Symbols.h), pointing up as the quarter art does. Strokes
+// and holes keep at least 1.5 pixels, so that the smallest disc's marks keep their kind.
+constexpr float kMarkMinPx = 1.5f;
+
+float markDot(Pt p, Pt, float) { return circle(p, kCentre, 0.36f); }
+
+float markTriangle(Pt p, Pt, float) {
+  // Its middle (the centroid) on the square's, so it sits where the dot does.
+  return polygon(p, {{0.5f, 0.04f}, {0.97f, 0.84f}, {0.03f, 0.84f}}) - 0.02f;
+}
+
+float markPlus(Pt p, Pt, float pixel) {
+  const float arm = std::max(0.17f, 0.5f * kMarkMinPx * pixel);
+  return unite(roundedBox(p, kCentre, {0.48f, arm}, 0.02f),
+               roundedBox(p, kCentre, {arm, 0.48f}, 0.02f));
+}
+
+float markRing(Pt p, Pt, float pixel) {
+  const float half = std::max(0.09f, 0.5f * kMarkMinPx * pixel);
+  return std::fabs(circle(p, kCentre, 0.47f - half)) - half;
+}
+
+// An on/off switch beside its label: a pill with its knob at the left, hollow, while off; filled,
+// its knob a hole at the right, while on. Told apart by the knob's side and the fill, not by a
+// colour.
+float switchPill(Pt p) { return roundedBox(p, kCentre, {0.46f, 0.26f}, 0.26f); }
+float switchOff(Pt p, Pt, float pixel) {
+  const float stroke = std::max(0.07f, 2.0f * pixel);
+  return unite(insideOutline(switchPill(p), stroke), circle(p, {0.30f, 0.5f}, 0.14f));
+}
+float switchOn(Pt p, Pt, float) { return subtract(switchPill(p), circle(p, {0.70f, 0.5f}, 0.15f)); }
 
 // ---- Icons: drawn on a 24-unit grid (the common icon grid) with one stroke width. ----
 
@@ -399,6 +439,7 @@ constexpr art::Shape kShapes[] = {
     {"lock", kSquare, Fit::Natural, Edge::Crisp, lock},
     {"star", kSquare, Fit::Natural, Edge::Crisp, star},
     {"star_empty", kSquare, Fit::Natural, Edge::Crisp, starEmpty},
+    {"star_rim", kSquare, Fit::Natural, Edge::Crisp, starRim},
     {"tick", kSquare, Fit::Natural, Edge::Crisp, tick},
     {"dot", kSquare, Fit::Natural, Edge::Crisp, disc},
     {"icon_pause", kSquare, Fit::Natural, Edge::Crisp, onGrid<iconPause>},
@@ -426,6 +467,12 @@ constexpr art::Shape kShapes[] = {
     {"icon_calendar", kSquare, Fit::Natural, Edge::Crisp, onGrid<iconCalendar>},
     {"focus_ring", kSquare, Fit::Natural, Edge::Crisp, focusRing},
     {"focus_frame", kSquare, Fit::Fill, Edge::Crisp, focusFrame},
+    {"switch_off", kSquare, Fit::Natural, Edge::Crisp, switchOff},
+    {"switch_on", kSquare, Fit::Natural, Edge::Crisp, switchOn},
+    {"mark_dot", kSquare, Fit::Natural, Edge::Crisp, markDot},
+    {"mark_triangle", kSquare, Fit::Natural, Edge::Crisp, markTriangle},
+    {"mark_plus", kSquare, Fit::Natural, Edge::Crisp, markPlus},
+    {"mark_ring", kSquare, Fit::Natural, Edge::Crisp, markRing},
 };
 
 }  // namespace

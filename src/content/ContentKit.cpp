@@ -1,7 +1,9 @@
 // Shared builders for the screens' content, so that every screen and popup looks alike.
 #include "content/ContentKit.h"
 
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "animation/ScreenCover.h"
 #include "engine/Camera.h"
@@ -11,6 +13,8 @@
 #include "engine/World.h"
 #include "presentation/Chameleon.h"
 #include "presentation/ColorLerp.h"
+#include "presentation/ContrastInk.h"
+#include "presentation/SymbolMarks.h"
 #include "presentation/TextSetter.h"
 #include "puzzle/DiscFaces.h"
 #include "puzzle/InputManager.h"
@@ -20,6 +24,7 @@
 #include "screens/MirrorForArabic.h"
 #include "screens/PopupManager.h"
 #include "screens/RTLManager.h"
+#include "screens/ScreenMirror.h"
 #include "screens/StackLayout.h"
 
 namespace pivora::content::kit {
@@ -61,6 +66,7 @@ Object* input(World& w) {
   Object* o = w.createObject("InputManager");
   o->addComponent<InputRouter>();
   o->addComponent<KeyboardFocus>();
+  o->addComponent<ScreenMirror>();
   return o;
 }
 
@@ -94,6 +100,7 @@ Object* button(World& w, Object* parent, const ButtonSpec& spec) {
   b->addComponent<BoxCollider>(size);
 
   Object* forward = w.createObject("Forward", b);
+  edgeBand(w, forward, face, size);
   Object* back = w.createObject("Back", forward);
   back->addComponent<SpriteRenderer>(face, size);
   paint(back, Colour::BUTTON_BACKGROUND);
@@ -182,11 +189,29 @@ Object* title(World& w, Object* parent, const TitleSpec& spec) {
                                  .colour = spec.colour,
                                  .maxWidth = spec.maxWidth,
                                  .minSize = spec.size});
+  // An outline of the dark or the light ink, whichever stands out from the face's pie colour,
+  // so the title reads on any background while it keeps its colour.
+  std::vector<Object*> outline;
+  for (int k = 0; k < 8; ++k) {
+    const float a = static_cast<float>(k) * 0.25f * 3.14159265f;
+    const float d = spec.size * kTitleOutline;
+    outline.push_back(label(w, root,
+                            LabelSpec{.name = "Outline",
+                                      .position = {d * std::cos(a), d * std::sin(a), 0.005f},
+                                      .key = spec.key,
+                                      .literal = spec.literal,
+                                      .size = spec.size,
+                                      .colour = Colour::BUTTON_BACKGROUND,
+                                      .maxWidth = spec.maxWidth,
+                                      .minSize = spec.size}));
+  }
   if (spec.cycle) {
     auto* lerp = face->addComponent<ColorLerp>();
     lerp->colorIndex = static_cast<int32_t>(spec.colour) % 4;
     lerp->speed = 0.35f;
   }
+  // After the face's own colouring, so each frame's outline matches that frame's face.
+  for (Object* o : outline) o->addComponent<ContrastInk>()->follow = face->handle();
   return root;
 }
 
@@ -213,8 +238,24 @@ Object* card(World& w, Object* parent, Vec3 position, Vec2 size) {
   return c;
 }
 
+Object* edgeBand(World& w, Object* forward, const char* shape, Vec2 size) {
+  Object* band = w.createObject("EdgeBand", forward);
+  band->setLocalPosition({0, 0, 0.001f});
+  band->addComponent<SpriteRenderer>(shape, Vec2{size.x + kEdgeBand, size.y + kEdgeBand});
+  paint(band, Colour::BUTTON_FOREGROUND);
+  return band;
+}
+
+Object* starRim(World& w, Object* star, float side) {
+  Object* rim = w.createObject("StarRim", star);
+  rim->setLocalPosition({0, 0, 0.002f});
+  rim->addComponent<SpriteRenderer>("star_rim", Vec2{side * 1.1f, side * 1.1f});
+  paint(rim, Colour::BUTTON_BACKGROUND);
+  return rim;
+}
+
 Object* decorDisc(World& w, Object* parent, const std::string& name, Vec3 position, float diameter,
-                  const int (&pies)[4]) {
+                  const int (&pies)[4], bool marks) {
   Object* disc = w.createObject(name, parent);
   disc->setLocalPosition(position);
   // The wedge art faces up; quarter q faces direction q (up, right, down, left).
@@ -225,7 +266,13 @@ Object* decorDisc(World& w, Object* parent, const std::string& name, Vec3 positi
     wedge->addComponent<SpriteRenderer>("wedge", Vec2{diameter, diameter});
     paint(wedge, static_cast<Colour>(pies[q] & 3));
   }
-  DiscFaces::merge(*disc, {pies[0] & 3, pies[1] & 3, pies[2] & 3, pies[3] & 3});
+  const std::array<int32_t, 4> colours = {pies[0] & 3, pies[1] & 3, pies[2] & 3, pies[3] & 3};
+  DiscFaces::merge(*disc, colours);
+  if (marks) {
+    auto* symbols = disc->addComponent<SymbolMarks>();
+    symbols->diameter = diameter;
+    symbols->show(colours);
+  }
   return disc;
 }
 

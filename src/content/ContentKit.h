@@ -41,6 +41,10 @@ Object* input(World& w);
 
 // The type scale: every text of a kind is of one size in every language, on every screen.
 inline constexpr float kTitleSize = 0.55f;       // a screen's title
+// The light band round a face's rim: twice its width, in world units.
+inline constexpr float kEdgeBand = 0.04f;
+// A title's outline, as a share of its size: eight copies of it this far out, under the face.
+inline constexpr float kTitleOutline = 0.02f;
 inline constexpr float kHeaderSize = 0.4f;       // a popup's or a note's header
 inline constexpr float kBodySize = 0.24f;        // authored copy: popups, the tutorial
 inline constexpr float kCaptionSize = 0.23f;     // a line on a card under the main content
@@ -118,9 +122,16 @@ Object* shadow(World& w, Object* parent, const std::string& shadowShape, Vec2 si
 // at night.
 Object* card(World& w, Object* parent, Vec3 position, Vec2 size);
 
+// A thin light band round a face's dark rim, under it: on a dark night screen the band is the
+// face's edge, on a light screen or panel the rim is.
+Object* edgeBand(World& w, Object* forward, const char* shape, Vec2 size);
+
+// The dark band behind a star of that side, so a gold star stands out from a light face.
+Object* starRim(World& w, Object* star, float side);
+
 // A decorative disc of four quarters in the given pie colours (PIE_0..PIE_3 by index).
 Object* decorDisc(World& w, Object* parent, const std::string& name, Vec3 position, float diameter,
-                  const int (&pies)[4]);
+                  const int (&pies)[4], bool marks = true);
 
 struct PopupSpec {
   Vec2 panelSize{4.9f, 5.6f};

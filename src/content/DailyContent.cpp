@@ -6,10 +6,12 @@
 #include "content/ContentKit.h"
 #include "content/ScreensParts.h"
 #include "engine/Calendar.h"
+#include "engine/Collider.h"
 #include "engine/Drawing.h"
 #include "engine/Object.h"
 #include "engine/World.h"
 #include "presentation/Chameleon.h"
+#include "presentation/ContrastInk.h"
 #include "presentation/DailyStrings.h"
 #include "presentation/DateText.h"
 #include "presentation/LocalizationManager.h"
@@ -74,8 +76,12 @@ void header(World& w) {
       LocalizationManager::selectedLang == LocalizationManager::ARABIC ? -0.22f : 0.22f;
   // Apart by the height of two Arabic lines, the tallest of the four languages.
   text(w, forward, "DailyDate", {shift, 0.22f, -0.002f}, 0.29f, FontType::Bold, textWidth);
-  text(w, forward, "DailyDifficulty", {shift, -0.23f, -0.002f}, 0.25f, FontType::Regular,
-       textWidth, Colour::PIE_3);
+  // Small type on the light face: the ink that reads there (a pie colour does not, in most
+  // themes).
+  text(w, forward, "DailyDifficulty", {shift, -0.23f, -0.002f}, 0.25f, FontType::Regular, textWidth,
+       Colour::PIE_3)
+      ->addComponent<ContrastInk>()
+      ->behind.push_back(Colour::BUTTON_FOREGROUND);
 
   kit::card(w, nullptr, {0, kDailyCounterY, 0}, {kHudTextWidth - 0.6f, 0.46f});
   Object* counter = text(w, nullptr, "MoveCounter", {0, kDailyCounterY, 0}, 0.28f,
@@ -138,6 +144,7 @@ void dailyCompletedPopup(World& w, Object& root) {
     gold->colorType = Colour::PIE_1;
     gold->overrideLevelTheme = true;
     gold->themeIndex = 0;
+    kit::starRim(w, star, side);
   }
   Object* streak = text(w, &root, "Streak", {0, 0, -0.1f}, 0.34f, FontType::Bold, width);
   Object* best = text(w, &root, "BestStreak", {0, 0, -0.1f}, 0.28f, FontType::Regular, width);
@@ -183,6 +190,8 @@ Object* dayCell(World& w, Object* parent, const DailyCalendar::Cell& c, float y)
                                         .square = true,
                                         .size = {kCell, kCell},
                                         .primary = solved});
+  // Taps reach nearly half way to the next day: a target as large as the week's row allows.
+  if (auto* box = cell->getComponent<BoxCollider>()) box->reach = 0.95f * 0.5f * (kStep - kCell);
   // The day's number fills the face: a button's own label keeps clear of a wide face's ends.
   text(w, cell->findChild("Forward"), "Text", {0, 0.02f, -0.002f}, c.today ? 0.27f : 0.24f,
        c.today ? FontType::Bold : FontType::Regular, kCell - 0.14f,
@@ -197,6 +206,8 @@ Object* dayCell(World& w, Object* parent, const DailyCalendar::Cell& c, float y)
     mark->addComponent<SpriteRenderer>(
         tick ? "tick" : "ring", tick ? Vec2{0.24f, 0.24f} : Vec2{kCell - 0.1f, kCell - 0.1f});
     mark->addComponent<Chameleon>()->colorType = tick ? Colour::PIE_2 : Colour::PIE_3;
+    // The tick is small: in the ink that stands out from the day's face.
+    if (tick) mark->addComponent<ContrastInk>()->behind.push_back(Colour::BUTTON_FOREGROUND);
   }
   if (c.today) {
     Object* dot = w.createObject("Today", forward);
@@ -229,6 +240,8 @@ Object* legend(World& w, Object& root, float width) {
     sample->setLocalPosition({middle + lead * (share / 2 - 0.2f), 0, 0});
     sample->addComponent<SpriteRenderer>(items[i].sprite, Vec2{0.26f, 0.26f});
     sample->addComponent<Chameleon>()->colorType = items[i].colour;
+    if (items[i].colour == Colour::PIE_2)
+      sample->addComponent<ContrastInk>()->behind.push_back(Colour::BUTTON_FOREGROUND);
     kit::label(w, row,
                LabelSpec{.name = std::string("Word ") + std::to_string(i),
                          .position = {middle - lead * 0.14f, 0, 0},

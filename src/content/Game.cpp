@@ -1,9 +1,11 @@
 // The game's authored content, registered with the runtime, and what it tells the runtime's tools.
 #include "content/Game.h"
 
+#include "animation/CalmMotion.h"
 #include "engine/GameHooks.h"
 #include "engine/Json.h"
 #include "engine/World.h"
+#include "presentation/Accessibility.h"
 #include "presentation/LocalizationManager.h"
 #include "puzzle/Brain.h"
 #include "puzzle/InputManager.h"
@@ -11,6 +13,7 @@
 #include "screens/PopupManager.h"
 #include "screens/PuzzleLinks.h"
 #include "screens/Scene.h"
+#include "screens/ScreenMirror.h"
 #include "screens/SplashScreenManager.h"
 #include "screens/TutorialConfig.h"
 
@@ -42,6 +45,12 @@ void installHooks() {
   };
   hooks.linkNotice = [] { return LocalizationManager::getLinkFailedNotice(); };
   linkPuzzleToScreens();
+  CalmMotion::asked = [] { return Accessibility::reduceMotion(); };
+  hooks.mirror = [] { return ScreenMirror::describe(World::current()); };
+  hooks.mirrorAct = [](long serial, int kind) {
+    ScreenMirror::request(serial,
+                          kind == 0 ? ScreenMirror::Act::Activate : ScreenMirror::Act::Focus);
+  };
 }
 
 }  // namespace pivora::content

@@ -31,6 +31,7 @@ void levelTile(World& w, Object& root) {
   root.setLocalScale({0, 0, 1});
   root.addComponent<BoxCollider>(Vec2{1, 1});
   Object* forward = w.createObject("Forward", &root);
+  kit::edgeBand(w, forward, "button_square", Vec2{1, 1});
   Object* back = w.createObject("Back", forward);
   back->addComponent<SpriteRenderer>("button_square", Vec2{1, 1});
   paint(back, Colour::BUTTON_BACKGROUND);
@@ -53,6 +54,7 @@ void levelTile(World& w, Object& root) {
     star->setLocalPosition({0.26f * static_cast<float>(s - 2), 0, 0});
     star->addComponent<SpriteRenderer>("star_empty", Vec2{0.24f, 0.24f});
     goldStar(star);
+    kit::starRim(w, star, 0.24f);
   }
   stars->setActive(false);
   Object* lock = w.createObject("Lock", forward);
@@ -73,10 +75,12 @@ void indicatorRow(World& w, Object& root) {
   for (int i = 0; i < 3; ++i) {
     Object* dot = w.createObject("ScreenIndicator:" + std::to_string(i), &root);
     dot->setTag("ScreenIndicator");
-    dot->setLocalPosition({0.6f * static_cast<float>(i - 1), -4.3f, 0});
+    // Far enough apart for each dot's target to be a fingertip across (0.72 units: 46 CSS px on
+    // a 360-wide phone) without touching the next.
+    dot->setLocalPosition({0.75f * static_cast<float>(i - 1), -4.3f, 0});
     dot->setLocalScale({0.8f, 0.8f, 1});
     dot->addComponent<SpriteRenderer>("dot", Vec2{0.3f, 0.3f});
-    dot->addComponent<CircleCollider>(0.25f);
+    dot->addComponent<CircleCollider>(0.25f)->reach = 0.2f;
     paint(dot, Colour::BUTTON_BACKGROUND);
     // A light ring round the dark dot keeps it visible on the night background.
     Object* ring = w.createObject("Ring", dot);

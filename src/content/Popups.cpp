@@ -255,6 +255,7 @@ void levelCompletedPopup(World& w, Object& root) {
     gold->colorType = Colour::PIE_1;
     gold->overrideLevelTheme = true;
     gold->themeIndex = 0;
+    kit::starRim(w, star, side);
   }
   // Filled by the summary, and hidden while the level has no best (solved by the solver only).
   Object* best = label(w, &root,

@@ -12,6 +12,7 @@
 #include "engine/Drawing.h"
 #include "engine/World.h"
 #include "presentation/Chameleon.h"
+#include "presentation/SymbolMarks.h"
 #include "puzzle/Brain.h"
 #include "puzzle/DiscManager.h"
 #include "puzzle/GameplayManager.h"
@@ -43,7 +44,10 @@ constexpr float kWelcomeNoteY = -3.47f;
 void discTemplate(World& w, Object& root) {
   root.setTag("Disc");
   root.addComponent<DiscManager>();
-  root.addComponent<CircleCollider>(kDiscArt / 2);
+  // Taps reach nearly half way into the gap to the next disc (0.15 of a disc's 1.28 at every
+  // grid size), so a small disc's target is as large as its grid allows.
+  root.addComponent<CircleCollider>(kDiscArt / 2)->reach = 0.07f;
+  root.addComponent<SymbolMarks>()->diameter = kDiscArt;
   for (int q = 0; q < 4; ++q) {
     Object* pie = w.createObject("Pie:" + std::to_string(q), &root);
     pie->setLocalRotation(kPieAngle[q]);

@@ -13,11 +13,14 @@
 #include "engine/Object.h"
 #include "engine/World.h"
 #include "presentation/Chameleon.h"
+#include "presentation/ContrastInk.h"
 #include "presentation/LocalizationManager.h"
+#include "presentation/SymbolMarks.h"
 #include "presentation/ThemeManager.h"
 #include "presentation/VolumeManager.h"
 #include "puzzle/GridCreator.h"
 #include "puzzle/LevelSelectConfig.h"
+#include "screens/AccessSwitch.h"
 #include "screens/DelayedEnabler.h"
 #include "screens/Expander.h"
 #include "screens/LevelGridManager.h"
@@ -98,7 +101,7 @@ void buildMainMenu(World& w) {
   Object* title = kit::title(
       w, nullptr,
       kit::TitleSpec{
-          .position = {0, 3.15f, 0}, .literal = "Pivora", .size = 1.0f, .colour = Colour::PIE_0});
+          .position = {0, 3.12f, 0}, .literal = "Pivora", .size = 1.0f, .colour = Colour::PIE_0});
   title->addComponent<Expander>();
 
   Object* emblem = w.createObject("Emblem");
@@ -181,13 +184,26 @@ Object* worldBadge(World& w, Object* parent, const std::string& name, float x, i
   const int pie = world % 4;
   const int all[4] = {0, 1, 2, 3};
   const int one[4] = {pie, pie, pie, pie};
-  kit::decorDisc(w, badge, "Disc", {0, 0, 0}, 0.66f, world == 4 ? all : one);
-  label(w, badge,
-        LabelSpec{.name = "Number",
-                  .position = {0, 0, -0.01f},
-                  .literal = std::to_string(world + 1),
-                  .size = 0.34f,
-                  .colour = Colour::BUTTON_FOREGROUND});
+  // The badge is a colour, not a disc to play: no marks. Its numeral is inked dark or light,
+  // whichever reads on every colour under it.
+  kit::decorDisc(w, badge, "Disc", {0, 0, 0}, 0.66f, world == 4 ? all : one, false);
+  Object* number = label(w, badge,
+                         LabelSpec{.name = "Number",
+                                   .position = {0, 0, -0.01f},
+                                   .literal = std::to_string(world + 1),
+                                   .size = 0.34f,
+                                   .colour = Colour::BUTTON_FOREGROUND});
+  auto* ink = number->addComponent<ContrastInk>();
+  if (world == 4) {
+    // No one ink reads on all four colours: the numeral sits on a light backing.
+    Object* backing = w.createObject("Backing", badge);
+    backing->setLocalPosition({0, 0, -0.005f});
+    backing->addComponent<SpriteRenderer>("dot", Vec2{0.4f, 0.4f});
+    backing->addComponent<Chameleon>()->colorType = Colour::BUTTON_FOREGROUND;
+    ink->behind.push_back(Colour::BUTTON_FOREGROUND);
+  } else {
+    ink->behind.push_back(static_cast<Colour>(pie));
+  }
   return badge;
 }
 
@@ -246,6 +262,7 @@ void buildWorldSelect(World& w) {
     stars->setLocalPosition({0.42f, 0, -0.01f});
     Object* star = w.createObject("Star", stars);
     star->addComponent<SpriteRenderer>("star", Vec2{0.3f, 0.3f});
+    kit::starRim(w, star, 0.3f);
     auto* gold = star->addComponent<Chameleon>();
     gold->colorType = Colour::PIE_1;
     gold->overrideLevelTheme = true;
@@ -291,9 +308,11 @@ void buildThemeSelect(World& w) {
                          .primary = true});
   const int count = static_cast<int>(themes().size());
   auto* manager = w.createObject("ThemeManager")->addComponent<ThemeManager>();
-  // Two columns of three: each tile a small card in its own theme's colours.
-  const int columns = 2;
-  const float side = 1.85f;
+  // Three columns of two: each tile a small card in its own theme's colours; the ease-of-play
+  // switches below them.
+  const int columns = 3;
+  const float side = 1.6f;
+  const float preview = 0.86f;
   auto themed = [](Object* o, Colour c, int theme) {
     auto* chameleon = o->addComponent<Chameleon>();
     chameleon->colorType = c;
@@ -301,13 +320,14 @@ void buildThemeSelect(World& w) {
     chameleon->themeIndex = theme;
   };
   for (int t = 0; t < count; ++t) {
-    const float x = -1.2f + 2.4f * static_cast<float>(t % columns);
-    const float y = 1.55f - 2.05f * static_cast<float>(t / columns);
+    const float x = -1.85f + 1.85f * static_cast<float>(t % columns);
+    const float y = 1.55f - 1.85f * static_cast<float>(t / columns);
     Object* tile = w.createObject("Theme " + std::to_string(t));
     tile->setTag("theme");
     tile->setLocalPosition({x, y, 0});
     tile->addComponent<BoxCollider>(Vec2{side, side});
     Object* forward = w.createObject("Forward", tile);
+    kit::edgeBand(w, forward, "button_square", Vec2{side, side})->setLocalPosition({0, 0, 0.021f});
     Object* back = w.createObject("Back", forward);
     back->setLocalPosition({0, 0, 0.02f});
     back->addComponent<SpriteRenderer>("button_square", Vec2{side, side});
@@ -325,9 +345,14 @@ void buildThemeSelect(World& w) {
       Object* wedge = w.createObject("Pie:" + std::to_string(q), forward);
       wedge->setLocalPosition({0, 0, -0.01f});
       wedge->setLocalRotation(q == 1 ? -90.0f : q == 2 ? 180.0f : q == 3 ? 90.0f : 0.0f);
-      wedge->addComponent<SpriteRenderer>("wedge", Vec2{1.0f, 1.0f});
+      wedge->addComponent<SpriteRenderer>("wedge", Vec2{preview, preview});
       themed(wedge, static_cast<Colour>(q), t);
     }
+    // Its marks, shown while the symbols switch is on for the ticked theme.
+    auto* marks = forward->addComponent<SymbolMarks>();
+    marks->diameter = preview;
+    marks->depth = -0.012f;
+    marks->show({0, 1, 2, 3}, true, t);
     // The chosen tile wears a round badge with a tick at its corner.
     Object* tick = w.createObject("Tick", forward);
     tick->setLocalPosition({side / 2 - 0.15f, -side / 2 + 0.15f, -0.03f});
@@ -340,6 +365,26 @@ void buildThemeSelect(World& w) {
     kit::shadow(w, tile, "button_square_shadow", Vec2{side, side});
     manager->themes.push_back(tile->handle());
   }
+  const struct {
+    const char* name;
+    AccessSwitch::Kind kind;
+    float y;
+  } switches[] = {{"Symbols", AccessSwitch::Kind::Symbols, -1.75f},
+                  {"ReduceMotion", AccessSwitch::Kind::ReduceMotion, -2.75f}};
+  for (const auto& s : switches) {
+    // The label is the switch's accessible name, written in by AccessSwitch.
+    Object* b = kit::button(w, nullptr,
+                            ButtonSpec{.name = s.name,
+                                       .position = {0, s.y, 0},
+                                       .size = {4.2f, 0.8f},
+                                       .icon = "switch_off",
+                                       .literal = " ",
+                                       .textSize = 0.34f});
+    b->addComponent<AccessSwitch>()->kind = s.kind;
+  }
+  manager->onTicked = [&w] {
+    for (AccessSwitch* look : w.findObjectsOfType<AccessSwitch>()) look->show();
+  };
 }
 
 void buildLevelSelect(World& w) {

@@ -22,14 +22,15 @@ bool CircleCollider::contains(Vec2 p) const {
   if (collapsed(gameObject())) return false;
   Vec3 local = gameObject().inverseTransformPoint({p.x, p.y, gameObject().position().z});
   float dx = local.x - offset.x, dy = local.y - offset.y;
-  return dx * dx + dy * dy <= radius * radius;
+  const float r = radius + reach;
+  return dx * dx + dy * dy <= r * r;
 }
 
 bool BoxCollider::contains(Vec2 p) const {
   if (collapsed(gameObject())) return false;
   Vec3 local = gameObject().inverseTransformPoint({p.x, p.y, gameObject().position().z});
-  return std::fabs(local.x - offset.x) <= size.x * 0.5f &&
-         std::fabs(local.y - offset.y) <= size.y * 0.5f;
+  return std::fabs(local.x - offset.x) <= size.x * 0.5f + reach &&
+         std::fabs(local.y - offset.y) <= size.y * 0.5f + reach;
 }
 
 }  // namespace pivora

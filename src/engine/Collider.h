@@ -12,6 +12,9 @@ class Collider : public Component {
   // The world point at the shape's centre, where a tap aims to hit it.
   Vec3 worldCenter() const;
   Vec2 offset;
+  // How far taps still land beyond the shape, on every side, in the object's units: a small
+  // thing's target reaches into the space around it. The shape itself stays what is drawn.
+  float reach = 0;
 };
 
 class CircleCollider : public Collider {

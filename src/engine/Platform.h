@@ -44,6 +44,11 @@ class Platform {
   // Only web and mail links leave the game, on every platform; anything else is refused.
   static bool allowedLink(const std::string& url);
 
+  // Whether the player asked the system for less motion (the browser's prefers-reduced-motion);
+  // the game follows it until the player sets its own switch. Asked afresh each time: the
+  // player may change it while the game runs.
+  virtual bool prefersReducedMotion() const { return false; }
+
   static Platform& current();
   static void setCurrent(Platform* p);
 

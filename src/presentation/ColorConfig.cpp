@@ -26,6 +26,8 @@ bool nightMode() {
 
 }  // namespace
 
+bool ColorConfig::isNightMode() { return nightMode(); }
+
 void ColorConfig::awake() {
   if (themeIndex == -1) init();
 }

@@ -47,6 +47,8 @@ class ColorConfig : public Component {
   void awake() override;
 
   static ColorConfig* getInstance();
+  // Whether the stored night-mode switch is on.
+  static bool isNightMode();
 
   // Callers that want the selected theme pass false and -1.
   Color getColor(ColorType colorType, bool pOverrideTheme, int32_t pOverrideThemeIndex);

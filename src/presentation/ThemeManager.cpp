@@ -9,8 +9,10 @@
 #include "engine/Random.h"
 #include "engine/Store.h"
 #include "engine/World.h"
+#include "presentation/Accessibility.h"
 #include "presentation/ColorConfig.h"
 #include "presentation/LocalizationManager.h"
+#include "presentation/SymbolMarks.h"
 #include "storage/StoredSettings.h"
 
 namespace pivora {
@@ -27,9 +29,11 @@ void ThemeManager::awake() {
   for (const ObjectHandle& tile : themes) {
     Object* go = tile.get();
     if (!go) continue;
-    float destination = go->localScale().x;
+    const float destination = go->localScale().x;
+    const float delay = Random::range(0.0f, 0.25f);
+    if (Accessibility::reduceMotion()) continue;
     go->setLocalScale({0, 0, 0});
-    startRoutine(UtilityClass::ZoomInOut(go, destination, 5, Random::range(0.0f, 0.25f), 0.25f));
+    startRoutine(UtilityClass::ZoomInOut(go, destination, 5, delay, 0.25f));
   }
   selectedThemeIndex = Store::current().getInt(StoredSettings::SELECTED_THEME_INDEX, 0);
   // A stored theme with no tile is shown, and saved, as the theme the colours fall back to.
@@ -47,6 +51,9 @@ void ThemeManager::selectTheme(int32_t pSelectedThemeIndex) {
   if (Object* chosen = gameObject().world().find("Theme " + std::to_string(pSelectedThemeIndex))) {
     if (Object* tick = chosen->findChild("Forward/Tick")) tick->setActive(true);
   }
+  // Until the player sets it, the symbols switch follows the theme ticked here.
+  for (SymbolMarks* marks : gameObject().world().findObjectsOfType<SymbolMarks>()) marks->refresh();
+  if (const auto& changed = onTicked) changed();
 }
 
 void ThemeManager::saveTheme() {

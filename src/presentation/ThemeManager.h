@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "engine/Component.h"
@@ -14,6 +15,9 @@ class ThemeManager : public Component {
   // The tiles "Theme <n>", tagged "theme", each with a child "Forward/Tick"; authored.
   std::vector<ObjectHandle> themes;
   int32_t selectedThemeIndex = 0;
+  // Told after every tick, for what on the screen follows the ticked theme (the symbols
+  // switch, whose default it is).
+  std::function<void()> onTicked;
 
   void awake() override;
   // Moves the tick only; nothing is stored.

@@ -14,6 +14,7 @@
 #include "engine/Random.h"
 #include "engine/World.h"
 #include "presentation/ColorConfig.h"
+#include "presentation/SymbolMarks.h"
 #include "presentation/VolumeConfig.h"
 #include "puzzle/Brain.h"
 #include "puzzle/DiscFaces.h"
@@ -140,6 +141,7 @@ DiscManager::ColourPassScope::~ColourPassScope() {
       d->paintPending_ = false;
       for (int q = 0; q < 4; ++q) d->paintPie(q, d->pieColor[static_cast<size_t>(q)], false, -1);
       DiscFaces::merge(d->gameObject(), d->pieColor);
+      d->showMarks(false, -1);
     }
     passPalette.unpainted.clear();
   }
@@ -195,6 +197,7 @@ void DiscManager::AssignColor() {
   if (passPalette.depth == 0) {
     for (int q = 0; q < 4; ++q) paintPie(q, pieColor[static_cast<size_t>(q)], false, -1);
     DiscFaces::merge(gameObject(), pieColor);
+    showMarks(false, -1);
   } else if (!paintPending_) {
     paintPending_ = true;
     passPalette.unpainted.push_back(this);
@@ -204,6 +207,12 @@ void DiscManager::AssignColor() {
 void DiscManager::ColorTheDisc() {
   for (int q = 0; q < 4; ++q) paintPie(q, pieColor[q], overrideColor, ovverrideThemeIndex);
   DiscFaces::merge(gameObject(), pieColor);
+  showMarks(overrideColor, ovverrideThemeIndex);
+}
+
+void DiscManager::showMarks(bool overrideTheme, int32_t themeIndex) {
+  if (auto* marks = gameObject().getComponent<SymbolMarks>())
+    marks->show(pieColor, overrideTheme, themeIndex);
 }
 
 void DiscManager::UpdatePieIndex() { Board::updatePieIndex(*this); }

@@ -59,6 +59,7 @@ class DiscManager : public Component, public Board::Disc {
   DiscManager* neighbourDisc(int direction) const;
   Board::Neighbours neighbourDiscs() const;
   void paintPie(int quarter, int32_t colorIndex, bool overrideTheme, int32_t themeIndex);
+  void showMarks(bool overrideTheme, int32_t themeIndex);
   mutable std::array<ObjectHandle, 4> linkedFor_;
   mutable std::array<DiscManager*, 4> linkedDisc_{};
   std::array<ComponentRef<SpriteRenderer>, 4> pieSprite_;

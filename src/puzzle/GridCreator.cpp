@@ -9,6 +9,7 @@
 #include "engine/Object.h"
 #include "engine/Random.h"
 #include "engine/World.h"
+#include "presentation/Accessibility.h"
 #include "puzzle/Board.h"
 #include "puzzle/Brain.h"
 #include "puzzle/DiscManager.h"
@@ -91,8 +92,14 @@ void GridCreator::CreateGrid(bool animateDisc) {
     disc->setParent(container, true);
     disc->setLocalScale(Vec3{0, 0, 1});
     if (animateDisc) {
-      startRoutine(UtilityClass::ZoomInOut(disc, sizeFactor, static_cast<float>(zoomSpeed),
-                                           Random::range(0.0f, zoomDelay), 0.25f));
+      // Drawn whether or not the discs grow in, so a seed deals the same level either way.
+      const float delay = Random::range(0.0f, zoomDelay);
+      if (Accessibility::reduceMotion()) {
+        disc->setLocalScale(Vec3{sizeFactor, sizeFactor, sizeFactor});
+      } else {
+        startRoutine(
+            UtilityClass::ZoomInOut(disc, sizeFactor, static_cast<float>(zoomSpeed), delay, 0.25f));
+      }
     } else {
       disc->setLocalScale(Vec3{sizeFactor, sizeFactor, sizeFactor});
     }

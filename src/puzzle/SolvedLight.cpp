@@ -11,6 +11,7 @@
 #include "engine/Drawing.h"
 #include "engine/Object.h"
 #include "engine/World.h"
+#include "presentation/Accessibility.h"
 #include "presentation/VolumeConfig.h"
 
 namespace pivora {
@@ -36,6 +37,10 @@ struct Sparkle {
 
 constexpr float kPi = 3.14159265f;
 
+// Calm motion's light: the whole board glows once, softly (up to this much white and back over
+// the light's time), with no wave, pop, ring or sparkle.
+constexpr float kCalmGlow = 0.3f;
+
 float flatDistance(Vec3 a, Vec3 b) {
   return std::sqrt(Vec3{a.x - b.x, a.y - b.y, 0}.sqrMagnitude());
 }
@@ -54,6 +59,7 @@ void SolvedLight::play(const std::vector<ObjectHandle>& discs, bool newBest) {
 
 Routine SolvedLight::_play(std::vector<ObjectHandle> discs, bool newBest) {
   const content::Celebration& spec = content::celebration();
+  const bool calm = Accessibility::reduceMotion();
   if (VolumeConfig* volume = VolumeConfig::instance.get()) volume->playSolvedChime(newBest);
   World& w = world();
   // The wave starts at the middle of the grid and reaches its farthest disc last.
@@ -112,7 +118,7 @@ Routine SolvedLight::_play(std::vector<ObjectHandle> discs, bool newBest) {
     light.ring =
         ring->addComponent<SpriteRenderer>("ring", size, Color{colour.r, colour.g, colour.b, 0});
     light.ringObject = ring->handle();
-    light.delay = spec.wave * (flatDistance(at, middle) - nearest) / spread;
+    light.delay = calm ? 0.0 : spec.wave * (flatDistance(at, middle) - nearest) / spread;
     lights.push_back(std::move(light));
   }
 
@@ -135,7 +141,7 @@ Routine SolvedLight::_play(std::vector<ObjectHandle> discs, bool newBest) {
     }
   }
   std::vector<Sparkle> sparkles;
-  for (int i = 0; i < spec.sparkles && !colours.empty(); ++i) {
+  for (int i = 0; i < (calm ? 0 : spec.sparkles) && !colours.empty(); ++i) {
     const float side = i % 2 == 0 ? 1.0f : -1.0f;
     // An even spread of heights and leans, each side its own.
     const float u = std::fmod(0.5f + 0.618034f * static_cast<float>(i / 2), 1.0f);
@@ -167,6 +173,11 @@ Routine SolvedLight::_play(std::vector<ObjectHandle> discs, bool newBest) {
       const float fade = 1 - outOf(now, light.delay, spec.seconds);
       for (SpriteRenderer* face : light.faces) face->color.a = fade;
       const double sinceFlash = now - light.delay;
+      if (calm) {
+        light.flash->color.a = kCalmGlow * std::sin(kPi * static_cast<float>(now / spec.seconds));
+        light.ring->color.a = 0;
+        continue;
+      }
       const float flash =
           sinceFlash < 0 ? 0.0f : spec.flash * (1 - outOf(sinceFlash, 0, spec.flashSeconds));
       light.flash->color.a = flash;

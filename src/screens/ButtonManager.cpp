@@ -16,6 +16,7 @@
 #include "engine/Platform.h"
 #include "engine/Store.h"
 #include "engine/World.h"
+#include "presentation/Accessibility.h"
 #include "presentation/Chameleon.h"
 #include "presentation/ThemeManager.h"
 #include "presentation/VolumeConfig.h"
@@ -23,6 +24,7 @@
 #include "puzzle/LevelHint.h"
 #include "puzzle/LevelInProgress.h"
 #include "puzzle/LevelSelectConfig.h"
+#include "screens/AccessSwitch.h"
 #include "screens/Actions.h"
 #include "screens/DailyCalendar.h"
 #include "screens/DailyScreen.h"
@@ -265,6 +267,17 @@ const std::vector<ButtonManager::Action>& ButtonManager::actionTable() {
          Scene::loadLevel("Daily");
        }},
       {"DailyShare", Match::Exact, nullptr, [](ButtonManager&) { DailySummary::share(); }},
+      // The theme screen's ease-of-play switches.
+      {"Symbols", Match::Exact, nullptr,
+       [](ButtonManager& b) {
+         Accessibility::toggleSymbols(World::current());
+         if (auto* look = b.gameObject().getComponent<AccessSwitch>()) look->show();
+       }},
+      {"ReduceMotion", Match::Exact, nullptr,
+       [](ButtonManager& b) {
+         Accessibility::toggleReduceMotion();
+         if (auto* look = b.gameObject().getComponent<AccessSwitch>()) look->show();
+       }},
   };
   return table;
 }

@@ -4,6 +4,7 @@
 #include "animation/UtilityClass.h"
 #include "engine/Object.h"
 #include "engine/Random.h"
+#include "presentation/Accessibility.h"
 
 namespace pivora {
 
@@ -25,8 +26,11 @@ Routine DelayedEnabler::enableChildren() {
     if (!child) continue;
     const Vec3 authored = childScaleDictonary[child];
     if (animateOnEnable) {
-      startRoutine(
-          UtilityClass::ZoomInOut(child, authored.x, 5, Random::range(0.0f, 0.25f), 0.25f));
+      const float delay = Random::range(0.0f, 0.25f);
+      if (Accessibility::reduceMotion())
+        child->setLocalScale(authored);
+      else
+        startRoutine(UtilityClass::ZoomInOut(child, authored.x, 5, delay, 0.25f));
     } else {
       child->setLocalScale(authored);
     }

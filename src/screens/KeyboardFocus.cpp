@@ -76,10 +76,14 @@ std::vector<Object*> KeyboardFocus::targets(bool discs) const {
   } else {
     for (const char* tag : kTabTags) take(tag);
   }
+  return readingOrder(out);
+}
+
+std::vector<Object*> KeyboardFocus::readingOrder(const std::vector<Object*>& objects) {
   const std::vector<size_t> order = FocusOrder::readingOrder(
-      boxesOf(out), LocalizationManager::selectedLang == LocalizationManager::ARABIC);
+      boxesOf(objects), LocalizationManager::selectedLang == LocalizationManager::ARABIC);
   std::vector<Object*> sorted;
-  for (size_t i : order) sorted.push_back(out[i]);
+  for (size_t i : order) sorted.push_back(objects[i]);
   return sorted;
 }
 
@@ -171,6 +175,15 @@ void KeyboardFocus::arrow(int direction) {
   if (next >= 0) focused_ = discs[static_cast<size_t>(next)]->handle();
 }
 
+void KeyboardFocus::focusOn(Object& o) {
+  if (!reachable(o)) return;
+  keyboardMode = true;
+  focused_ = o.handle();
+  covered_ = {};
+  settling_ = 0;
+  placeRing();
+}
+
 void KeyboardFocus::press(Object& o) {
   InputManager* input = gameObject().getComponent<InputManager>();
   if (!input) return;
@@ -204,6 +217,22 @@ void KeyboardFocus::keepInReach() {
   settling_ = kSettleFrames;
 }
 
+namespace {
+
+// The light ring lies just inside the dark one, in the gap between it and what it marks, so
+// the two take no more room than the dark ring alone: one stroke of the focus art (a 0.055
+// share of its shorter side) in from its outer edge.
+void halo(Object* ring, const char* shape, Vec2 size) {
+  Object* o = ring->findChild("FocusHalo");
+  auto* sprite = o ? o->getComponent<SpriteRenderer>() : nullptr;
+  if (!sprite) return;
+  const float stroke = 0.055f * std::min(size.x, size.y);
+  sprite->sprite = shape;
+  sprite->size = Vec2{size.x - 2 * stroke, size.y - 2 * stroke};
+}
+
+}  // namespace
+
 void KeyboardFocus::placeRing() {
   Object* f = focused_.get();
   Object* ring = ring_.get();
@@ -217,11 +246,17 @@ void KeyboardFocus::placeRing() {
   if (!ring) {
     ring = world().createObject("FocusRing", f);
     ring->addComponent<SpriteRenderer>("focus_frame", Vec2{1, 1})->sortingOrder = 10;
-    // A pie colour: every theme keeps them clear of the day and the night background; the gap
-    // between the ring and what it marks keeps it apart from a disc's quarters.
+    // Two tones, the theme's dark ring round a light one: one of them stands out from whatever
+    // lies behind (a light panel, a dark night screen) and each from the other.
     auto* colour = ring->addComponent<Chameleon>();
-    colour->colorType = ColorConfig::ColorType::PIE_3;
+    colour->colorType = ColorConfig::ColorType::BUTTON_BACKGROUND;
     colour->applyColor();
+    Object* halo = world().createObject("FocusHalo", ring);
+    halo->setLocalPosition({0, 0, 0.001f});
+    halo->addComponent<SpriteRenderer>("focus_frame", Vec2{1, 1})->sortingOrder = 10;
+    auto* light = halo->addComponent<Chameleon>();
+    light->colorType = ColorConfig::ColorType::BUTTON_FOREGROUND;
+    light->applyColor();
     ring_ = ring->handle();
   } else if (ring->parent() != f) {
     ring->setParent(f, false);
@@ -233,9 +268,11 @@ void KeyboardFocus::placeRing() {
   if (const auto* circle = dynamic_cast<const CircleCollider*>(shape)) {
     sprite->sprite = "focus_ring";
     sprite->size = Vec2{circle->radius * 2 + mx, circle->radius * 2 + my};
+    halo(ring, "focus_ring", sprite->size);
   } else if (const auto* box = dynamic_cast<const BoxCollider*>(shape)) {
     sprite->sprite = "focus_frame";
     sprite->size = Vec2{box->size.x + mx, box->size.y + my};
+    halo(ring, "focus_frame", sprite->size);
   }
   ring->setLocalPosition({shape->offset.x, shape->offset.y, -0.05f});
   ring->setLocalRotation(0);

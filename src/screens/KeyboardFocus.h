@@ -29,14 +29,22 @@ class KeyboardFocus : public Component {
   void update() override;
   Object* focused() const { return focused_.get(); }
 
- private:
+  // What the keys reach now, in their order: the discs row by row, or the rest (buttons, tiles,
+  // popup buttons) in reading order, from the right in Arabic.
   std::vector<Object*> targets(bool discs) const;
   bool reachable(const Object& o) const;
+  // These things (each with a collider) in the reading order the Tab key takes.
+  static std::vector<Object*> readingOrder(const std::vector<Object*>& objects);
+  // The screen reader's mirror moves the one focus too: the ring then shows where it is.
+  void focusOn(Object& o);
+  // Exactly what a tap on it does (and Enter on it).
+  void press(Object& o);
+
+ private:
   // The first of the screen's targets: a disc when there are discs to turn.
   Object* first() const;
   void tab(int sense);
   void arrow(int direction);
-  void press(Object& o);
   // Keeps the focus on something reachable: back to what a popup covered once it is in reach
   // again, else the first target, following it for a moment while a popup slides in.
   void keepInReach();

@@ -8,12 +8,14 @@
 #include "animation/AnimationUtils.h"
 #include "animation/UtilityClass.h"
 #include "engine/Camera.h"
+#include "engine/Collider.h"
 #include "engine/Drawing.h"
 #include "engine/Input.h"
 #include "engine/Object.h"
 #include "engine/Random.h"
 #include "engine/Store.h"
 #include "engine/World.h"
+#include "presentation/Accessibility.h"
 #include "presentation/Chameleon.h"
 #include "puzzle/LevelConfig.h"
 #include "puzzle/LevelSelectConfig.h"
@@ -107,6 +109,10 @@ void LevelGridManager::start() {
       for (int c = 0; c < columnCount && m < n; ++c) {
         Object* tile = w.instantiate(*levelPrefab, tilePosition(m));
         tile->setName("Level " + std::to_string(m));
+        // The tile takes taps nearly half way into the space round it (the rows' spacing of
+        // 1.25 gaps, the narrower), so that its target is larger than its face.
+        if (auto* box = tile->getComponent<BoxCollider>())
+          box->reach = 0.95f * 0.5f * 1.25f * gapBetweenLevel / levelSize;
         tile->setParent(container, true);
         if (m > open) {
           setChildActive(tile, "Forward/Text", false);
@@ -125,8 +131,12 @@ void LevelGridManager::start() {
         }
         levelObjArr[static_cast<size_t>(m)] = tile->handle();
         ++m;
-        startRoutine(
-            UtilityClass::ZoomInOut(tile, levelSize, 5, Random::range(0.0f, 0.25f), 0.25f));
+        const float delay = Random::range(0.0f, 0.25f);
+        if (Accessibility::reduceMotion()) {
+          tile->setLocalScale({levelSize, levelSize, 1});
+        } else {
+          startRoutine(UtilityClass::ZoomInOut(tile, levelSize, 5, delay, 0.25f));
+        }
       }
     }
     if (rowCount <= 0 || columnCount <= 0) break;

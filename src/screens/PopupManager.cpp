@@ -1,6 +1,7 @@
 // Popups: only the newest one stays, and each slides in and out along the vertical axis.
 #include "screens/PopupManager.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "engine/Drawing.h"
 #include "engine/Object.h"
 #include "engine/World.h"
+#include "presentation/Accessibility.h"
 #include "presentation/LocalizationManager.h"
 #include "screens/Scene.h"
 
@@ -65,11 +67,50 @@ Routine PopupManager::_EntryAnimation() {
   waiting_ = false;
   const Vec3 offset{0, kSlideDistance, 0};
   const Vec3 from = animateFromBottom ? destination - offset : destination + offset;
+  if (Accessibility::reduceMotion()) {
+    gameObject().setPosition(destination);
+    co_await startRoutine(fadeInPlace(true));
+    co_return;
+  }
   gameObject().setPosition(from);
   while (t <= 1) {
     t = (w.time() - startTime) / kSlideDuration;
     gameObject().setPosition(
         UtilityClass::VectorLerp(from, destination, EasingProvider::get(Ease::BACK_OUT, t)));
+    co_await endOfFrame();
+  }
+}
+
+// Calm motion: the popup stays where it stands and only its light changes, every part's own
+// alpha scaled from 0 up (or down to 0), linearly, with no overshoot.
+Routine PopupManager::fadeInPlace(bool in) {
+  struct Part {
+    ComponentRef<Renderer> renderer;
+    float alpha;
+  };
+  std::vector<Part> parts;
+  auto alphaOf = [](Renderer* r) -> float* {
+    if (auto* s = dynamic_cast<SpriteRenderer*>(r)) return &s->color.a;
+    if (auto* t = dynamic_cast<TextMesh*>(r)) return &t->color.a;
+    return nullptr;
+  };
+  std::vector<Object*> stack{&gameObject()};
+  while (!stack.empty()) {
+    Object* o = stack.back();
+    stack.pop_back();
+    for (const auto& c : o->components())
+      if (auto* r = dynamic_cast<Renderer*>(c.get()))
+        if (float* a = alphaOf(r)) parts.push_back({r->ref<Renderer>(), *a});
+    for (Object* child : o->children()) stack.push_back(child);
+  }
+  World& w = World::current();
+  const float startTime = w.time();
+  for (float t = 0; t < 1;) {
+    t = std::min(1.0f, (w.time() - startTime) / kFadeDuration);
+    const float light = in ? t : 1 - t;
+    for (Part& p : parts)
+      if (Renderer* r = p.renderer.get())
+        if (float* a = alphaOf(r)) *a = p.alpha * light;
     co_await endOfFrame();
   }
 }
@@ -83,6 +124,11 @@ Routine PopupManager::_ExitAnimation() {
   const Vec3 p = gameObject().position();
   const Vec3 offset{0, kSlideDistance, 0};
   const Vec3 farPoint = animateFromBottom ? p + offset : p - offset;
+  if (Accessibility::reduceMotion()) {
+    co_await startRoutine(fadeInPlace(false));
+    gameObject().destroy();
+    co_return;
+  }
   while (t <= 1) {
     t = (w.time() - startTime) / kSlideDuration;
     gameObject().setPosition(

@@ -13,6 +13,8 @@ class PopupManager : public Component {
  public:
   static constexpr float kSlideDuration = 0.45f;
   static constexpr float kSlideDistance = 10.0f;
+  // With calm motion, a popup fades in and out in place instead, in this time.
+  static constexpr float kFadeDuration = 0.2f;
 
   bool animateFromBottom = false;
   // True once a "RatePopup" has started in this run.
@@ -29,6 +31,7 @@ class PopupManager : public Component {
   void disableKillParent();
 
  private:
+  Routine fadeInPlace(bool in);
   Vec3 destination_{};
   bool waiting_ = false;  // at the start of its slide since it woke
 };

@@ -7,6 +7,8 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/Handle.h"
 #include "engine/World.h"
@@ -37,6 +39,11 @@ struct ScreensRun {
   ComponentRef<TutorialConfig> tutorialConfig;
   // The day the daily's screen plays when one is picked from its calendar (DailyScreen).
   std::optional<int32_t> dailyDay;
+  // The screen reader's mirror: the acts it asked for, by serial and kind, for the next frame,
+  // and its live line, counted.
+  std::vector<std::pair<long, int>> mirrorActs;
+  long mirrorLiveSeq = 0;
+  std::string mirrorLiveText;
 };
 
 }  // namespace pivora

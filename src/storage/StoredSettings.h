@@ -46,6 +46,11 @@ class StoredSettings {
   static constexpr const char* IS_NIGHT_MODE_INFO_POPUP_SHOWN = "is_night_mode_info_popup_shown";
   static constexpr const char* UI_VOLUME_STATUS = "ui_volume_status";
   static constexpr const char* MUSIC_VOLUME_STATUS = "music_volume_status";
+  // Ease of play: a mark beside each pie colour, and calm motion. Both are absent until the
+  // player sets them: symbols then follow the theme (on with the colour-vision theme), reduced
+  // motion the platform's own preference (the browser's prefers-reduced-motion).
+  static constexpr const char* SYMBOLS_ON = "symbols_on";
+  static constexpr const char* REDUCE_MOTION = "reduce_motion";
   // Prompts and outward actions.
   static constexpr const char* GOOGLE_PLAY_REVIEW = "google_play_review";
   static constexpr const char* LEVEL_COMPLETE_RATE_PREFIX =

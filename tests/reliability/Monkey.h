@@ -46,7 +46,8 @@ inline std::vector<std::string> storeProblems(const Store& store) {
       StoredSettings::UI_VOLUME_STATUS,   StoredSettings::MUSIC_VOLUME_STATUS,
       StoredSettings::GOOGLE_PLAY_REVIEW, StoredSettings::LEVEL_10_RATE,
       StoredSettings::SHARE_GAME,         StoredSettings::MORE_GAMES,
-      StoredSettings::IS_FEEDBACK_GIVEN};
+      StoredSettings::IS_FEEDBACK_GIVEN,  StoredSettings::SYMBOLS_ON,
+      StoredSettings::REDUCE_MOTION};
   // A key of one level ("best_moves_world2_level15"), which must name a level of the game.
   auto levelKey = [&](const std::string& key, const char* prefix,
                       std::string (*keyOf)(int world, int level)) {

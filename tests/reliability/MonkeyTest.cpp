@@ -74,7 +74,9 @@ TEST(Monkey, RandomPlayFromStoredProgressKeepsTheGameWithinItsRules) {
   for (unsigned seed : list) {
     const MonkeyReport r = Monkey(seed + 1000, frames, drawEvery()).fromProgress().run();
     EXPECT_TRUE(r.failure.empty()) << r.failure;
-    EXPECT_TRUE(r.scenes.count("Gameplay")) << "seed " << seed << " never played";
+    // A level is played on the gameplay screen or as the day's puzzle.
+    EXPECT_TRUE(r.scenes.count("Gameplay") || r.scenes.count("Daily"))
+        << "seed " << seed << " never played";
     total += r.frames;
   }
   std::cout << "monkey from stored progress: " << total << " frames over " << list.size()

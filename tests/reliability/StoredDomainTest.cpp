@@ -28,7 +28,8 @@ std::vector<std::string> everyKey() {
       StoredSettings::UI_VOLUME_STATUS,    StoredSettings::MUSIC_VOLUME_STATUS,
       StoredSettings::GOOGLE_PLAY_REVIEW,  StoredSettings::LEVEL_10_RATE,
       StoredSettings::SHARE_GAME,          StoredSettings::MORE_GAMES,
-      StoredSettings::IS_FEEDBACK_GIVEN};
+      StoredSettings::IS_FEEDBACK_GIVEN,   StoredSettings::SYMBOLS_ON,
+      StoredSettings::REDUCE_MOTION};
   for (int w = 0; w < 5; ++w) keys.push_back(StoredSettings::worldProgressKey(w));
   for (int total : {0, 50, 100}) keys.push_back(StoredSettings::rateKeyForTotal(total));
   for (auto [world, level] : {std::pair{0, 0}, std::pair{0, 1}, std::pair{4, 99}}) {

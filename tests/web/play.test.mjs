@@ -61,14 +61,15 @@ test('the first launch opens the tutorial, whose first disc screen is solved by 
     return {w: c.width, h: c.height, cssW: c.clientWidth, cssH: c.clientHeight, dpr: devicePixelRatio};
   });
   assert.deepEqual(canvas, {w: 1080, h: 2400, cssW: 360, cssH: 800, dpr: 3});
-  // No scroll, zoom, pull-to-refresh or selection can take a finger from the game.
+  // No scroll, pull-to-refresh or selection can take a finger from the game, nor a pinch or a
+  // double tap on the canvas; the page itself may be zoomed (the viewport allows it).
   const style = await page.evaluate(() => {
     const c = getComputedStyle(document.getElementById('canvas'));
     const b = getComputedStyle(document.body);
-    return [c.touchAction, b.touchAction, b.userSelect, b.overscrollBehaviorY, b.overflow,
+    return [c.touchAction, b.userSelect, b.overscrollBehaviorY, b.overflow,
       document.querySelector('meta[name=viewport]').content.includes('user-scalable=no')];
   });
-  assert.deepEqual(style, ['none', 'none', 'none', 'none', 'hidden', true]);
+  assert.deepEqual(style, ['none', 'none', 'none', 'hidden', false]);
   assert.equal((await dump(page)).statics.tutorialScreen, 0);
   await sleep(1000);
   await touchObject(page, 'TutorialNext');

@@ -65,17 +65,23 @@ bool ShotWriter::makeTarget(int width, int height, std::string* error) {
 
 bool ShotWriter::write(const World& world, int width, int height, const std::string& file,
                        std::string* error) {
+  const SDL_Surface* drawn = draw(world, width, height, error);
+  return drawn && savePng(surface_.get(), file, error);
+}
+
+const SDL_Surface* ShotWriter::draw(const World& world, int width, int height, std::string* error) {
   if (!scene_ || surface_->w != width || surface_->h != height) {
     dropTarget();
-    if (!makeTarget(width, height, error)) return false;
+    if (!makeTarget(width, height, error)) return nullptr;
   }
   scene_->draw(world, width, height);
   SDL_RenderPresent(renderer_);
-  return savePng(surface_.get(), file, error);
+  return surface_.get();
 }
 
 SurfacePtr drawWorldSurface(const World& world, int width, int height, std::string* error) {
-  SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+  SurfacePtr surface(
+      SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
   SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface.get()) : nullptr;
   if (!renderer) {
     if (error) *error = std::string("cannot make a software renderer: ") + SDL_GetError();

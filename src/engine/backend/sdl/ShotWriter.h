@@ -31,6 +31,9 @@ class ShotWriter {
   // Draws the world at `width` x `height` and writes it as the PNG `file`.
   bool write(const World& world, int width, int height, const std::string& file,
              std::string* error);
+  // Draws the world on the kept target and returns it (the writer's own, until its next draw);
+  // nullptr, with the reason in `error`, when there is no target.
+  const SDL_Surface* draw(const World& world, int width, int height, std::string* error);
 
  private:
   bool makeTarget(int width, int height, std::string* error);

@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "engine/Audio.h"
+#include "engine/GameHooks.h"
 #include "engine/Log.h"
 #include "engine/World.h"
 #include "engine/backend/sdl/Keys.h"
@@ -196,7 +197,7 @@ void WebApp::stepAndDraw(int steps) {
 }
 
 bool WebApp::quiet() const {
-  return !lastFrameChanged_ && input_.idle() && !world_.hasWorkNextFrame();
+  return !lastFrameChanged_ && !stepWanted_ && input_.idle() && !world_.hasWorkNextFrame();
 }
 
 double WebApp::frame(double now) {
@@ -220,10 +221,11 @@ double WebApp::frame(double now) {
   }
   acc_ -= steps * step;
   // A resized canvas is blank: it is laid out and drawn again at once.
-  if (steps == 0 && world_.screenChangedSinceStep()) {
+  if (steps == 0 && (world_.screenChangedSinceStep() || stepWanted_)) {
     steps = 1;
     acc_ -= step;
   }
+  if (steps > 0) stepWanted_ = false;
   if (steps > 0) stepAndDraw(steps);
   // The sounds are made in time the frames leave spare: while the game holds still, and a little
   // every frame once sound is allowed (a screen that never holds still would wait for ever).
@@ -342,6 +344,23 @@ EMSCRIPTEN_KEEPALIVE void pivora_key(int key, int modifiers) {
 }
 
 EMSCRIPTEN_KEEPALIVE void pivora_back() { pivora::web::pushKey(SDLK_AC_BACK); }
+
+// The screen as the page's mirror shows it to assistive technology (a JSON text, empty when the
+// game gives none); valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* pivora_mirror() {
+  static std::string text;
+  const pivora::GameHooks& hooks = pivora::GameHooks::instance();
+  text = hooks.mirror && pivora::web::WebApp::current() ? hooks.mirror() : std::string();
+  return text.c_str();
+}
+
+// A mirror button pressed (kind 0) or focused (kind 1), by its thing's serial; done in the next
+// frame, through the game's own input.
+EMSCRIPTEN_KEEPALIVE void pivora_mirror_act(double serial, int kind) {
+  if (const auto& act = pivora::GameHooks::instance().mirrorAct)
+    act(static_cast<long>(serial), kind);
+  if (pivora::web::WebApp* app = pivora::web::WebApp::current()) app->wantStep();
+}
 
 // The result stays valid until the next call.
 EMSCRIPTEN_KEEPALIVE const char* pivora_run_line(const char* line, double nowMs) {

@@ -46,6 +46,9 @@ class WebApp {
   double frame(double nowSeconds);
   // The page's safe area, in CSS pixels from each edge (notches, rounded corners).
   void setSafeArea(ScreenInsets cssInsets);
+  // Something from the page waits for the game's next frame (a press of the screen reader's
+  // mirror): that frame runs, however soon after the last one it is asked for.
+  void wantStep() { stepWanted_ = true; }
   // The tab was hidden (false) or shown again (true): the clock does not run while hidden.
   void setVisible(bool visible, double nowSeconds);
   // The player touched, clicked or pressed a key: the browser now lets the page play sound.
@@ -87,6 +90,7 @@ class WebApp {
   long presented_ = 0;
   bool settledTold_ = false;
   uint64_t lastSignature_ = 0;
+  bool stepWanted_ = false;
   bool lastFrameChanged_ = true;
   int outW_ = 0, outH_ = 0;
   ScreenInsets cssSafeArea_;

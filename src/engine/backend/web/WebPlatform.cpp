@@ -22,7 +22,12 @@ EM_JS(void, pivora_copy_text, (const char* text),
 
 EM_JS(void, pivora_leave_page, (), { Module.pivoraPage.leave(); });
 
+EM_JS(int, pivora_reduced_motion, (),
+      { return Module.pivoraPage && Module.pivoraPage.reducedMotion() ? 1 : 0; });
+
 }  // namespace
+
+bool WebPlatform::prefersReducedMotion() const { return pivora_reduced_motion() != 0; }
 
 void WebPlatform::doOpenUrl(const std::string& url) {
   if (!allowedLink(url)) {

@@ -20,6 +20,10 @@ class WebPlatform : public Platform {
   void doShare(const ShareRequest& request) override;
   bool doQuit() override;
 
+ public:
+  // The page's prefers-reduced-motion, asked afresh each time.
+  bool prefersReducedMotion() const override;
+
  private:
   std::function<void(const std::string&)> notice_;
 };

@@ -377,7 +377,9 @@
   function tick() {
     frameQueued = false;
     if (document.hidden) return;
-    const next = Module._pivora_frame(performance.now());
+    const now = performance.now();
+    const next = Module._pivora_frame(now);
+    updateMirror(now);
     if (next === 0) {
       wake();
     } else if (next > 0) {
@@ -398,6 +400,117 @@
       frameQueued = true;
       requestAnimationFrame(tick);
     }
+  }
+
+  // ---- The screen reader's mirror: the screen as the game describes it (what can be reached,
+  // by name, in the player's language), kept in the document as real buttons that assistive
+  // technology reads and presses; hidden from the eye only. A mirror button acts through the
+  // game's own input, as a tap does, and its focus is the game's keyboard focus.
+  const mirror = document.getElementById('mirror');
+  const mirrorTitle = document.getElementById('mirror-title');
+  const mirrorItems = document.getElementById('mirror-items');
+  const mirrorGrid = document.getElementById('mirror-grid');
+  const mirrorLive = document.getElementById('mirror-live');
+  const mirrorButtons = new Map();
+  let mirrorText = '';
+  let mirrorSeq = -1;
+  let mirrorFocus = 0;
+  let mirrorAt = 0;
+  let placingFocus = false;
+  function mirrorAct(id, kind) {
+    if (!started) return;
+    Module._pivora_mirror_act(id, kind);
+    mirrorAt = 0;
+    wake();
+  }
+  function mirrorButton(item) {
+    let b = mirrorButtons.get(item.id);
+    if (!b) {
+      b = document.createElement('button');
+      b.type = 'button';
+      b.dataset.id = String(item.id);
+      b.addEventListener('click', () => mirrorAct(item.id, 0));
+      b.addEventListener('focus', () => {
+        if (!placingFocus) mirrorAct(item.id, 1);
+      });
+      mirrorButtons.set(item.id, b);
+    }
+    if (b.textContent !== item.name) b.textContent = item.name;
+    if (item.pressed === undefined) b.removeAttribute('aria-pressed');
+    else b.setAttribute('aria-pressed', item.pressed ? 'true' : 'false');
+    if (item.disabled) b.setAttribute('aria-disabled', 'true');
+    else b.removeAttribute('aria-disabled');
+    return b;
+  }
+  function renderMirror(state) {
+    const root = document.documentElement;
+    if (root.lang !== state.lang) root.lang = state.lang;
+    if (root.dir !== state.dir) root.dir = state.dir;
+    if (mirrorTitle.textContent !== state.title) mirrorTitle.textContent = state.title;
+    const had = mirror.contains(document.activeElement) ? document.activeElement : null;
+    const seen = new Set();
+    const items = state.items.map((item) => {
+      seen.add(item.id);
+      return mirrorButton(item);
+    });
+    const same = (parent, list) =>
+      parent.children.length === list.length && list.every((b, i) => parent.children[i] === b);
+    if (!same(mirrorItems, items)) mirrorItems.replaceChildren(...items);
+    const rows = state.grid.map((row) => {
+      const tr = document.createElement('tr');
+      for (const cell of row) {
+        seen.add(cell.id);
+        const td = document.createElement('td');
+        td.appendChild(mirrorButton(cell));
+        tr.appendChild(td);
+      }
+      return tr;
+    });
+    mirrorGrid.replaceChildren(...rows);
+    mirrorGrid.hidden = rows.length === 0;
+    for (const id of [...mirrorButtons.keys()])
+      if (!seen.has(id)) mirrorButtons.delete(id);
+    // A button moved in the document loses its focus: the reader's place is kept.
+    if (had && had !== document.activeElement && mirror.contains(had)) {
+      placingFocus = true;
+      had.focus({preventScroll: true});
+      placingFocus = false;
+    }
+    if (state.live.seq !== mirrorSeq) {
+      // The first description sets the counter; only what happens after it is said.
+      if (mirrorSeq >= 0 && state.live.text) mirrorLive.textContent = state.live.text;
+      mirrorSeq = state.live.seq;
+    }
+    // The game's focus moved (Tab, the arrows): the document's follows, so the reader says it.
+    if (state.focus !== mirrorFocus) {
+      mirrorFocus = state.focus;
+      const b = mirrorButtons.get(state.focus);
+      const active = document.activeElement;
+      if (b && (active === document.body || active === canvas || mirror.contains(active))) {
+        placingFocus = true;
+        b.focus({preventScroll: true});
+        placingFocus = false;
+      }
+    }
+  }
+  // At most ten times a second while frames run, at once after an act of the mirror's, and once
+  // more after the last frame, so the mirror always ends on what the screen shows.
+  let mirrorLate = 0;
+  function updateMirror(now) {
+    if (now - mirrorAt < 100) {
+      if (!mirrorLate) {
+        mirrorLate = setTimeout(() => {
+          mirrorLate = 0;
+          updateMirror(performance.now());
+        }, 100);
+      }
+      return;
+    }
+    mirrorAt = now;
+    const text = Module.UTF8ToString(Module._pivora_mirror());
+    if (text === mirrorText || !text) return;
+    mirrorText = text;
+    renderMirror(JSON.parse(text));
   }
 
   // ---- The back key: one history entry of our own stands in front of the page; going back
@@ -507,6 +620,8 @@
   const UNDO = 11;
   window.addEventListener('keydown', (e) => {
     gesture(e);
+    // Enter and Space on a mirror button are the button's: it presses itself.
+    if ((e.key === 'Enter' || e.key === ' ') && mirror.contains(e.target)) return;
     const code = GAME_KEYS[e.key];
     const command = e.ctrlKey || e.metaKey;
     if (!started || code === undefined || e.altKey || (command && code !== UNDO)) return;
@@ -583,6 +698,12 @@
       fallback();
   }
 
+  // The system's wish for less motion, which the game follows until the player sets its own
+  // switch; asked afresh each time, as the player may change it while the game runs.
+  function reducedMotion() {
+    return !!(window.matchMedia && window.matchMedia('(prefers-reduced-motion: reduce)').matches);
+  }
+
   // ---- The module.
   let readyResolve;
   const ready = new Promise((resolve) => {
@@ -594,6 +715,7 @@
     shareSheet,
     copyText,
     leave,
+    reducedMotion,
     firstFrame() {
       performance.mark('pivora-first-frame');
       // Under the splash the canvas already shows this frame: the fade hands over with no flash.
