@@ -220,11 +220,18 @@ GameplayManager& buildGameplay(World& w, bool levelHeader) {
   Object* note = w.createObject("WelcomeBack");
   kit::widePlace(note, {kWideCardX, kWideNoteY, 0});
   note->setLocalPosition({0, kWelcomeNoteY, 0});
-  // A slim card round its line: it has only the room between the grid and the buttons.
-  Object* text =
-      kit::bodyText(w, note, "Text", LocalizationKeys::Popup::GAMEPLAY_WELCOME_BACK, kHudTextWidth);
-  text->getComponent<TextMesh>()->characterSize = kit::kCaptionSize;
+  // A card of the popups' family round its line, a dark rim round a light panel: it has only the
+  // room between the grid and the buttons.
+  Object* text = kit::label(w, note,
+                            kit::LabelSpec{.position = {0, 0, -0.1f},
+                                           .key = LocalizationKeys::Popup::GAMEPLAY_WELCOME_BACK,
+                                           .size = kit::kCaptionSize,
+                                           .maxWidth = kHudTextWidth});
   Object* card = kit::card(w, text, {0, 0, 0.1f}, {kHudTextWidth + 0.3f, 0.4f});
+  Object* rim = w.createObject("Rim", card);
+  rim->setLocalPosition({0, 0, 0.005f});
+  rim->addComponent<SpriteRenderer>("panel", Vec2{kHudTextWidth + 0.4f, 0.5f});
+  rim->addComponent<Chameleon>()->colorType = kit::Colour::BUTTON_BACKGROUND;
   auto* fit = note->addComponent<StackLayout>();
   fit->parts.push_back({text->handle(), 0, 0, {}});
   fit->panel = card->handle();

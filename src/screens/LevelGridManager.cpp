@@ -27,6 +27,9 @@ namespace pivora {
 
 namespace {
 
+// The light of another page's dot: its dark fill three parts see-through over its light ring.
+constexpr float kOtherPageDot = 0.35f;
+
 void setChildActive(Object* tile, const char* path, bool active) {
   if (Object* o = tile->findChild(path)) o->setActive(active);
 }
@@ -62,10 +65,10 @@ void showBestStars(Object& tile, int world, int level, int highestCompleted) {
         sprite->sprite = s <= earned ? "star" : "star_empty";
     }
   }
-  // The number makes room for the stars below it.
+  // The number makes room for the ribbon of stars over the tile's lower edge.
   if (Object* text = tile.findChild("Forward/Text")) {
     const Vec3 at = text->localPosition();
-    text->setLocalPosition({at.x, 0.12f, at.z});
+    text->setLocalPosition({at.x, 0.08f, at.z});
   }
 }
 
@@ -261,6 +264,9 @@ void LevelGridManager::UpdateStageIndicator() {
     if (i >= static_cast<int>(screenIndicator.size())) break;
     if (Object* dot = screenIndicator[static_cast<size_t>(i)].get()) {
       startRoutine(UtilityClass::Zoom(dot, 10, i == screenIndex ? 1.2f : 0.8f));
+      // The other pages' dots lighter than the one shown, not only smaller.
+      if (auto* sprite = dot->getComponent<SpriteRenderer>())
+        sprite->color.a = i == screenIndex ? 1.0f : kOtherPageDot;
     }
   }
 }
