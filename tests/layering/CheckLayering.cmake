@@ -3,14 +3,29 @@
 # no cycle, and a file of each folder, compiled with that folder's own flags, must find the
 # headers of exactly those folders and of no other.
 # Inputs: SOURCE (the source tree), BUILD (a build folder with compile_commands.json), FOLDERS
-# (the folders under src/ that are libraries, ","-separated).
+# (the folders under src/ that are libraries in that build, ","-separated) or FOLDERS_FILE (a
+# file holding that list, which another build wrote), and optionally CHECK (the folders whose
+# files are compiled for the probes; all of them when not given).
 cmake_minimum_required(VERSION 3.25)
+if(NOT DEFINED FOLDERS AND DEFINED FOLDERS_FILE)
+  if(NOT EXISTS "${FOLDERS_FILE}")
+    message(FATAL_ERROR "${FOLDERS_FILE} is missing: that build has not been configured")
+  endif()
+  file(STRINGS "${FOLDERS_FILE}" FOLDERS LIMIT_COUNT 1)
+endif()
 foreach(var SOURCE BUILD FOLDERS)
   if(NOT DEFINED ${var})
     message(FATAL_ERROR "CheckLayering.cmake needs -D${var}=...")
   endif()
 endforeach()
 string(REPLACE "," ";" FOLDERS "${FOLDERS}")
+if(DEFINED CHECK)
+  string(REPLACE "," ";" CHECK "${CHECK}")
+  set(named_check TRUE)
+else()
+  set(CHECK ${FOLDERS})
+  set(named_check FALSE)
+endif()
 
 # The allowed folders of each folder, from its README.
 foreach(folder IN LISTS FOLDERS)
@@ -58,7 +73,10 @@ set(probe_dir "${BUILD}/layering")
 file(MAKE_DIRECTORY "${probe_dir}")
 set(failures "")
 set(checked 0)
-foreach(folder IN LISTS FOLDERS)
+foreach(folder IN LISTS CHECK)
+  if(NOT folder IN_LIST FOLDERS)
+    message(FATAL_ERROR "src/${folder} is no library folder of ${BUILD}")
+  endif()
   # A file of the folder itself (not of a subfolder); a header-only folder has none to compile.
   set(command "")
   foreach(i RANGE ${last})
@@ -70,6 +88,10 @@ foreach(folder IN LISTS FOLDERS)
     endif()
   endforeach()
   if(command STREQUAL "")
+    # A folder named to be checked must have been compiled, or the check would pass unseen.
+    if(named_check)
+      message(FATAL_ERROR "${BUILD} compiles no file of src/${folder}")
+    endif()
     continue()
   endif()
   string(REGEX REPLACE " -o .*$" "" command "${command}")

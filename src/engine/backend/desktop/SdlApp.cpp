@@ -1,5 +1,5 @@
 // The desktop frame loop: 60 steps a second from the display's clock, one press per click.
-#include "engine/backend/sdl/SdlApp.h"
+#include "engine/backend/desktop/SdlApp.h"
 
 #include <pthread.h>
 #include <unistd.h>
@@ -16,8 +16,8 @@
 
 #include "engine/Log.h"
 #include "engine/World.h"
-#include "engine/backend/sdl/ShotWriter.h"
-#include "engine/backend/sdl/WindowBackground.h"
+#include "engine/backend/desktop/ShotWriter.h"
+#include "engine/backend/desktop/WindowBackground.h"
 
 namespace pivora::sdl {
 namespace {

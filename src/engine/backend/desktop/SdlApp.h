@@ -10,11 +10,11 @@
 #include <string>
 
 #include "engine/Input.h"
-#include "engine/backend/sdl/DesktopPlatform.h"
+#include "engine/backend/desktop/DesktopPlatform.h"
+#include "engine/backend/desktop/SdlAudio.h"
+#include "engine/backend/desktop/WindowPlace.h"
 #include "engine/backend/sdl/PointerInput.h"
 #include "engine/backend/sdl/SceneRenderer.h"
-#include "engine/backend/sdl/SdlAudio.h"
-#include "engine/backend/sdl/WindowPlace.h"
 
 namespace pivora {
 class World;
