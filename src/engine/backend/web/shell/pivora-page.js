@@ -753,6 +753,10 @@
     dateParam() {
       return new URLSearchParams(location.search).get('date');
     },
+    // The page's open=SCREEN (the manifest's shortcut to the daily puzzle), or null.
+    openParam() {
+      return new URLSearchParams(location.search).get('open');
+    },
   };
   function logLine(text) {
     if (text.startsWith('[error]')) console.error(text);
