@@ -138,7 +138,7 @@ target_link_options(pivora_web PRIVATE
   # Without these two the page stops as soon as the sound device opens. (A file, because a
   # dollar sign does not survive the build tool's quoting.)
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_BINARY_DIR}/web-library-funcs.json
-  "-sEXPORTED_FUNCTIONS=['_main','_pivora_frame','_pivora_visible','_pivora_gesture','_pivora_safe_area','_pivora_back','_pivora_key','_pivora_run_line','_pivora_audio_mix','_pivora_mirror','_pivora_mirror_act']"
+  "-sEXPORTED_FUNCTIONS=['_main','_pivora_frame','_pivora_press','_pivora_visible','_pivora_gesture','_pivora_safe_area','_pivora_back','_pivora_key','_pivora_run_line','_pivora_audio_mix','_pivora_mirror','_pivora_mirror_act']"
   "-sEXPORTED_RUNTIME_METHODS=['ccall','FS','UTF8ToString','addRunDependency','removeRunDependency']"
   --preload-file ${WEB_FONT_DIR}@/fonts)
 
