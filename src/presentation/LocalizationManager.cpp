@@ -3,11 +3,8 @@
 
 #include "engine/Store.h"
 #include "engine/World.h"
-#include "presentation/ArabicStrings.h"
 #include "presentation/DailyStrings.h"
-#include "presentation/EnglishStrings.h"
-#include "presentation/FrenchStrings.h"
-#include "presentation/RussianStrings.h"
+#include "presentation/StringTable.h"
 #include "presentation/TextSetter.h"
 
 namespace pivora {

@@ -1,4 +1,5 @@
-// The four string tables: pinned texts, empty texts for keys without one, valid UTF-8 throughout.
+// The four string tables: every language has every key, pinned texts, empty texts for keys
+// without one, valid UTF-8 throughout.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -8,11 +9,8 @@
 #include <vector>
 
 #include "assets/BuildSettings.h"
-#include "presentation/ArabicStrings.h"
 #include "presentation/BaseStrings.h"
-#include "presentation/EnglishStrings.h"
-#include "presentation/FrenchStrings.h"
-#include "presentation/RussianStrings.h"
+#include "presentation/StringTable.h"
 #include "presentation/TextAlignment.h"
 
 namespace pivora {
@@ -178,6 +176,41 @@ TEST(StringTables, EveryListedKeyHasAText) {
       EXPECT_FALSE(text.empty()) << table.name << " " << key;
 }
 
+// A key missing from one language would show an empty text there: every table has a row for
+// exactly the keys of the English one, each once, none empty, and English has every member above
+// and every daily key.
+TEST(StringTables, EveryLanguageHasEveryKey) {
+  const auto keysOf = [](texts::Table table, const std::string& name) {
+    std::set<std::pair<int, std::int32_t>> keys;
+    for (const texts::Entry& row : table) {
+      const std::pair<int, std::int32_t> key{static_cast<int>(row.key.family), row.key.value};
+      EXPECT_TRUE(keys.insert(key).second)
+          << name << " has two rows for family " << key.first << " key " << key.second;
+      EXPECT_FALSE(row.text.empty()) << name << " family " << key.first << " key " << key.second;
+    }
+    return keys;
+  };
+  const auto english = keysOf(EnglishStrings().texts(), "English");
+  for (const auto& table : allTables())
+    EXPECT_EQ(keysOf(static_cast<const StringTable&>(*table.strings).texts(), table.name),
+              english)
+        << table.name;
+
+  std::set<std::pair<int, std::int32_t>> members;
+  const auto add = [&](texts::Key key) {
+    members.insert({static_cast<int>(key.family), key.value});
+  };
+  for (auto k : BUTTON_KEYS) add(k);
+  for (auto k : TUTORIAL_KEYS) add(k);
+  for (auto k : WORLD_SELECT_KEYS) add(k);
+  for (auto k : SPLASH_KEYS) add(k);
+  for (auto k : POPUP_KEYS) add(k);
+  for (int32_t v = static_cast<int32_t>(Keys::Daily::BUTTON);
+       v <= static_cast<int32_t>(Keys::Daily::SHARE_LINE); ++v)
+    add(static_cast<Keys::Daily>(v));
+  EXPECT_EQ(english, members);
+}
+
 TEST(StringTables, NoValueIsEmptyInEveryFamily) {
   for (const auto& table : allTables()) {
     const BaseStrings& s = *table.strings;
@@ -261,9 +294,6 @@ TEST(StringTables, PinnedTexts) {
   EXPECT_EQ(fr.getString(Keys::Button::SAVE), "Save");  // English word in the French table
   EXPECT_EQ(fr.getString(Keys::Button::LEVEL), "niveau");
   EXPECT_EQ(fr.getString(Keys::Button::LANGUAGE), "la langue");
-  EXPECT_EQ(fr.SAVE, "Save");
-  EXPECT_EQ(fr.LEVEL, "niveau");
-  EXPECT_EQ(fr.LANGUAGE, "la langue");
 
   EXPECT_EQ(en.getString(Keys::Popup::LEVEL_COMPLETE_MOVES), "Moves");
   EXPECT_EQ(fr.getString(Keys::Popup::LEVEL_COMPLETE_MOVES), "Rotation");
@@ -294,17 +324,6 @@ TEST(StringTables, DeveloperNameIsTheBuildSetting) {
 
 TEST(StringTables, ArabicTableCarriesARightAlignment) {
   EXPECT_EQ(ArabicStrings{}.alignment, TextAlignment::Right);
-}
-
-TEST(StringTables, FieldsAreWhatTheLookupsReturn) {
-  const EnglishStrings en;
-  EXPECT_EQ(en.getString(Keys::Button::MORE_GAMES), en.MORE_GAMES);
-  EXPECT_EQ(en.getString(Keys::Popup::POWERUP_UNLIMITED_SOLVER), en.POWERUP_UNLIMITED_SOLVER);
-  const RussianStrings ru;
-  EXPECT_EQ(ru.getString(Keys::Splash::DEVELOPED_BY_TXT), ru.DEVELOPED_BY_TXT);
-  const ArabicStrings ar;
-  EXPECT_EQ(ar.getString(Keys::WorldSelect::MORE_LEVEL_COMING_SOON_TXT),
-            ar.MORE_LEVEL_COMING_SOON_TXT);
 }
 
 // Tables differ: a lookup that fell through to the wrong language would show up here.

@@ -101,7 +101,7 @@ struct LocalizationKeys {
     STATISTICS_BEST_STREAK = 47,
   };
 
-  // The daily puzzle's texts: a family of their own, in presentation/DailyStrings.
+  // The daily puzzle's texts: a family of their own, in the same tables (assets/Texts.h).
   enum class Daily : int32_t {
     NO_VALUE = 0,
     BUTTON = 1,  // the main menu's button

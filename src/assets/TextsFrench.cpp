@@ -1,0 +1,198 @@
+// The French texts.
+#include "assets/BuildSettings.h"
+#include "assets/Texts.h"
+
+namespace pivora::texts {
+namespace {
+
+using B = LocalizationKeys::Button;
+using T = LocalizationKeys::Tutorial;
+using W = LocalizationKeys::WorldSelect;
+using S = LocalizationKeys::Splash;
+using P = LocalizationKeys::Popup;
+using D = LocalizationKeys::Daily;
+
+constexpr Entry kFrench[] = {
+    // Buttons and titles
+    {B::MORE_GAMES, "Plus de jeux"},
+    {B::SOCIAL_FACEBOOK, "Facebook"},
+    {B::SOCIAL_TWITTER, "Twitter"},
+    {B::LETS_PLAY, "Jouer"},
+    {B::FEEDBACK, "Retours"},
+    {B::RATE, "Noter"},
+    {B::EXIT, "Quitter"},
+    {B::LETS_TALK, "Discutons-en"},
+    {B::SOLVE_LEVEL, "Résoudre le niveau"},
+    {B::SURE, "Ça marche !"},
+    {B::SHARE, "Partager"},
+    {B::CONTINUE, "Continuer"},
+    {B::START, "Commencer"},
+    {B::CUSTOMIZE, "Customiser"},
+    {B::HOW_TO, "Tutoriel"},
+    {B::CREDITS, "Credits"},
+    {B::WORLD_0, "Première fois avec les Disques"},
+    {B::WORLD_1, "Les mains pleines de Disques"},
+    {B::WORLD_2, "Il en sort de partout"},
+    {B::WORLD_3, "Les Disques prennent le dessus"},
+    {B::WORLD_4, "Les Disques VS Vous"},
+    {B::SAVE, "Save"},
+    {B::LEVEL, "niveau"},
+    {B::LANGUAGE, "la langue"},
+
+    // The tutorial
+    {T::TUTORIAL_INTRO,
+     "Bienvenue dans Pivora.\n"
+     "Donc vous êtes prêt à apprendre\n"
+     "les bases. Super!\n"
+     "Continuons."},
+    {T::SINGLE_DISC_TUTORIAL,
+     "Lorsque tu appuies sur un disque, il effectue une rotation de 90°.\n"
+     "Appuie sur le disque quatre fois, et il revient dans sa\n"
+     "position initiale."},
+    {T::SINGLE_DISC_TUTORIAL_COMPLETED,
+     "Okay, c'était facile. Cependant,\n"
+     "dans Pivora, un disque n'est jamais\n"
+     "tout seul. Les disques sont présentés\n"
+     "en grilles, que tu vas devoir résoudre\n"
+     "en faisant tourner les disques correctement."},
+    {T::TWO_DISC_TUTORIAL,
+     "Une grille est résolue si la couleur sur le\n"
+     "disque est la même que celle des\n"
+     "disques adjacents. Essaye de résoudre la grille."},
+    {T::TWO_DISC_TUTORIAL_COMPLETED,
+     "Bien! Le quart droit du disque\n"
+     "de gauche et le quart gauche du disque\n"
+     "de droite sont à présent tous les deux de la même couleur.\n"
+     "Tu as résolu la grille."},
+    {T::THREE_DISC_TUTORIAL,
+     "Peux-tu recommencer ? Fais tourner les\n"
+     "disques pour que leur couleur soit la même que celle de leurs voisins."},
+    {T::THREE_DISC_TUTORIAL_COMPLETED,
+     "Bien joué! On dirait que\n"
+     "tu deviens bon à ça.\n"
+     "Apprenons-en un peu plus."},
+    {T::TWO_DISC_VERTICAL_TUTORIAL,
+     "La correspondance des couleurs\n"
+     "fonctionne également verticalement. Résous la grille."},
+    {T::TWO_DISC_VERTICAL_TUTORIAL_COMPLETED,
+     "Splendide. Les couleurs des deux disques\n"
+     "correspondent. Yeah!"},
+    {T::FOUR_DISC_TUTORIAL,
+     "Sur une plus grande grille, tu dois\n"
+     "t'assurer que les couleurs correspondent aussi bien horizontalement\n"
+     "que verticalement. Résous cette grille, s'il te plaît."},
+    {T::FOUR_DISC_TUTORIAL_COMPLETED,
+     "Bien! Tu as réussi\n"
+     "à terminer le tutoriel.\n"
+     "Reviens si tu as à nouveau besoin d'aide."},
+
+    // World select
+    {W::MORE_LEVEL_COMING_SOON_TXT, "Plus de niveaux & de modes de jeux arrivent bientôt!"},
+
+    // The splash screen
+    {S::DEVELOPED_BY_TXT,
+     "est développé par une seule personne.\n"
+     "J'espère que ça te plaît!"},
+
+    // Popups
+    {P::SHARE_HEADER, "Partager c'est m'aider!"},
+    {P::SHARE_TOP_TXT,
+     "Ravi de vous avoir à bord!\n"
+     "J'espère que tu prends du bon temps en jouant\n"
+     "à Pivora. Mon objectif est de répandre\n"
+     "un petit peu plus de bonheur dans ce monde."},
+    {P::SHARE_BOTTOM_TXT,
+     "Pourquoi s'amuser tout seul? Laisse tes\n"
+     "amis & ta famille s'amuser eux aussi.\n"
+     "Partage le jeu et répands un peu\n"
+     "de bonheur."},
+    {P::CREDITS_DESIGNATION, "Conception, Code, Design"},
+    {P::CREDITS_DEVELOPER_NAME, build::kDeveloperName},
+    {P::CREDITS_BREIF_TEXT,
+     "Développer Pivora à été très enrichissant. Mon\n"
+     "objectif est de créer des puzzles-games fun, intéressants\n"
+     "et distrayants auxquels les joueurs\n"
+     "aiment jouer. J'espère que tu t'éclates.\n"
+     "\n"
+     " J'apprécie vraiment votre soutien !"},
+    {P::CREDITS_MORE_GAME_LABEL, "Pourquoi ne pas tester également mes autres jeux ?"},
+    {P::CREDITS_SOCIAL_LABEL, "En savoir plus sur Tenmoor"},
+    {P::EXIT_HEADER, "Tu t'en vas déjà !"},
+    {P::EXIT_BRIEF_TXT,
+     "Très bien, je comprends que tu aies\n"
+     "aussi d'autres choses à faire.\n"
+     "\n"
+     "Content de t'avoir à bord.\n"
+     "Mon but est de donner accès à un contenu\n"
+     "de qualité, avec lequel les joueurs aiment passer un bon moment.\n"
+     "\n"
+     "J'espère que tu passes du bon\n"
+     "temps sur Pivora.\n"
+     "Reviens vite!"},
+    {P::FEEDBACK_HEADER, "Tu as un moment?"},
+    {P::FEEDBACK_TOP_TXT,
+     "Tu t'amuses? ou tu rencontres un problème?\n"
+     "Pourrais-tu prendre un moment pour\n"
+     "me donner ton avis / tes remarques?"},
+    {P::FEEDBACK_BOTTOM_TXT,
+     "Tes suggestions m'aident, chaque jour, à faire de Pivora\n"
+     "un meilleur jeu.\n"
+     "J'ai hâte d'avoir de tes nouvelles."},
+    {P::LEVEL_COMPLETE_LEVEL_COMPLETE, "Niveau terminé"},
+    {P::LEVEL_COMPLETE_MOVES, "Rotation"},
+    {P::NIGHT_MODE_HEADER, "Mode Nuit"},
+    {P::NIGHT_MODE_BRIEF_TXT,
+     "Empêche tes yeux de\n"
+     "souffrir. Nous tenons à nos\n"
+     "joueurs, donc le mode nuit sera\n"
+     "toujours gratuit."},
+    {P::PAUSE_PAUSE, "Pause"},
+    {P::RATE_HEADER, "Salut! :D"},
+    {P::RATE_TOP_TXT,
+     "Je ne voudrais pas te déranger. Mais\n"
+     "je réalise tout seul Pivora.\n"
+     "Donc chaque évaluation signifie beaucoup pour moi."},
+    {P::RATE_BOTTOM_TXT,
+     "Le succès du jeu dépend\n"
+     "simplement de vos commentaires.\n"
+     "J'apprécie vraiment tes efforts!"},
+    {P::POWERUP_UNLIMITED_SOLVER, "Solveur illimité"},
+    {P::LEVEL_COMPLETE_BEST, "Record"},
+    {P::GAMEPLAY_WELCOME_BACK, "Bon retour"},
+    {P::LEVEL_COMPLETE_NEW_BEST, "Nouveau record"},
+    {P::LEVEL_COMPLETE_HINTS, "Indices"},
+    {P::STATISTICS_HEADER, "Statistiques"},
+    {P::STATISTICS_LEVELS_SOLVED, "Niveaux résolus"},
+    {P::STATISTICS_STARS, "Étoiles"},
+    {P::STATISTICS_THREE_STARS, "Niveaux à trois étoiles"},
+    {P::STATISTICS_WITHOUT_HELP, "Résolus sans aide"},
+    {P::STATISTICS_HINTS_USED, "Indices utilisés"},
+    {P::STATISTICS_DAILY_STREAK, "Série quotidienne"},
+    {P::STATISTICS_BEST_STREAK, "Meilleure série"},
+
+    // The daily puzzle
+    {D::BUTTON, "Défi du jour"},
+    {D::DIFFICULTY_MONDAY, "Tout doux"},
+    {D::DIFFICULTY_TUESDAY, "Facile"},
+    {D::DIFFICULTY_WEDNESDAY, "Posé"},
+    {D::DIFFICULTY_THURSDAY, "Rusé"},
+    {D::DIFFICULTY_FRIDAY, "Difficile"},
+    {D::DIFFICULTY_SATURDAY, "Corsé"},
+    {D::DIFFICULTY_SUNDAY, "Diabolique"},
+    {D::SOLVED_HEADER, "Défi réussi"},
+    {D::STREAK, "Série"},
+    {D::BEST_STREAK, "Meilleure série"},
+    {D::PAST_DAY, "Jour passé : résolu, hors série"},
+    {D::CALENDAR_HEADER, "30 derniers jours"},
+    {D::MARK_SOLVED, "Résolu"},
+    {D::MARK_KEPT, "Gardé"},
+    {D::MARK_LATER, "Plus tard"},
+    {D::SHARE_LINE,
+     "Défi Pivora du {date} : coups {moves} (par {par}), étoiles {stars}/3, série {streak}. {link}"},
+};
+
+}  // namespace
+
+Table french() { return kFrench; }
+
+}  // namespace pivora::texts
