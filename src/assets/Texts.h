@@ -10,7 +10,19 @@
 namespace pivora::texts {
 
 // The families of keys, so that one table holds them all.
-enum class Family : uint8_t { Button, Tutorial, WorldSelect, ThemeSelect, Splash, Popup, Daily };
+enum class Family : uint8_t {
+  Button,
+  Tutorial,
+  WorldSelect,
+  ThemeSelect,
+  Splash,
+  Popup,
+  Daily,
+  ButtonName,
+  Phrase,
+  ColourName,
+  Notice,
+};
 
 // A key of any family; made from the family's own key, so a table row names it as the code does.
 struct Key {
@@ -27,6 +39,12 @@ struct Key {
   constexpr Key(LocalizationKeys::Splash k) : Key(Family::Splash, static_cast<int32_t>(k)) {}
   constexpr Key(LocalizationKeys::Popup k) : Key(Family::Popup, static_cast<int32_t>(k)) {}
   constexpr Key(LocalizationKeys::Daily k) : Key(Family::Daily, static_cast<int32_t>(k)) {}
+  constexpr Key(LocalizationKeys::ButtonName k)
+      : Key(Family::ButtonName, static_cast<int32_t>(k)) {}
+  constexpr Key(LocalizationKeys::Phrase k) : Key(Family::Phrase, static_cast<int32_t>(k)) {}
+  constexpr Key(LocalizationKeys::ColourName k)
+      : Key(Family::ColourName, static_cast<int32_t>(k)) {}
+  constexpr Key(LocalizationKeys::Notice k) : Key(Family::Notice, static_cast<int32_t>(k)) {}
 
   friend constexpr bool operator==(Key, Key) = default;
 };

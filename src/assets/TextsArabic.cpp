@@ -12,6 +12,10 @@ using W = LocalizationKeys::WorldSelect;
 using S = LocalizationKeys::Splash;
 using P = LocalizationKeys::Popup;
 using D = LocalizationKeys::Daily;
+using N = LocalizationKeys::ButtonName;
+using Ph = LocalizationKeys::Phrase;
+using C = LocalizationKeys::ColourName;
+using No = LocalizationKeys::Notice;
 
 constexpr Entry kArabic[] = {
     // Buttons and titles
@@ -187,6 +191,92 @@ constexpr Entry kArabic[] = {
     {D::MARK_LATER, "لاحقًا"},
     {D::SHARE_LINE,
      "تحدي Pivora ليوم {date}: الحركات {moves} (المعيار {par})، النجوم {stars}/3، السلسلة {streak}. {link}"},
+
+    // What a screen reader says of each button
+    {N::OPEN_WORLD_SELECT, "العب"},
+    {N::OPEN_THEME_SELECT, "تخصيص"},
+    {N::OPEN_LEVEL_SELECT, "المستويات"},
+    {N::PAUSE, "إيقاف مؤقت"},
+    {N::POWERUP, "الحل"},
+    {N::SOLVE_LEVEL, "حل المستوى"},
+    {N::RESTART, "إعادة"},
+    {N::UNDO, "تراجع"},
+    {N::HINT, "تلميح"},
+    {N::OPEN_STATISTICS, "الإحصاءات"},
+    {N::DAILY, "لغز اليوم"},
+    {N::OPEN_DAILY_CALENDAR, "التقويم"},
+    {N::DAILY_SHARE, "شارك النتيجة"},
+    {N::DAILY_DAY, "يوم"},
+    {N::KILL_PARENT, "إغلاق"},
+    {N::OPEN_MAIN_MENU, "القائمة الرئيسية"},
+    {N::VOLUME, "الصوت"},
+    {N::UI_VOLUME, "المؤثرات الصوتية"},
+    {N::MUSIC_VOLUME, "الموسيقى"},
+    {N::CONTINUE, "متابعة"},
+    {N::TUTORIAL, "الشرح"},
+    {N::CREDITS, "معلومات"},
+    {N::NEXT_LEVEL, "المستوى التالي"},
+    {N::RATE, "قيّم اللعبة"},
+    {N::OPEN_RATE_POPUP, "التقييم"},
+    {N::MORE_GAMES, "ألعاب أخرى"},
+    {N::SHARE, "شارك اللعبة"},
+    {N::OPEN_SHARE_POPUP, "مشاركة"},
+    {N::FACEBOOK, "فيسبوك"},
+    {N::TWITTER, "تويتر"},
+    {N::FEEDBACK, "راسلنا"},
+    {N::OPEN_FEEDBACK_POPUP, "رأيك"},
+    {N::OPEN_PRIVACY_URL, "سياسة الخصوصية"},
+    {N::OPEN_LANGUAGE_POPUP, "اللغة"},
+    {N::UP, "رجوع"},
+    {N::EXIT, "خروج"},
+    {N::TUTORIAL_NEXT, "التالي"},
+    {N::NIGHT_MODE, "الوضع الليلي"},
+    {N::SAVE_THEME, "حفظ"},
+    {N::SYMBOLS, "الرموز"},
+    {N::REDUCE_MOTION, "تقليل الحركة"},
+    {N::EN, "English"},
+    {N::RU, "Русский"},
+    {N::AE, "العربية"},
+
+    // The screen reader's phrases
+    {Ph::LEVEL_TILE, "المستوى {n}"},
+    {Ph::LOCKED, "مقفل"},
+    {Ph::STARS, "{n} من 3 نجوم"},
+    {Ph::WORLD_TILE, "{name}، أنجزت {n} من 100"},
+    {Ph::THEME_TILE, "سمة {name}"},
+    {Ph::SELECTED, "محدد"},
+    {Ph::PAGE_DOT, "الصفحة {n}"},
+    {Ph::DISC, "الصف {r}، العمود {c}"},
+    {Ph::COLOURS, "من الأعلى باتجاه عقارب الساعة: {list}"},
+    {Ph::MATCHES, "يطابق: {list}"},
+    {Ph::NO_MATCH, "لا يطابق أي جانب"},
+    {Ph::SIDES, "الأعلى,اليمين,الأسفل,اليسار"},
+    {Ph::MARK_NAMES, "نقطة,مثلث,زائد,حلقة"},
+    {Ph::MOVES, "الحركات: {n}"},
+    {Ph::LEVEL_COMPLETE, "اكتمل المستوى"},
+    {Ph::STARS_EARNED, "{n} من 3 نجوم"},
+    {Ph::ON, "مفعّل"},
+    {Ph::OFF, "غير مفعّل"},
+    {Ph::GAME, "Pivora"},
+
+    // The pie colours' words
+    {C::RED, "أحمر"},
+    {C::YELLOW, "أصفر"},
+    {C::GREEN, "أخضر"},
+    {C::BLUE, "أزرق"},
+    {C::TURQUOISE, "فيروزي"},
+    {C::ORANGE, "برتقالي"},
+    {C::PINK, "وردي"},
+    {C::PURPLE, "بنفسجي"},
+    {C::DARK_GREEN, "أخضر داكن"},
+    {C::LIGHT_GREEN, "أخضر فاتح"},
+    {C::BROWN, "بني"},
+    {C::LIGHT_BLUE, "أزرق فاتح"},
+    {C::DARK_BLUE, "أزرق داكن"},
+
+    // The desktop's notices
+    {No::SHARE_COPIED, "تم النسخ إلى الحافظة:"},
+    {No::LINK_FAILED, "تعذّر فتح الرابط. عنوانه:"},
 };
 
 }  // namespace

@@ -12,6 +12,10 @@ using W = LocalizationKeys::WorldSelect;
 using S = LocalizationKeys::Splash;
 using P = LocalizationKeys::Popup;
 using D = LocalizationKeys::Daily;
+using N = LocalizationKeys::ButtonName;
+using Ph = LocalizationKeys::Phrase;
+using C = LocalizationKeys::ColourName;
+using No = LocalizationKeys::Notice;
 
 constexpr Entry kEnglish[] = {
     // Buttons and titles
@@ -194,6 +198,92 @@ constexpr Entry kEnglish[] = {
     // its colon).
     {D::SHARE_LINE,
      "Pivora daily, {date}: moves {moves} (par {par}), stars {stars}/3, streak {streak}. {link}"},
+
+    // What a screen reader says of each button
+    {N::OPEN_WORLD_SELECT, "Play"},
+    {N::OPEN_THEME_SELECT, "Customize"},
+    {N::OPEN_LEVEL_SELECT, "Levels"},
+    {N::PAUSE, "Pause"},
+    {N::POWERUP, "Solve"},
+    {N::SOLVE_LEVEL, "Solve the level"},
+    {N::RESTART, "Restart"},
+    {N::UNDO, "Undo"},
+    {N::HINT, "Hint"},
+    {N::OPEN_STATISTICS, "Statistics"},
+    {N::DAILY, "Daily puzzle"},
+    {N::OPEN_DAILY_CALENDAR, "Calendar"},
+    {N::DAILY_SHARE, "Share the result"},
+    {N::DAILY_DAY, "Day"},
+    {N::KILL_PARENT, "Close"},
+    {N::OPEN_MAIN_MENU, "Main menu"},
+    {N::VOLUME, "Sound"},
+    {N::UI_VOLUME, "Sound effects"},
+    {N::MUSIC_VOLUME, "Music"},
+    {N::CONTINUE, "Continue"},
+    {N::TUTORIAL, "Tutorial"},
+    {N::CREDITS, "Information"},
+    {N::NEXT_LEVEL, "Next level"},
+    {N::RATE, "Rate the game"},
+    {N::OPEN_RATE_POPUP, "Rate"},
+    {N::MORE_GAMES, "More games"},
+    {N::SHARE, "Share the game"},
+    {N::OPEN_SHARE_POPUP, "Share"},
+    {N::FACEBOOK, "Facebook"},
+    {N::TWITTER, "Twitter"},
+    {N::FEEDBACK, "Write to us"},
+    {N::OPEN_FEEDBACK_POPUP, "Feedback"},
+    {N::OPEN_PRIVACY_URL, "Privacy policy"},
+    {N::OPEN_LANGUAGE_POPUP, "Language"},
+    {N::UP, "Back"},
+    {N::EXIT, "Exit"},
+    {N::TUTORIAL_NEXT, "Next"},
+    {N::NIGHT_MODE, "Night mode"},
+    {N::SAVE_THEME, "Save"},
+    {N::SYMBOLS, "Symbols"},
+    {N::REDUCE_MOTION, "Reduce motion"},
+    {N::EN, "English"},
+    {N::RU, "Русский"},
+    {N::AE, "العربية"},
+
+    // The screen reader's phrases
+    {Ph::LEVEL_TILE, "Level {n}"},
+    {Ph::LOCKED, "locked"},
+    {Ph::STARS, "{n} of 3 stars"},
+    {Ph::WORLD_TILE, "{name}, {n} of 100 levels done"},
+    {Ph::THEME_TILE, "Theme {name}"},
+    {Ph::SELECTED, "selected"},
+    {Ph::PAGE_DOT, "Page {n}"},
+    {Ph::DISC, "Row {r}, column {c}"},
+    {Ph::COLOURS, "from the top, clockwise: {list}"},
+    {Ph::MATCHES, "matches {list}"},
+    {Ph::NO_MATCH, "no side matches"},
+    {Ph::SIDES, "top,right,bottom,left"},
+    {Ph::MARK_NAMES, "dot,triangle,plus,ring"},
+    {Ph::MOVES, "Moves: {n}"},
+    {Ph::LEVEL_COMPLETE, "Level complete"},
+    {Ph::STARS_EARNED, "{n} of 3 stars"},
+    {Ph::ON, "on"},
+    {Ph::OFF, "off"},
+    {Ph::GAME, "Pivora"},
+
+    // The pie colours' words
+    {C::RED, "red"},
+    {C::YELLOW, "yellow"},
+    {C::GREEN, "green"},
+    {C::BLUE, "blue"},
+    {C::TURQUOISE, "turquoise"},
+    {C::ORANGE, "orange"},
+    {C::PINK, "pink"},
+    {C::PURPLE, "purple"},
+    {C::DARK_GREEN, "dark green"},
+    {C::LIGHT_GREEN, "light green"},
+    {C::BROWN, "brown"},
+    {C::LIGHT_BLUE, "light blue"},
+    {C::DARK_BLUE, "dark blue"},
+
+    // The desktop's notices
+    {No::SHARE_COPIED, "Copied to the clipboard:"},
+    {No::LINK_FAILED, "Could not open the link. Its address:"},
 };
 
 }  // namespace

@@ -11,6 +11,10 @@ using W = LocalizationKeys::WorldSelect;
 using S = LocalizationKeys::Splash;
 using P = LocalizationKeys::Popup;
 using D = LocalizationKeys::Daily;
+using N = LocalizationKeys::ButtonName;
+using Ph = LocalizationKeys::Phrase;
+using C = LocalizationKeys::ColourName;
+using No = LocalizationKeys::Notice;
 
 constexpr Entry kFrench[] = {
     // Buttons and titles
@@ -189,6 +193,92 @@ constexpr Entry kFrench[] = {
     {D::MARK_LATER, "Plus tard"},
     {D::SHARE_LINE,
      "Défi Pivora du {date} : coups {moves} (par {par}), étoiles {stars}/3, série {streak}. {link}"},
+
+    // What a screen reader says of each button
+    {N::OPEN_WORLD_SELECT, "Jouer"},
+    {N::OPEN_THEME_SELECT, "Personnaliser"},
+    {N::OPEN_LEVEL_SELECT, "Niveaux"},
+    {N::PAUSE, "Pause"},
+    {N::POWERUP, "Résoudre"},
+    {N::SOLVE_LEVEL, "Résoudre le niveau"},
+    {N::RESTART, "Recommencer"},
+    {N::UNDO, "Annuler"},
+    {N::HINT, "Indice"},
+    {N::OPEN_STATISTICS, "Statistiques"},
+    {N::DAILY, "Énigme du jour"},
+    {N::OPEN_DAILY_CALENDAR, "Calendrier"},
+    {N::DAILY_SHARE, "Partager le résultat"},
+    {N::DAILY_DAY, "Jour"},
+    {N::KILL_PARENT, "Fermer"},
+    {N::OPEN_MAIN_MENU, "Menu principal"},
+    {N::VOLUME, "Son"},
+    {N::UI_VOLUME, "Effets sonores"},
+    {N::MUSIC_VOLUME, "Musique"},
+    {N::CONTINUE, "Continuer"},
+    {N::TUTORIAL, "Tutoriel"},
+    {N::CREDITS, "Informations"},
+    {N::NEXT_LEVEL, "Niveau suivant"},
+    {N::RATE, "Noter le jeu"},
+    {N::OPEN_RATE_POPUP, "Noter"},
+    {N::MORE_GAMES, "Plus de jeux"},
+    {N::SHARE, "Partager le jeu"},
+    {N::OPEN_SHARE_POPUP, "Partager"},
+    {N::FACEBOOK, "Facebook"},
+    {N::TWITTER, "Twitter"},
+    {N::FEEDBACK, "Nous écrire"},
+    {N::OPEN_FEEDBACK_POPUP, "Votre avis"},
+    {N::OPEN_PRIVACY_URL, "Politique de confidentialité"},
+    {N::OPEN_LANGUAGE_POPUP, "Langue"},
+    {N::UP, "Retour"},
+    {N::EXIT, "Quitter"},
+    {N::TUTORIAL_NEXT, "Suivant"},
+    {N::NIGHT_MODE, "Mode nuit"},
+    {N::SAVE_THEME, "Enregistrer"},
+    {N::SYMBOLS, "Symboles"},
+    {N::REDUCE_MOTION, "Moins d'animation"},
+    {N::EN, "English"},
+    {N::RU, "Русский"},
+    {N::AE, "العربية"},
+
+    // The screen reader's phrases
+    {Ph::LEVEL_TILE, "Niveau {n}"},
+    {Ph::LOCKED, "verrouillé"},
+    {Ph::STARS, "{n} étoiles sur 3"},
+    {Ph::WORLD_TILE, "{name}, {n} niveaux sur 100"},
+    {Ph::THEME_TILE, "Thème {name}"},
+    {Ph::SELECTED, "sélectionné"},
+    {Ph::PAGE_DOT, "Page {n}"},
+    {Ph::DISC, "Rangée {r}, colonne {c}"},
+    {Ph::COLOURS, "depuis le haut, sens horaire : {list}"},
+    {Ph::MATCHES, "assorti : {list}"},
+    {Ph::NO_MATCH, "aucun côté assorti"},
+    {Ph::SIDES, "haut,droite,bas,gauche"},
+    {Ph::MARK_NAMES, "point,triangle,croix,anneau"},
+    {Ph::MOVES, "Coups : {n}"},
+    {Ph::LEVEL_COMPLETE, "Niveau terminé"},
+    {Ph::STARS_EARNED, "{n} étoiles sur 3"},
+    {Ph::ON, "activé"},
+    {Ph::OFF, "désactivé"},
+    {Ph::GAME, "Pivora"},
+
+    // The pie colours' words
+    {C::RED, "rouge"},
+    {C::YELLOW, "jaune"},
+    {C::GREEN, "vert"},
+    {C::BLUE, "bleu"},
+    {C::TURQUOISE, "turquoise"},
+    {C::ORANGE, "orange"},
+    {C::PINK, "rose"},
+    {C::PURPLE, "violet"},
+    {C::DARK_GREEN, "vert foncé"},
+    {C::LIGHT_GREEN, "vert clair"},
+    {C::BROWN, "marron"},
+    {C::LIGHT_BLUE, "bleu clair"},
+    {C::DARK_BLUE, "bleu foncé"},
+
+    // The desktop's notices
+    {No::SHARE_COPIED, "Copié dans le presse-papiers\u00A0:"},
+    {No::LINK_FAILED, "Impossible d’ouvrir le lien. Son adresse\u00A0:"},
 };
 
 }  // namespace

@@ -11,6 +11,10 @@ using W = LocalizationKeys::WorldSelect;
 using S = LocalizationKeys::Splash;
 using P = LocalizationKeys::Popup;
 using D = LocalizationKeys::Daily;
+using N = LocalizationKeys::ButtonName;
+using Ph = LocalizationKeys::Phrase;
+using C = LocalizationKeys::ColourName;
+using No = LocalizationKeys::Notice;
 
 constexpr Entry kRussian[] = {
     // Buttons and titles
@@ -200,6 +204,92 @@ constexpr Entry kRussian[] = {
     {D::MARK_LATER, "Позже"},
     {D::SHARE_LINE,
      "Задача дня Pivora, {date}: ходы {moves} (пар {par}), звёзды {stars}/3, серия {streak}. {link}"},
+
+    // What a screen reader says of each button
+    {N::OPEN_WORLD_SELECT, "Играть"},
+    {N::OPEN_THEME_SELECT, "Оформление"},
+    {N::OPEN_LEVEL_SELECT, "Уровни"},
+    {N::PAUSE, "Пауза"},
+    {N::POWERUP, "Решить"},
+    {N::SOLVE_LEVEL, "Решить уровень"},
+    {N::RESTART, "Заново"},
+    {N::UNDO, "Отменить ход"},
+    {N::HINT, "Подсказка"},
+    {N::OPEN_STATISTICS, "Статистика"},
+    {N::DAILY, "Головоломка дня"},
+    {N::OPEN_DAILY_CALENDAR, "Календарь"},
+    {N::DAILY_SHARE, "Поделиться результатом"},
+    {N::DAILY_DAY, "День"},
+    {N::KILL_PARENT, "Закрыть"},
+    {N::OPEN_MAIN_MENU, "Главное меню"},
+    {N::VOLUME, "Звук"},
+    {N::UI_VOLUME, "Звуковые эффекты"},
+    {N::MUSIC_VOLUME, "Музыка"},
+    {N::CONTINUE, "Продолжить"},
+    {N::TUTORIAL, "Обучение"},
+    {N::CREDITS, "Информация"},
+    {N::NEXT_LEVEL, "Следующий уровень"},
+    {N::RATE, "Оценить игру"},
+    {N::OPEN_RATE_POPUP, "Оценить"},
+    {N::MORE_GAMES, "Другие игры"},
+    {N::SHARE, "Поделиться игрой"},
+    {N::OPEN_SHARE_POPUP, "Поделиться"},
+    {N::FACEBOOK, "Facebook"},
+    {N::TWITTER, "Twitter"},
+    {N::FEEDBACK, "Написать нам"},
+    {N::OPEN_FEEDBACK_POPUP, "Отзыв"},
+    {N::OPEN_PRIVACY_URL, "Политика конфиденциальности"},
+    {N::OPEN_LANGUAGE_POPUP, "Язык"},
+    {N::UP, "Назад"},
+    {N::EXIT, "Выход"},
+    {N::TUTORIAL_NEXT, "Далее"},
+    {N::NIGHT_MODE, "Ночной режим"},
+    {N::SAVE_THEME, "Сохранить"},
+    {N::SYMBOLS, "Символы"},
+    {N::REDUCE_MOTION, "Меньше движения"},
+    {N::EN, "English"},
+    {N::RU, "Русский"},
+    {N::AE, "العربية"},
+
+    // The screen reader's phrases
+    {Ph::LEVEL_TILE, "Уровень {n}"},
+    {Ph::LOCKED, "закрыт"},
+    {Ph::STARS, "звёзд: {n} из 3"},
+    {Ph::WORLD_TILE, "{name}, пройдено {n} из 100"},
+    {Ph::THEME_TILE, "Тема {name}"},
+    {Ph::SELECTED, "выбрано"},
+    {Ph::PAGE_DOT, "Страница {n}"},
+    {Ph::DISC, "Ряд {r}, столбец {c}"},
+    {Ph::COLOURS, "сверху по часовой: {list}"},
+    {Ph::MATCHES, "совпадает: {list}"},
+    {Ph::NO_MATCH, "ни одна сторона не совпадает"},
+    {Ph::SIDES, "верх,право,низ,лево"},
+    {Ph::MARK_NAMES, "точка,треугольник,крест,кольцо"},
+    {Ph::MOVES, "Ходов: {n}"},
+    {Ph::LEVEL_COMPLETE, "Уровень пройден"},
+    {Ph::STARS_EARNED, "звёзд: {n} из 3"},
+    {Ph::ON, "вкл."},
+    {Ph::OFF, "выкл."},
+    {Ph::GAME, "Pivora"},
+
+    // The pie colours' words
+    {C::RED, "красный"},
+    {C::YELLOW, "жёлтый"},
+    {C::GREEN, "зелёный"},
+    {C::BLUE, "синий"},
+    {C::TURQUOISE, "бирюзовый"},
+    {C::ORANGE, "оранжевый"},
+    {C::PINK, "розовый"},
+    {C::PURPLE, "фиолетовый"},
+    {C::DARK_GREEN, "тёмно-зелёный"},
+    {C::LIGHT_GREEN, "светло-зелёный"},
+    {C::BROWN, "коричневый"},
+    {C::LIGHT_BLUE, "голубой"},
+    {C::DARK_BLUE, "синий"},
+
+    // The desktop's notices
+    {No::SHARE_COPIED, "Скопировано в буфер обмена:"},
+    {No::LINK_FAILED, "Не удалось открыть ссылку. Её адрес:"},
 };
 
 }  // namespace

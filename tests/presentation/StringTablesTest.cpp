@@ -177,8 +177,8 @@ TEST(StringTables, EveryListedKeyHasAText) {
 }
 
 // A key missing from one language would show an empty text there: every table has a row for
-// exactly the keys of the English one, each once, none empty, and English has every member above
-// and every daily key.
+// exactly the keys of the English one, each once, none empty, and English has every member of
+// every family (the game's texts, the daily's, the screen reader's and the desktop's notices).
 TEST(StringTables, EveryLanguageHasEveryKey) {
   const auto keysOf = [](texts::Table table, const std::string& name) {
     std::set<std::pair<int, std::int32_t>> keys;
@@ -192,8 +192,7 @@ TEST(StringTables, EveryLanguageHasEveryKey) {
   };
   const auto english = keysOf(EnglishStrings().texts(), "English");
   for (const auto& table : allTables())
-    EXPECT_EQ(keysOf(static_cast<const StringTable&>(*table.strings).texts(), table.name),
-              english)
+    EXPECT_EQ(keysOf(static_cast<const StringTable&>(*table.strings).texts(), table.name), english)
         << table.name;
 
   std::set<std::pair<int, std::int32_t>> members;
@@ -205,9 +204,15 @@ TEST(StringTables, EveryLanguageHasEveryKey) {
   for (auto k : WORLD_SELECT_KEYS) add(k);
   for (auto k : SPLASH_KEYS) add(k);
   for (auto k : POPUP_KEYS) add(k);
-  for (int32_t v = static_cast<int32_t>(Keys::Daily::BUTTON);
-       v <= static_cast<int32_t>(Keys::Daily::SHARE_LINE); ++v)
-    add(static_cast<Keys::Daily>(v));
+  // Our own families are numbered from 1 without gaps.
+  const auto addUpTo = [&](auto last) {
+    for (int32_t v = 1; v <= static_cast<int32_t>(last); ++v) add(static_cast<decltype(last)>(v));
+  };
+  addUpTo(Keys::Daily::SHARE_LINE);
+  addUpTo(Keys::ButtonName::AE);
+  addUpTo(Keys::Phrase::GAME);
+  addUpTo(Keys::ColourName::DARK_BLUE);
+  addUpTo(Keys::Notice::LINK_FAILED);
   EXPECT_EQ(english, members);
 }
 
