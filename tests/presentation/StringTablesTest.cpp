@@ -164,10 +164,13 @@ TEST(Utf8Check, AcceptsAndRejectsWhatRfc3629Says) {
   EXPECT_FALSE(isValidUtf8("\x80"));              // stray continuation
 }
 
+// Every row of every family, the screen reader's and the notices among them.
 TEST(StringTables, EveryTextIsValidUtf8) {
   for (const auto& table : allTables())
-    for (const auto& [key, text] : everyText(*table.strings))
-      EXPECT_TRUE(isValidUtf8(text)) << table.name << " " << key;
+    for (const texts::Entry& row : static_cast<const StringTable&>(*table.strings).texts())
+      EXPECT_TRUE(isValidUtf8(std::string(row.text)))
+          << table.name << " family " << static_cast<int>(row.key.family) << " key "
+          << row.key.value;
 }
 
 TEST(StringTables, EveryListedKeyHasAText) {
@@ -191,9 +194,15 @@ TEST(StringTables, EveryLanguageHasEveryKey) {
     return keys;
   };
   const auto english = keysOf(EnglishStrings().texts(), "English");
-  for (const auto& table : allTables())
-    EXPECT_EQ(keysOf(static_cast<const StringTable&>(*table.strings).texts(), table.name), english)
-        << table.name;
+  for (const auto& table : allTables()) {
+    const auto keys = keysOf(static_cast<const StringTable&>(*table.strings).texts(), table.name);
+    for (const auto& [family, value] : english)
+      EXPECT_TRUE(keys.contains({family, value}))
+          << table.name << " lacks family " << family << " key " << value;
+    for (const auto& [family, value] : keys)
+      EXPECT_TRUE(english.contains({family, value}))
+          << table.name << " has family " << family << " key " << value << ", English not";
+  }
 
   std::set<std::pair<int, std::int32_t>> members;
   const auto add = [&](texts::Key key) {
