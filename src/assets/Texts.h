@@ -56,6 +56,20 @@ struct Entry {
 
 using Table = std::span<const Entry>;
 
+// Short names of the key families, for the tables' rows ({P::PAUSE_PAUSE, "Pause"}).
+namespace rows {
+using B = LocalizationKeys::Button;
+using T = LocalizationKeys::Tutorial;
+using W = LocalizationKeys::WorldSelect;
+using S = LocalizationKeys::Splash;
+using P = LocalizationKeys::Popup;
+using D = LocalizationKeys::Daily;
+using N = LocalizationKeys::ButtonName;
+using Ph = LocalizationKeys::Phrase;
+using C = LocalizationKeys::ColourName;
+using No = LocalizationKeys::Notice;
+}  // namespace rows
+
 // The four tables, in the game's language order.
 Table english();
 Table russian();

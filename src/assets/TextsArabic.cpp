@@ -6,16 +6,7 @@
 namespace pivora::texts {
 namespace {
 
-using B = LocalizationKeys::Button;
-using T = LocalizationKeys::Tutorial;
-using W = LocalizationKeys::WorldSelect;
-using S = LocalizationKeys::Splash;
-using P = LocalizationKeys::Popup;
-using D = LocalizationKeys::Daily;
-using N = LocalizationKeys::ButtonName;
-using Ph = LocalizationKeys::Phrase;
-using C = LocalizationKeys::ColourName;
-using No = LocalizationKeys::Notice;
+using namespace rows;
 
 constexpr Entry kArabic[] = {
     // Buttons and titles

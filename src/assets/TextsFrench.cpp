@@ -5,16 +5,7 @@
 namespace pivora::texts {
 namespace {
 
-using B = LocalizationKeys::Button;
-using T = LocalizationKeys::Tutorial;
-using W = LocalizationKeys::WorldSelect;
-using S = LocalizationKeys::Splash;
-using P = LocalizationKeys::Popup;
-using D = LocalizationKeys::Daily;
-using N = LocalizationKeys::ButtonName;
-using Ph = LocalizationKeys::Phrase;
-using C = LocalizationKeys::ColourName;
-using No = LocalizationKeys::Notice;
+using namespace rows;
 
 constexpr Entry kFrench[] = {
     // Buttons and titles
