@@ -14,10 +14,12 @@ Table of(int32_t language) {
   }
 }
 
-// A table is under a hundred rows and a text is looked up only when a text object is filled, so
+// A table is under two hundred rows and a text is looked up only when a text object is filled, so
 // a plain search is enough and keeps the tables in the order they are authored.
 std::string_view find(Table table, Key key) {
-  const auto row = std::ranges::find(table, key, &Entry::key);
+  // Not std::ranges::find: the browser build's standard library has no ranges algorithms.
+  const auto row =
+      std::find_if(table.begin(), table.end(), [key](const Entry& e) { return e.key == key; });
   return row == table.end() ? std::string_view{} : row->text;
 }
 
