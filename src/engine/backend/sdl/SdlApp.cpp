@@ -303,6 +303,8 @@ SdlApp::~SdlApp() {
   scene_.reset();
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
+  // The platform goes before SDL's events: an opener's thread never wakes a queue shut down.
+  platform_.reset();
   if (videoInit_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
