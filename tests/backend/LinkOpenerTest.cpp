@@ -19,7 +19,7 @@
 
 #include "engine/GameHooks.h"
 #include "engine/Log.h"
-#include "engine/backend/sdl/DesktopPlatform.h"
+#include "engine/backend/desktop/DesktopPlatform.h"
 
 namespace {
 using namespace pivora;

@@ -1,7 +1,7 @@
 // Opens links with the system's opener as a single argument (no shell, no inherited files, its
 // output nowhere) and copies shares to the clipboard. When no opener takes a link, the player
 // is shown its address, in their language.
-#include "engine/backend/sdl/DesktopPlatform.h"
+#include "engine/backend/desktop/DesktopPlatform.h"
 
 #include <SDL.h>
 #include <spawn.h>
