@@ -5,7 +5,7 @@
 // together; with reduced motion emulated nothing moves on an idle screen.
 import assert from 'node:assert/strict';
 import {after, before, test} from 'node:test';
-import {dump, launch, openPage, runAndReload, sleep, startServer, waitForScene, waitForState} from './browser.mjs';
+import {displayFrames, dump, launch, openPage, runAndReload, startServer, waitForScene, waitForState, waitForStill} from './browser.mjs';
 
 let server;
 let browser;
@@ -43,7 +43,7 @@ async function waitForButtons(ok, what, ms = 20000) {
   while (Date.now() < end) {
     last = await buttons();
     if (ok(last.map((b) => b.name))) return last;
-    await sleep(100);
+    await new Promise((r) => setTimeout(r, 100));
   }
   throw new Error(`waited for ${what}; the tree's buttons: ${last.map((b) => b.name).join(' | ')}`);
 }
@@ -130,7 +130,8 @@ test('a level of the first world solved by buttons found by their names alone', 
   await press('Level 1');
   await waitForScene(page, 'Gameplay');
   // Every disc, once the grid has grown in (a disc still growing takes no tap yet).
-  const count = (await dump(page)).objects.filter((o) => o.active && o.disc).length;
+  const discCount = (s) => s.objects.filter((o) => o.active && o.disc).length;
+  const count = discCount(await waitForState(page, (s) => discCount(s) > 0, 'the grid'));
   const grid = await waitForButtons((n) => n.filter((x) => x.startsWith('Row ')).length === count,
       `the grid's ${count} discs`);
   const gameButtons = grid.map((b) => b.name);
@@ -149,8 +150,12 @@ test('a level of the first world solved by buttons found by their names alone', 
       const done = await waitForState(page, (s) => s.scene !== 'Gameplay' || s.objects.some((o) => o.name === 'LevelCompletedPopup') ||
           (s.statics.inputCounter === 0 && s.statics.numOfDiscRotation === moves + 1), 'the turn to end');
       if (done.objects.some((o) => o.name === 'LevelCompletedPopup')) break;
-      // The mirror says the disc's new colours within a tenth of a second.
-      await sleep(200);
+      // The mirror says the disc's new colours: the side that faced right faces up.
+      const turned = hear(now.name).side;
+      const said = `Row ${discs[i].row}, column ${discs[i].column}. from the top, clockwise: ` +
+          `${[...turned.slice(1), turned[0]].join(', ')}.`;
+      await waitForButtons((n) => n.some((x) => x.startsWith(said)) || !n.some((x) => x.startsWith('Row ')),
+          `the mirror to say ${said}`);
     }
   }
   const said = await page.waitForFunction(() => {
@@ -185,11 +190,13 @@ test('with reduced motion emulated, idle screens hold still', async () => {
   await page.emulateMediaFeatures([{name: 'prefers-reduced-motion', value: 'reduce'}]);
   await runAndReload(page, ['store-int selectedLang 0']);
   await waitForScene(page, 'MainMenu');
+  // Once the game holds still after the screen's entry, eight looks fifteen display frames apart
+  // find the same picture.
   const still = async (what) => {
-    await sleep(1500);
+    await waitForStill(page, what);
     const first = await page.screenshot({encoding: 'base64'});
     for (let i = 0; i < 8; ++i) {
-      await sleep(250);
+      await displayFrames(page, 15);
       assert.equal(await page.screenshot({encoding: 'base64'}), first, `${what} moved`);
     }
   };

@@ -6,7 +6,7 @@ import {tmpdir} from 'node:os';
 import {join} from 'node:path';
 import {after, before, test} from 'node:test';
 import {serve} from '../../tools/web/serve.mjs';
-import {SITE, dump, launch, openPage, sleep} from './browser.mjs';
+import {SITE, launch, openPage, waitForState} from './browser.mjs';
 
 let browser;
 let site;
@@ -55,10 +55,8 @@ test('once visited, the game starts and plays with no server at all', async () =
   await new Promise((resolve) => server.close(resolve));
   try {
     const offline = await openPage(browser, `http://127.0.0.1:${port}/`);
-    await sleep(1000);
-    const state = await dump(offline);
+    const state = await waitForState(offline, (s) => s.frame > 10, 'frames to run');
     assert.ok(['Tutorial', 'MainMenu'].includes(state.scene), state.scene);
-    assert.ok(state.frame > 10, 'frames run');
     assert.deepEqual(offline.errors, []);
     await offline.close();
   } finally {

@@ -4,7 +4,7 @@
 // closes or crashes, and a tab whose lease another took writes nothing.
 import assert from 'node:assert/strict';
 import {after, before, test} from 'node:test';
-import {dump, launch, openPage, run, sleep, startServer} from './browser.mjs';
+import {dump, launch, openPage, run, startServer} from './browser.mjs';
 
 const HOST = 'pivora.test';
 let server;
@@ -23,8 +23,11 @@ after(async () => {
   server?.close();
 });
 
-const note = (page) => page.evaluate(() => document.getElementById('message').textContent);
 const playing = (page) => page.evaluate(() => window.pivora.started === true);
+// The page says it waits for the other tab: it tried the lease and found it held.
+const waiting = (page) => page.waitForFunction(
+    () => /already open in another tab/.test(document.getElementById('message')?.textContent ?? ''),
+    {timeout: 20000});
 
 // The settings as IndexedDB holds them, read from a page of the site.
 function storedSettings(page) {
@@ -56,9 +59,8 @@ test('a second tab waits for the first, and plays once it is closed', async () =
   const first = await openPage(browser, url);
   const second = await openPage(browser, url, {waitForGame: false});
   try {
-    await sleep(2500);
+    await waiting(second);
     assert.equal(await playing(second), false);
-    assert.match(await note(second), /already open in another tab/);
     await run(first, 'store-int from_first_tab 7');
     await first.evaluate(() => window.pivora.stored());
     await first.close();
@@ -77,7 +79,7 @@ test('a tab that crashed holds the game only until its lease lapses', async () =
   await first.evaluate(() => window.pivora.stored());
   const second = await openPage(browser, url, {waitForGame: false});
   try {
-    await sleep(1500);
+    await waiting(second);
     assert.equal(await playing(second), false);
     // The crashed tab never answers, nor lets go of its lease.
     const cdp = await first.createCDPSession();
@@ -109,9 +111,8 @@ test('a tab whose lease another took writes nothing, and waits again', async () 
       };
     }));
     await reloaded;
-    await sleep(1500);
+    await waiting(page);
     assert.equal(await playing(page), false);
-    assert.match(await note(page), /already open in another tab/);
     assert.match(await storedSettings(page), /"kept" 1\n/, 'the write after the lease was lost');
     // The other tab lets go: this one plays on from what was kept.
     await page.evaluate(() => new Promise((resolve) => {
