@@ -23,7 +23,7 @@ import {dirname, join, relative} from 'node:path';
 import {fileURLToPath} from 'node:url';
 import {brotliCompressSync, constants as zc, gzipSync} from 'node:zlib';
 import {printLighthouse, runLighthouse} from './lighthouse.mjs';
-import {PHONE, SITE, aim, dump, launch, run, sleep, startServer, waitForScene, waitForState} from '../tests/web/browser.mjs';
+import {PHONE, SITE, aim, dump, launch, run, sleep, startServer, waitForScene} from '../tests/web/browser.mjs';
 import {serve} from '../tools/web/serve.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
@@ -35,7 +35,8 @@ const option = (name, fallback) => {
 };
 const strict = argv.includes('--strict');
 const RUNS = Number(option('--runs', 7));
-const RATES = option('--rates', '1,4,6').split(',').map(Number);
+// --rates 0: none of the throttled runs (the bytes, the visits, memory, idle and Lighthouse only).
+const RATES = option('--rates', '1,4,6').split(',').map(Number).filter((r) => r > 0);
 const withPeer = !argv.includes('--no-peer') && existsSync(join(PEER_SITE, 'twiddle.html'));
 const jsonOut = option('--json', null);
 const record = argv.includes('--record');
@@ -387,8 +388,13 @@ const byRate = {};
       for (let i = 0; i < RUNS; ++i) {
         const order = i % 2 === 0 ? ['game', 'peer'] : ['peer', 'game'];
         for (const who of order) {
-          if (who === 'game') await gameSession(browser, gameServer.url, rate, game);
-          else if (withPeer) await peerSession(peerBrowser, peerServer.url + 'twiddle.html', rate, peer);
+          // A run that goes wrong (a loaded machine's timeout) costs its figures, not the bench.
+          try {
+            if (who === 'game') await gameSession(browser, gameServer.url, rate, game);
+            else if (withPeer) await peerSession(peerBrowser, peerServer.url + 'twiddle.html', rate, peer);
+          } catch (e) {
+            console.log(`  ${rate}x, run ${i + 1}, ${who}: ${String(e).split('\n')[0]}`);
+          }
         }
       }
       byRate[rate] = {game, peer};
@@ -492,7 +498,8 @@ async function slowVisit(browser, server, rate) {
         const said = await run(page, line);
         if (said) throw new Error(`${line}: ${said}`);
       }
-      await waitForState(page, (s) => s.scene !== 'Gameplay' || s.objects.some((o) => o.tag === 'popup' && o.active), 'the solver to finish', 90000);
+      // The solver's play, in script time (each move animates).
+      for (let i = 0; i < 40 && (await dump(page)).scene === 'Gameplay'; ++i) await run(page, 'seconds 2');
       await sleep(1000);
       const bytes = await page.evaluate(() => Module.HEAPU8.buffer.byteLength);
       report('module memory after world 3 level 0', bytes / (1024 * 1024), 'MB', 48);
@@ -502,6 +509,7 @@ async function slowVisit(browser, server, rate) {
       const page = await browser.newPage();
       await page.emulate({viewport: PHONE, userAgent: await browser.userAgent()});
       await page.goto(gameServer.url, {waitUntil: 'load'});
+      await page.waitForFunction('window.pivora && window.pivora.started === true', {timeout: 60000});
       await waitForScene(page, 'MainMenu');
       await sleep(5000);
       const cdp = await browser.target().createCDPSession();

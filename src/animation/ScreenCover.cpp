@@ -33,7 +33,7 @@ void ScreenCover::fit() {
   const float offX = std::fabs(mid.x - static_cast<float>(w.screenWidth()) * 0.5f) / ppu;
   const float offY = std::fabs(mid.y - static_cast<float>(w.screenHeight()) * 0.5f) / ppu;
   const Vec2 size{(cam->halfWidth() * 2 + (offX + margin) * 2) / std::fabs(scale.x),
-                  (cam->halfHeight() * 2 * viewsHigh + (offY + margin) * 2) / std::fabs(scale.y)};
+                  ((cam->halfHeight() + reach + offY + margin) * 2) / std::fabs(scale.y)};
   if (auto* sprite = gameObject().getComponent<SpriteRenderer>()) sprite->size = size;
   if (auto* box = gameObject().getComponent<BoxCollider>()) box->size = size;
 }

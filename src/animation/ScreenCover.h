@@ -1,4 +1,5 @@
-// Sizes its object's sprite and box to the camera's view, so that a backdrop covers any screen.
+// Sizes its object's sprite and box to the camera's view, so that a backdrop covers any screen,
+// wherever along its slide it is.
 #pragma once
 
 #include "engine/Component.h"
@@ -7,9 +8,9 @@ namespace pivora {
 
 class ScreenCover : public Component {
  public:
-  // How many views tall: a backdrop that rides with a sliding popup must still cover the
-  // screen at either end of the slide.
-  float viewsHigh = 1;
+  // How far the backdrop rides above and below the view's middle (with a popup sliding in and
+  // out): it covers the screen wherever it is along that way.
+  float reach = 0;
   // World units added at each side, so that a rounding pixel never shows the scene beside it.
   float margin = 0.1f;
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "animation/ScreenCover.h"
+#include "animation/WidePlace.h"
 #include "engine/Camera.h"
 #include "engine/Collider.h"
 #include "engine/Drawing.h"
@@ -57,9 +58,23 @@ Object* camera(World& w) {
   Object* cam = w.createObject("Main Camera");
   cam->setTag("MainCamera");
   cam->setLocalPosition({0, 0, -10});
-  cam->addComponent<Camera>();
+  // Every screen has a layout for a screen wider than tall.
+  cam->addComponent<Camera>()->turnsWide = true;
   paint(cam, Colour::SCREEN_BACKGROUND);
   return cam;
+}
+
+Object* wideGroup(World& w, const std::string& name, Object* parent, Vec3 widePosition,
+                  float wideScale) {
+  Object* o = w.createObject(name, parent);
+  widePlace(o, widePosition, wideScale);
+  return o;
+}
+
+void widePlace(Object* o, Vec3 widePosition, float wideScale) {
+  auto* place = o->addComponent<WidePlace>();
+  place->position = widePosition;
+  place->scale = wideScale;
 }
 
 Object* input(World& w) {
@@ -308,12 +323,13 @@ Object* cardText(World& w, Object* parent, const std::string& name, TextKey key,
   return text;
 }
 
-void stackPanel(Object& root, const std::vector<StackPart>& parts, float anchorY, bool fromTop,
-                float maxHeight) {
+StackLayout* stackPanel(Object& root, const std::vector<StackPart>& parts, float anchorY,
+                        bool fromTop, float maxHeight) {
   auto* stack = root.addComponent<StackLayout>();
   for (const StackPart& p : parts) {
     if (!p.object) continue;
-    StackLayout::Part part{p.object->handle(), p.height, p.gapBelow, {}};
+    StackLayout::Part part{p.object->handle(), p.height, p.gapBelow,   {},         p.column,
+                           p.wideOnly,         p.wideDx, p.wideBeside, p.wideScale};
     for (Object* o : p.beside)
       if (o) part.beside.push_back(o->handle());
     stack->parts.push_back(std::move(part));
@@ -328,6 +344,7 @@ void stackPanel(Object& root, const std::vector<StackPart>& parts, float anchorY
   stack->anchorY = anchorY;
   stack->fromTop = fromTop;
   stack->maxHeight = maxHeight;
+  return stack;
 }
 
 void popupShell(World& w, Object& root, const PopupSpec& spec) {
@@ -336,12 +353,12 @@ void popupShell(World& w, Object& root, const PopupSpec& spec) {
     // Behind the panel; a tap on it closes the popup.
     Object* blur = w.createObject("Blur", &root);
     blur->setLocalPosition({0, 0, 0.3f});
-    // Three views tall: the popup slides a screen's height in and out, and the backdrop
-    // rides with it, so it must still cover the whole screen at either end of the slide.
-    const Vec2 cover{kScreenWidth + 0.2f, kScreenHeight * 3};
+    // The popup slides its way in and out and the backdrop rides with it: it must still cover
+    // the whole screen at either end of the slide, however short the view.
+    const Vec2 cover{kScreenWidth + 0.2f, kScreenHeight + 2 * PopupManager::kSlideDistance};
     blur->addComponent<SpriteRenderer>("backdrop", cover);
     blur->addComponent<BoxCollider>(cover);
-    blur->addComponent<ScreenCover>()->viewsHigh = 3;
+    blur->addComponent<ScreenCover>()->reach = PopupManager::kSlideDistance;
     paint(blur, Colour::BLUR);
   }
   // The panel takes taps too, so that a tap on it does not reach the backdrop.

@@ -13,6 +13,7 @@
 
 namespace pivora {
 class Object;
+class StackLayout;
 class World;
 }  // namespace pivora
 
@@ -34,8 +35,23 @@ using TextKey = std::variant<std::monostate, LocalizationKeys::Button, Localizat
                              LocalizationKeys::Tutorial, LocalizationKeys::WorldSelect,
                              LocalizationKeys::Splash, LocalizationKeys::Daily>;
 
-// "Main Camera", tagged "MainCamera", at (0, 0, -10), with the screen background colour.
+// "Main Camera", tagged "MainCamera", at (0, 0, -10), with the screen background colour; its
+// design area turns on its side on a screen wider than tall.
 Object* camera(World& w);
+
+// The design area on a screen wider than tall: 10 x 5.625 units round the camera.
+inline constexpr float kWideWidth = 10.0f;
+inline constexpr float kWideHeight = 5.625f;
+// The lower edge of a square button anchored to the top of a wide screen, its shadow included:
+// content beside the top corners' buttons keeps below it, or between them.
+inline constexpr float kWideTopRowBottom = kWideHeight / 2 - 0.25f - 0.9f - 0.06f;
+
+// An empty object that holds a part of a screen where it stands on a tall screen, and at
+// `widePosition`, `wideScale` times as large, on a wide one (animation/WidePlace).
+Object* wideGroup(World& w, const std::string& name, Object* parent, Vec3 widePosition,
+                  float wideScale = 1);
+// The same placement for an object already made.
+void widePlace(Object* o, Vec3 widePosition, float wideScale = 1);
 // The object that turns taps and keys into actions, the keyboard's focus with them.
 Object* input(World& w);
 
@@ -144,7 +160,12 @@ struct PopupSpec {
 void popupShell(World& w, Object& root, const PopupSpec& spec);
 // The top-right corner of the panel, where the close button sits, over the panel's edge.
 Vec3 panelCorner(const PopupSpec& spec);
-inline constexpr float kCloseInset = 0.33f;  // the close button's middle, in from the corner
+// The widest popup panel: its rim keeps 4 % of a 9:16 phone's width clear at each side, and a
+// tablet's corner buttons beside it; on a wide screen a popup of two columns side by side.
+inline constexpr float kPopupWidth = 4.9f;
+inline constexpr float kWideTwoColumns = 9.0f;
+// The close button's middle, in from the corner: the button and its shadow inside the rim.
+inline constexpr float kCloseInset = 0.5f;
 inline constexpr float kCloseSide = 0.7f;
 // A header on the close button's line keeps clear of it at both ends, to stay centred.
 inline constexpr float headerWidth(float panelWidth) {
@@ -164,13 +185,18 @@ struct StackPart {
   float height = 0;  // a fixed part's height; 0 for a text
   float gapBelow = 0.25f;
   std::vector<Object*> beside{};  // the other buttons of its row
+  int column = 0;                 // its column on a wide screen (StackLayout::wideWidth)
+  bool wideOnly = false;          // room kept only on a wide screen
+  float wideDx = 0;               // on a wide screen, moved along its row
+  bool wideBeside = false;        // on a wide screen, in the row of the part before it
+  float wideScale = 1;            // on a wide screen, this many times its size
 };
 // The height of a row of buttons of this size, their shadows included.
 inline constexpr float buttonRowHeight(Vec2 size) { return size.y + 0.06f; }
 // Lays the popup's parts out in its panel ("Background"), which grows to hold them; its close
 // button ("KillParent") stays at the panel's corner. The panel stands with its middle at
 // `anchorY`, or its top there when `fromTop`.
-void stackPanel(Object& root, const std::vector<StackPart>& parts, float anchorY,
-                bool fromTop = false, float maxHeight = 9.4f);
+StackLayout* stackPanel(Object& root, const std::vector<StackPart>& parts, float anchorY,
+                        bool fromTop = false, float maxHeight = 9.4f);
 
 }  // namespace pivora::content::kit

@@ -22,6 +22,7 @@
 #include "screens/DailySummary.h"
 #include "screens/DelayedEnabler.h"
 #include "screens/RTLManager.h"
+#include "screens/StackLayout.h"
 
 namespace pivora::content {
 
@@ -54,8 +55,10 @@ Object* text(World& w, Object* parent, const std::string& name, Vec3 at, float s
 }
 
 void header(World& w) {
+  // On a wide screen beside the grid, where a level's card stands.
+  Object* group = kit::wideGroup(w, "DailyHeader", nullptr, {kWideCardX, kWideCardY - kHeaderY, 0});
   Object* button = kit::button(
-      w, nullptr,
+      w, group,
       ButtonSpec{.name = "OpenDailyCalendar", .position = {0, kHeaderY, 0}, .size = kHeaderSize});
   Object* forward = button->findChild("Forward");
   const float icon = 0.46f;
@@ -83,9 +86,9 @@ void header(World& w) {
       ->addComponent<ContrastInk>()
       ->behind.push_back(Colour::BUTTON_FOREGROUND);
 
-  kit::card(w, nullptr, {0, kDailyCounterY, 0}, {kHudTextWidth - 0.6f, 0.46f});
-  Object* counter = text(w, nullptr, "MoveCounter", {0, kDailyCounterY, 0}, 0.28f,
-                         FontType::Regular, kHudTextWidth - 0.9f);
+  kit::card(w, group, {0, kDailyCounterY, 0}, {kHudTextWidth - 0.6f, 0.46f});
+  Object* counter = text(w, group, "MoveCounter", {0, kDailyCounterY, 0}, 0.28f, FontType::Regular,
+                         kHudTextWidth - 0.9f);
   // After the controller: starts run in creation order, and it resets the count first.
   counter->addComponent<MoveCounterManager>()->noPrefix = false;
 }
@@ -156,26 +159,32 @@ void dailyCompletedPopup(World& w, Object& root) {
                                       .font = FontType::Regular,
                                       .maxWidth = width});
   Object* share = iconButton(w, root, "DailyShare", 0, "icon_share", true);
-  kit::stackPanel(root,
-                  {{popupHeader(w, root, D::SOLVED_HEADER, shell.panelSize.x, false), 0, 0.12f},
-                   {kit::pieDots(w, &root, {0, 0, -0.1f}), 0.16f, 0.25f},
-                   {date, 0, 0.1f},
-                   {moves, 0, 0.2f},
-                   {stars, 1.25f, 0.2f},
-                   {streak, 0, 0.05f},
-                   {best, 0, 0.15f},
-                   {past, 0, 0.25f},
-                   {iconButton(w, root, "OpenDailyCalendar", -1.3f, "icon_calendar"),
-                    kIconRow,
-                    0,
-                    {share, iconButton(w, root, "OpenMainMenu", 1.3f, "icon_home")}}},
-                  0);
+  // On a wide screen the day and its streak at the left, the stars and the buttons at the right.
+  StackLayout* stack =
+      kit::stackPanel(root,
+                      {{popupHeader(w, root, D::SOLVED_HEADER, shell.panelSize.x, false), 0, 0.12f},
+                       {kit::pieDots(w, &root, {0, 0, -0.1f}), 0.16f, 0.25f},
+                       {date, 0, 0.1f},
+                       {moves, 0, 0.2f},
+                       {stars, 1.25f, 0.2f, {}, 1},
+                       {streak, 0, 0.05f},
+                       {best, 0, 0.15f},
+                       {past, 0, 0.25f},
+                       {iconButton(w, root, "OpenDailyCalendar", -1.3f, "icon_calendar"),
+                        kIconRow,
+                        0,
+                        {share, iconButton(w, root, "OpenMainMenu", 1.3f, "icon_home")},
+                        1}},
+                      0);
+  stack->wideWidth = kit::kWideTwoColumns;
+  stack->wideFromRightInArabic = true;
 }
 
 // The calendar's cells and marks: a day solved on its day is filled, a day played later wears a
 // tick, a day the streak forgave a ring; today's number is bold.
 constexpr float kCell = 0.6f;
 constexpr float kStep = 0.68f;
+constexpr float kWideDays = 0.85f;
 
 float columnX(int column) {
   return kStep * (static_cast<float>(column) - (DailyCalendar::kColumns - 1) * 0.5f);
@@ -254,7 +263,7 @@ Object* legend(World& w, Object& root, float width) {
 }
 
 void dailyCalendarPopup(World& w, Object& root) {
-  const PopupSpec shell{.panelSize = {5.3f, 7.0f}};
+  const PopupSpec shell{.panelSize = {kit::kPopupWidth, 7.0f}};
   kit::popupShell(w, root, shell);
   const int language = LocalizationManager::selectedLang;
   const int32_t today = Calendar::today();
@@ -287,14 +296,21 @@ void dailyCalendarPopup(World& w, Object& root) {
     dayCell(w, grid, c,
             kStep * ((static_cast<float>(rows) - 1) * 0.5f - static_cast<float>(c.row)));
 
-  kit::stackPanel(root,
-                  {{popupHeader(w, root, D::CALENDAR_HEADER, shell.panelSize.x, true), 0, 0.12f},
-                   {kit::pieDots(w, &root, {0, 0, -0.1f}), 0.16f, 0.2f},
-                   {span, 0, 0.2f},
-                   {heads, 0.3f, 0.1f},
-                   {grid, kStep * static_cast<float>(rows), 0.25f},
-                   {legend(w, root, shell.panelSize.x - 0.4f), 0.3f, 0}},
-                  0);
+  // On a wide screen the days and the legend at the left, the header and the span at the right,
+  // under the close button.
+  StackLayout* stack = kit::stackPanel(
+      root,
+      {{popupHeader(w, root, D::CALENDAR_HEADER, shell.panelSize.x, true), 0, 0.12f, {}, 1},
+       {kit::pieDots(w, &root, {0, 0, -0.1f}), 0.16f, 0.2f, {}, 1},
+       {span, 0, 0.2f, {}, 1},
+       // The days a little smaller, so that six weeks and the legend fit a wide screen's height.
+       {heads, 0.3f, 0.1f, {}, 0, false, 0, false, kWideDays},
+       {grid, kStep * static_cast<float>(rows), 0.25f, {}, 0, false, 0, false, kWideDays},
+       {legend(w, root, shell.panelSize.x - 0.4f), 0.3f, 0}},
+      0);
+  // The days keep the width of a tall screen's panel; the rest has what is left.
+  stack->wideWidth = kit::kWideTwoColumns;
+  stack->wideColumnWidths = {shell.panelSize.x, kit::kWideTwoColumns - shell.panelSize.x};
 }
 
 }  // namespace

@@ -44,17 +44,30 @@ void levelTile(World& w, Object& root) {
   fill->addComponent<SpriteRenderer>("button_square", Vec2{0.76f, 0.76f});
   paint(fill, Colour::BUTTON_BACKGROUND);
   fill->setActive(false);
+  // The number well inside the fill of the level to play next, clear of the rim.
   label(w, forward,
-        LabelSpec{.position = {0, 0, -0.01f}, .size = 0.5f, .maxWidth = 0.8f, .maxHeight = 0.7f});
-  // A solved level's best stars along the bottom of the face (the number then moves up).
+        LabelSpec{.position = {0, 0, -0.01f}, .size = 0.5f, .maxWidth = 0.64f, .maxHeight = 0.56f});
+  // A solved level's best stars on a ribbon across the bottom of the tile, large enough to
+  // count at arm's length (the number moves up a little over it).
   Object* stars = w.createObject("Stars", forward);
-  stars->setLocalPosition({0, -0.28f, -0.01f});
+  stars->setLocalPosition({0, -0.6f, -0.012f});
+  const Vec2 ribbon{1.3f, 0.46f};
+  Object* edge = w.createObject("RibbonRim", stars);
+  // Behind the stars' own dark rims.
+  edge->setLocalPosition({0, 0, 0.005f});
+  edge->addComponent<SpriteRenderer>("button", Vec2{ribbon.x + 0.08f, ribbon.y + 0.08f});
+  paint(edge, Colour::BUTTON_BACKGROUND);
+  Object* face = w.createObject("Ribbon", stars);
+  face->setLocalPosition({0, 0, 0.004f});
+  face->addComponent<SpriteRenderer>("button", ribbon);
+  paint(face, Colour::BUTTON_FOREGROUND);
+  constexpr float kStar = 0.36f;
   for (int s = 1; s <= 3; ++s) {
     Object* star = w.createObject("Star " + std::to_string(s), stars);
-    star->setLocalPosition({0.26f * static_cast<float>(s - 2), 0, 0});
-    star->addComponent<SpriteRenderer>("star_empty", Vec2{0.24f, 0.24f});
+    star->setLocalPosition({0.4f * static_cast<float>(s - 2), 0, 0});
+    star->addComponent<SpriteRenderer>("star_empty", Vec2{kStar, kStar});
     goldStar(star);
-    kit::starRim(w, star, 0.24f);
+    kit::starRim(w, star, kStar);
   }
   stars->setActive(false);
   Object* lock = w.createObject("Lock", forward);
@@ -70,10 +83,11 @@ void levelTile(World& w, Object& root) {
       ->setLocalPosition({2 * kit::kShadowOffset.x, 2 * kit::kShadowOffset.y, 0.2f});
 }
 
-// Three dots along the bottom of the screen, one per page.
+// Three dots along the bottom of the screen, one per page; lower down on a wide screen.
 void indicatorRow(World& w, Object& root) {
+  Object* dots = kit::wideGroup(w, "Dots", &root, {0, 4.3f - 2.42f, 0});
   for (int i = 0; i < 3; ++i) {
-    Object* dot = w.createObject("ScreenIndicator:" + std::to_string(i), &root);
+    Object* dot = w.createObject("ScreenIndicator:" + std::to_string(i), dots);
     dot->setTag("ScreenIndicator");
     // Far enough apart for each dot's target to be a fingertip across (0.72 units: 46 CSS px on
     // a 360-wide phone) without touching the next.

@@ -16,6 +16,7 @@
 #include "screens/Expander.h"
 #include "screens/LevelCompletedSummary.h"
 #include "screens/MirrorForArabic.h"
+#include "screens/StackLayout.h"
 #include "screens/StatisticsSummary.h"
 
 namespace pivora::content {
@@ -69,21 +70,30 @@ Object* icon(World& w, Object& root, const std::string& name, float x, const cha
 }
 
 constexpr float kWideRow = kit::buttonRowHeight(kit::kWide);
+// On a wide screen: a panel of a few lines of copy, and one of two columns.
+constexpr float kWideNote = 7.0f;
 constexpr float kIconRow = kit::buttonRowHeight(kit::kSquare);
 
 // A header, two blocks of text and one action button: the shape of the rating, sharing and
 // feedback popups. The panel grows to hold the texts as they wrap in each language.
 void textPopup(World& w, Object& root, P head, P top, P bottom, const char* action, B actionText) {
-  const PopupSpec shell{.panelSize = {5.36f, 7.6f}};
+  const PopupSpec shell{.panelSize = {kit::kPopupWidth, 7.6f}};
   kit::popupShell(w, root, shell);
   const float width = textWidth(shell.panelSize.x);
-  kit::stackPanel(root,
-                  {{header(w, root, head, shell.panelSize.x), 0, 0.12f},
-                   {dots(w, root), kDotsHeight, 0.3f},
-                   {kit::bodyText(w, &root, "TopText", top, width), 0, 0.3f},
-                   {kit::bodyText(w, &root, "BottomText", bottom, width), 0, 0.35f},
-                   {wide(w, root, action, actionText, true), kWideRow, 0}},
-                  0);
+  // On a wide screen the header and the action at the left (the right in Arabic), the copy
+  // beside them: the copy's own line breaks keep its lines from growing longer on a wider
+  // panel. The header keeps clear of the close button at either end, the copy below it.
+  StackLayout* stack =
+      kit::stackPanel(root,
+                      {{header(w, root, head, shell.panelSize.x), 0, 0.12f},
+                       {dots(w, root), kDotsHeight, 0.3f},
+                       {w.createObject("CloseRoom", &root), kit::kCloseSide, 0, {}, 1, true},
+                       {kit::bodyText(w, &root, "TopText", top, width), 0, 0.3f, {}, 1},
+                       {kit::bodyText(w, &root, "BottomText", bottom, width), 0, 0.35f, {}, 1},
+                       {wide(w, root, action, actionText, true), kWideRow, 0}},
+                      0);
+  stack->wideWidth = kit::kWideTwoColumns;
+  stack->wideFromRightInArabic = true;
 }
 
 void pausePopup(World& w, Object& root) {
@@ -137,7 +147,7 @@ void audioPopup(World& w, Object& root) {
 }
 
 void creditsPopup(World& w, Object& root) {
-  const PopupSpec shell{.panelSize = {5.36f, 9.4f}};
+  const PopupSpec shell{.panelSize = {kit::kPopupWidth, 9.4f}};
   kit::popupShell(w, root, shell);
   const float width = textWidth(shell.panelSize.x);
   Object* designation = label(w, &root,
@@ -159,18 +169,21 @@ void creditsPopup(World& w, Object& root) {
   };
   Object* facebook = channel("Facebook", -1.15f, B::SOCIAL_FACEBOOK);
   Object* twitter = channel("Twitter", 1.15f, B::SOCIAL_TWITTER);
+  // On a wide screen: what the developer says and the more games at the left, who they are
+  // and where to find them at the right (the close button's column, its texts clear of it).
   kit::stackPanel(
       root,
-      {{designation, 0, 0.06f},
-       {header(w, root, P::CREDITS_DEVELOPER_NAME, shell.panelSize.x), 0, 0.12f},
-       {dots(w, root), kDotsHeight, 0.3f},
+      {{designation, 0, 0.06f, {}, 1},
+       {header(w, root, P::CREDITS_DEVELOPER_NAME, shell.panelSize.x), 0, 0.12f, {}, 1},
+       {dots(w, root), kDotsHeight, 0.3f, {}, 1},
        {kit::bodyText(w, &root, "Brief", P::CREDITS_BREIF_TEXT, width), 0, 0.35f},
        {kit::bodyText(w, &root, "MoreGamesLabel", P::CREDITS_MORE_GAME_LABEL, width), 0, 0.15f},
        {more, kWideRow, 0.35f},
-       {kit::bodyText(w, &root, "SocialLabel", P::CREDITS_SOCIAL_LABEL, width), 0, 0.15f},
-       {facebook, kit::buttonRowHeight(social), 0.3f, {twitter}},
-       {icon(w, root, "OpenPrivacyUrl", 0, "icon_info"), kIconRow, 0}},
-      0);
+       {kit::bodyText(w, &root, "SocialLabel", P::CREDITS_SOCIAL_LABEL, width), 0, 0.15f, {}, 1},
+       {facebook, kit::buttonRowHeight(social), 0.3f, {twitter}, 1},
+       {icon(w, root, "OpenPrivacyUrl", 0, "icon_info"), kIconRow, 0, {}, 1}},
+      0)
+      ->wideWidth = kit::kWideTwoColumns;
 }
 
 void languagePopup(World& w, Object& root) {
@@ -211,7 +224,7 @@ void languagePopup(World& w, Object& root) {
 }
 
 void nightModePopup(World& w, Object& root) {
-  const PopupSpec shell{.panelSize = {5.3f, 5.0f}, .killParent = false};
+  const PopupSpec shell{.panelSize = {kit::kPopupWidth, 5.0f}, .killParent = false};
   kit::popupShell(w, root, shell);
   kit::stackPanel(
       root,
@@ -220,7 +233,8 @@ void nightModePopup(World& w, Object& root) {
        {kit::bodyText(w, &root, "Brief", P::NIGHT_MODE_BRIEF_TXT, textWidth(shell.panelSize.x)), 0,
         0.35f},
        {wide(w, root, "KillParent", B::SURE, true), kWideRow, 0}},
-      0);
+      0)
+      ->wideWidth = kWideNote;
 }
 
 void levelCompletedPopup(World& w, Object& root) {
@@ -305,24 +319,26 @@ void levelCompletedPopup(World& w, Object& root) {
     mirror->flip = false;
     mirror->place = true;
   }
-  kit::stackPanel(
+  StackLayout* stack = kit::stackPanel(
       root,
       {{header(w, root, P::LEVEL_COMPLETE_LEVEL_COMPLETE, shell.panelSize.x, false), 0, 0.12f},
        {dots(w, root), kDotsHeight, 0.3f},
        {level, 0, 0.1f},
        {moves, 0, 0.25f},
-       {stars, 1.25f, 0.25f},
+       {stars, 1.25f, 0.25f, {}, 1},
        {hints, 0, 0.25f},
-       {badge, badgeSize.y, 0.12f},
-       {best, 0, 0.3f},
-       {levels, kIconRow, 0, {icon(w, root, "Restart", 0, "icon_restart"), next}}},
+       {badge, badgeSize.y, 0.12f, {}, 1},
+       {best, 0, 0.3f, {}, 1},
+       {levels, kIconRow, 0, {icon(w, root, "Restart", 0, "icon_restart"), next}, 1}},
       0);
+  stack->wideWidth = kit::kWideTwoColumns;
+  stack->wideFromRightInArabic = true;
 }
 
 // A row a figure: its label from the left, the figure at the right (the summary turns both
 // round in Arabic). The panel grows round the labels as they wrap in each language.
 void statisticsPopup(World& w, Object& root) {
-  const PopupSpec shell{.panelSize = {5.2f, 6.0f}};
+  const PopupSpec shell{.panelSize = {kit::kPopupWidth, 6.0f}};
   kit::popupShell(w, root, shell);
   root.addComponent<StatisticsSummary>();
   const P labels[] = {P::STATISTICS_LEVELS_SOLVED, P::STATISTICS_STARS,
@@ -331,7 +347,7 @@ void statisticsPopup(World& w, Object& root) {
                       P::STATISTICS_BEST_STREAK};
   static_assert(std::size(labels) == std::size(StatisticsSummary::kRows));
   // The label's left edge and the figure's right edge, in from the panel's sides.
-  constexpr float kEdge = 5.2f / 2 - 0.35f;
+  constexpr float kEdge = kit::kPopupWidth / 2 - 0.35f;
   constexpr float kFigureWidth = 1.3f;
   std::vector<StackPart> parts{{header(w, root, P::STATISTICS_HEADER, shell.panelSize.x), 0, 0.12f},
                                {dots(w, root), kDotsHeight, 0.3f}};

@@ -17,6 +17,7 @@
 #include "puzzle/DiscManager.h"
 #include "puzzle/GameplayManager.h"
 #include "puzzle/GridCreator.h"
+#include "puzzle/GridFrame.h"
 #include "puzzle/LevelConfig.h"
 #include "puzzle/LevelHint.h"
 #include "puzzle/LevelInProgress.h"
@@ -40,6 +41,10 @@ constexpr float kPieAngle[4] = {0, -90, 180, 90};
 // The HUD keeps to the top 1.6 units (kLevelLabelY, kMoveCounterY); the tallest grid (9 rows)
 // reaches y = 3.22.
 constexpr float kWelcomeNoteY = -3.47f;
+// A wide screen's layout: the grid's box between the left corners' buttons and the card
+// (kWideCardX), the note under the card.
+constexpr float kWideGridLeft = -3.6f, kWideGridRight = 0.75f;
+constexpr float kWideNoteY = -0.45f;
 
 void discTemplate(World& w, Object& root) {
   root.setTag("Disc");
@@ -138,6 +143,12 @@ GameplayManager& buildGameplay(World& w, bool levelHeader) {
   auto* gameplay = creator->addComponent<GameplayManager>();
   auto* kept = creator->addComponent<LevelInProgress>();
   creator->addComponent<LevelHint>()->markPrefab = &w.getTemplate(kHintMarkTemplate);
+  // On a wide screen the grid stands at the left, as large as the height allows, the level's
+  // card and its note at the right; the solver's button stays under the grid.
+  auto* frame = creator->addComponent<GridFrame>();
+  frame->wideCentre = {kWideGridLeft / 2 + kWideGridRight / 2, 0.55f};
+  frame->wideSize = {kWideGridRight - kWideGridLeft, 3.9f};
+  frame->wideMaxScale = 1.1f;
 
   kit::input(w);
 
@@ -147,8 +158,9 @@ GameplayManager& buildGameplay(World& w, bool levelHeader) {
     // Tall enough for the lines as laid out, whose height in Arabic is over one and a half times
     // the text size.
     constexpr float kCardTop = kLevelLabelY + 0.38f, kCardBottom = kMoveCounterY - 0.31f;
-    kit::card(w, nullptr, {0, (kCardTop + kCardBottom) * 0.5f, 0},
-              {kHudTextWidth + 0.3f, kCardTop - kCardBottom});
+    constexpr float kCardMiddle = (kCardTop + kCardBottom) * 0.5f;
+    Object* hud = kit::wideGroup(w, "Hud", nullptr, {kWideCardX, kWideCardY - kCardMiddle, 0});
+    kit::card(w, hud, {0, kCardMiddle, 0}, {kHudTextWidth + 0.3f, kCardTop - kCardBottom});
 
     kit::LabelSpec counterText;
     counterText.name = "MoveCounter";
@@ -157,10 +169,10 @@ GameplayManager& buildGameplay(World& w, bool levelHeader) {
     counterText.font = FontType::Regular;
     counterText.maxWidth = kHudTextWidth;
     counterText.maxHeight = 0.44f;
-    Object* counter = kit::label(w, nullptr, counterText);
+    Object* counter = kit::label(w, hud, counterText);
     counter->addComponent<MoveCounterManager>()->noPrefix = false;
 
-    Object* levelLabel = w.createObject("LevelNumber");
+    Object* levelLabel = w.createObject("LevelNumber", hud);
     levelLabel->setLocalPosition({0, kLevelLabelY, 0});
     kit::LabelSpec levelText;
     levelText.size = 0.46f;
@@ -206,12 +218,20 @@ GameplayManager& buildGameplay(World& w, bool levelHeader) {
   // Between the grid and the bottom row of buttons, for a moment when a stored level is put
   // back: the tallest grid ends at y = -3.22, the buttons' faces begin at -3.82.
   Object* note = w.createObject("WelcomeBack");
+  kit::widePlace(note, {kWideCardX, kWideNoteY, 0});
   note->setLocalPosition({0, kWelcomeNoteY, 0});
-  // A slim card round its line: it has only the room between the grid and the buttons.
-  Object* text =
-      kit::bodyText(w, note, "Text", LocalizationKeys::Popup::GAMEPLAY_WELCOME_BACK, kHudTextWidth);
-  text->getComponent<TextMesh>()->characterSize = kit::kCaptionSize;
+  // A card of the popups' family round its line, a dark rim round a light panel: it has only the
+  // room between the grid and the buttons.
+  Object* text = kit::label(w, note,
+                            kit::LabelSpec{.position = {0, 0, -0.1f},
+                                           .key = LocalizationKeys::Popup::GAMEPLAY_WELCOME_BACK,
+                                           .size = kit::kCaptionSize,
+                                           .maxWidth = kHudTextWidth});
   Object* card = kit::card(w, text, {0, 0, 0.1f}, {kHudTextWidth + 0.3f, 0.4f});
+  Object* rim = w.createObject("Rim", card);
+  rim->setLocalPosition({0, 0, 0.005f});
+  rim->addComponent<SpriteRenderer>("panel", Vec2{kHudTextWidth + 0.4f, 0.5f});
+  rim->addComponent<Chameleon>()->colorType = kit::Colour::BUTTON_BACKGROUND;
   auto* fit = note->addComponent<StackLayout>();
   fit->parts.push_back({text->handle(), 0, 0, {}});
   fit->panel = card->handle();

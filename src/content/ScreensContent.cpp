@@ -44,6 +44,11 @@ using kit::LabelSpec;
 using Loc = ButtonManager::ButtonLocation;
 using B = LocalizationKeys::Button;
 
+// Where a screen's title stands on a wide screen: between the top corners' buttons, and the pie
+// dots under it.
+constexpr float kWideTitleY = 2.13f;
+constexpr float kWideTitleDotsY = 1.58f;
+
 // Camera, input and the configuration objects: what every screen starts from.
 Object* screenBase(World& w) {
   ensureConfigObjects(w);
@@ -96,15 +101,20 @@ const int kEmblem[4][4] = {{0, 1, 2, 3}, {2, 0, 3, 1}, {1, 3, 2, 0}, {2, 1, 0, 3
 void buildMainMenu(World& w) {
   screenBase(w);
   w.createObject("MainMenuManager")->addComponent<MainMenuManager>();
+  // On a wide screen the title and the emblem stand at the left, over the row of icons, and
+  // the column of buttons at the right.
+  Object* head = kit::wideGroup(w, "Head", nullptr, {-2.55f, -2.2f, 0});
+  Object* columnGroup = kit::wideGroup(w, "Column", nullptr, {1.95f, 0.85f, 0}, 0.9f);
+  Object* iconRow = kit::wideGroup(w, "Icons", nullptr, {-2.55f, 2.37f, 0}, 0.9f);
   // The menu comes alive as it opens and then holds still: a screen that moves while the
   // player only looks at it would cost the battery a frame every 1/60 s.
   Object* title = kit::title(
-      w, nullptr,
+      w, head,
       kit::TitleSpec{
           .position = {0, 3.12f, 0}, .literal = "Pivora", .size = 1.0f, .colour = Colour::PIE_0});
   title->addComponent<Expander>();
 
-  Object* emblem = w.createObject("Emblem");
+  Object* emblem = w.createObject("Emblem", head);
   emblem->setLocalPosition({0, 2.1f, 0});
   emblem->addComponent<DelayedEnabler>()->initialDelay = 0.15f;
   for (int d = 0; d < 4; ++d) {
@@ -130,7 +140,7 @@ void buildMainMenu(World& w) {
   float y = 1.2f;
   for (const Row& r : column) {
     // Wide enough for the longest label of the four languages at one size.
-    kit::button(w, nullptr,
+    kit::button(w, columnGroup,
                 ButtonSpec{.name = r.name,
                            .position = {0, y, 0},
                            .size = {3.7f, 0.78f},
@@ -152,7 +162,7 @@ void buildMainMenu(World& w) {
                         {"NightMode", "icon_night"}};
   float x = -2.0f;
   for (const Icon& i : icons) {
-    Object* b = kit::button(w, nullptr,
+    Object* b = kit::button(w, iconRow,
                             ButtonSpec{.name = i.name,
                                        .position = {x, -4.3f, 0},
                                        .square = true,
@@ -228,7 +238,11 @@ void buildWorldSelect(World& w) {
   rock->shakeAmplitude = 5;
   rock->shakeDuration = 0.25f;
   rock->randomize = true;
+  // On a wide screen the title stands between the top corners' buttons and the worlds in two
+  // columns, three and two, the note of more to come under the second.
+  kit::widePlace(title, {0, kWideTitleY, 0});
   Object* dots = kit::pieDots(w, nullptr, {0, kit::kScreenTitleDotsY, 0});
+  kit::widePlace(dots, {0, kWideTitleDotsY, 0});
   auto* wave = dots->addComponent<WaveAnimation>();
   wave->initialDelay = 1.0f;
   wave->waveHeight = 0.12f;
@@ -243,6 +257,8 @@ void buildWorldSelect(World& w) {
                                           .position = {0, 1.85f - 1.24f * static_cast<float>(i), 0},
                                           .size = size});
     tile->addComponent<WorldManager>()->worldIndex = i;
+    kit::widePlace(tile, {i < 3 ? -2.45f : 2.45f, 0.72f - 1.25f * static_cast<float>(i % 3), 0},
+                   0.88f);
     Object* forward = tile->findChild("Forward");
     // The name above, the progress (or the lock) below, both centred between the badges' sides.
     Object* name = label(w, forward,
@@ -286,20 +302,25 @@ void buildWorldSelect(World& w) {
     sides->engGo = worldBadge(w, forward, "Badge", -size.x / 2 + 0.5f, i)->handle();
     sides->arabicGo = worldBadge(w, forward, "BadgeRTL", size.x / 2 - 0.5f, i)->handle();
   }
-  kit::cardText(w, nullptr, "ComingSoon", LocalizationKeys::WorldSelect::MORE_LEVEL_COMING_SOON_TXT,
-                -4.35f, 5.4f);
+  Object* soon =
+      kit::cardText(w, nullptr, "ComingSoon",
+                    LocalizationKeys::WorldSelect::MORE_LEVEL_COMING_SOON_TXT, -4.35f, 5.4f);
+  kit::widePlace(soon->parent(), {2.45f, -1.78f, 0}, 0.8f);
 }
 
 void buildThemeSelect(World& w) {
   screenBase(w);
   upButton(w, nullptr);
   // ThemeManager writes the localized word onto the save button's text at creation.
-  kit::title(w, nullptr,
-             kit::TitleSpec{.position = {0, kit::kScreenTitleY, 0},
-                            .key = B::CUSTOMIZE,
-                            .colour = Colour::PIE_0,
-                            .maxWidth = kit::kScreenTitleWidth});
-  kit::pieDots(w, nullptr, {0, kit::kScreenTitleDotsY, 0});
+  // On a wide screen: the title between the top corners' buttons, the themes at the left and
+  // the ease-of-play switches at the right.
+  Object* title = kit::title(w, nullptr,
+                             kit::TitleSpec{.position = {0, kit::kScreenTitleY, 0},
+                                            .key = B::CUSTOMIZE,
+                                            .colour = Colour::PIE_0,
+                                            .maxWidth = kit::kScreenTitleWidth});
+  kit::widePlace(title, {0, kWideTitleY, 0});
+  kit::widePlace(kit::pieDots(w, nullptr, {0, kit::kScreenTitleDotsY, 0}), {0, kWideTitleDotsY, 0});
   kit::button(w, nullptr,
               ButtonSpec{.name = "SaveTheme",
                          .size = kit::kWide,
@@ -319,10 +340,12 @@ void buildThemeSelect(World& w) {
     chameleon->overrideLevelTheme = true;
     chameleon->themeIndex = theme;
   };
+  // The theme manager sizes the tiles as one is chosen: a group of their own places them.
+  Object* tiles = kit::wideGroup(w, "Themes", nullptr, {-2.2f, -0.74f * 0.625f, 0}, 0.74f);
   for (int t = 0; t < count; ++t) {
     const float x = -1.85f + 1.85f * static_cast<float>(t % columns);
     const float y = 1.55f - 1.85f * static_cast<float>(t / columns);
-    Object* tile = w.createObject("Theme " + std::to_string(t));
+    Object* tile = w.createObject("Theme " + std::to_string(t), tiles);
     tile->setTag("theme");
     tile->setLocalPosition({x, y, 0});
     tile->addComponent<BoxCollider>(Vec2{side, side});
@@ -371,9 +394,10 @@ void buildThemeSelect(World& w) {
     float y;
   } switches[] = {{"Symbols", AccessSwitch::Kind::Symbols, -1.75f},
                   {"ReduceMotion", AccessSwitch::Kind::ReduceMotion, -2.75f}};
+  Object* column = kit::wideGroup(w, "Switches", nullptr, {2.5f, 0.9f * 2.25f, 0}, 0.9f);
   for (const auto& s : switches) {
     // The label is the switch's accessible name, written in by AccessSwitch.
-    Object* b = kit::button(w, nullptr,
+    Object* b = kit::button(w, column,
                             ButtonSpec{.name = s.name,
                                        .position = {0, s.y, 0},
                                        .size = {4.2f, 0.8f},
@@ -405,12 +429,21 @@ void buildLevelSelect(World& w) {
                                             .colour = static_cast<Colour>(shown % 4),
                                             .maxWidth = kit::kScreenTitleWidth});
   title->setPosition({0, kit::kScreenTitleY, 0});
+  kit::widePlace(title, {0, kWideTitleY, title->localPosition().z});
   Object* creator = w.createObject("LevelGrid");
   creator->setTag("Creator");
   auto* grid = creator->addComponent<LevelGridManager>();
   grid->levelPrefab = &w.getTemplate("LevelTile");
   // Below the title's two lines.
   grid->gridOffset = {0, -0.5f, 0};
+  // A wide screen's pages: four rows of ten larger tiles, centred under the title.
+  grid->wideRowCount = 4;
+  grid->wideColumnCount = 10;
+  grid->wideLevelSize = 0.56f;
+  grid->wideGapBetweenLevel = 0.22f;
+  // The rows and columns step a quarter and a half of a gap further than the corner the grid
+  // starts from allows for (and the corner stands a quarter unit left): centred at y = -0.2.
+  grid->wideGridOffset = {0.25f - 9 * 0.5f * 0.22f / 2, -0.2f + 3 * 0.25f * 0.22f / 2, 0};
   grid->screenIndicatorPrefab = &w.getTemplate("ScreenIndicatorRow");
 }
 

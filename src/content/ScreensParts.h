@@ -34,6 +34,8 @@ GameplayManager& buildGameplay(World& world, bool levelHeader = true);
 inline constexpr float kLevelLabelY = 4.46f;
 inline constexpr float kMoveCounterY = 3.92f;
 inline constexpr float kHudTextWidth = 2.7f;
+// Where that card stands on a wide screen: beside the grid, under the restart button.
+inline constexpr float kWideCardX = 2.4f, kWideCardY = 0.9f;
 // The daily puzzle's scene and popups.
 void registerDailyContent(World& world);
 }  // namespace pivora::content

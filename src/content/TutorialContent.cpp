@@ -62,9 +62,19 @@ float highestDiscTop(int screen) {
 // its text needs, clear of the discs.
 constexpr float kCardTop = kit::kTopRowBottom - 0.14f;
 
+// On a wide screen a screen's discs stand at the upper left (they slide down by a tall screen's
+// distance when they are done, to the lower left), and its instruction's card at the right; a
+// note comes in at the right as the card goes.
+constexpr Vec3 kWideScreen{-2.45f, 1.2f, 0};
+constexpr Vec3 kWideCard{2.45f, 0.1f, 0};
+constexpr float kWideCardWidth = 4.6f, kWideCardHeight = 1.2f;
+constexpr float kWideNoteX = 2.3f, kWideNoteWidth = 4.4f;
+constexpr float kWideNoteTop = 2.6f, kWideNoteBottom = -1.25f;
+
 void buildScreen(World& w, Object& root, int screen) {
+  kit::widePlace(&root, kWideScreen);
+  // The controller hides the screen's "Text" when it is done, and the card goes with it.
   Object* text = kit::bodyText(w, &root, "Text", kInstruction[screen - 1], 5.0f);
-  // The card goes with its text when the screen is done.
   Object* card = kit::card(w, text, {0, 0, 0.1f}, {5.3f, 1.0f});
   auto* stack = root.addComponent<StackLayout>();
   stack->parts.push_back({text->handle(), 0, 0, {}});
@@ -73,6 +83,10 @@ void buildScreen(World& w, Object& root, int screen) {
   stack->anchorY = kCardTop;
   stack->fromTop = true;
   stack->maxHeight = kCardTop - highestDiscTop(screen) - kClearOfDiscs;
+  // In the screen's units, which a wide screen scales.
+  stack->wideWidth = kWideCardWidth;
+  stack->wideMaxHeight = kWideCardHeight;
+  stack->wideAnchor = Vec2{kWideCard.x - kWideScreen.x, kWideCard.y - kWideScreen.y};
   const std::vector<HandDisc>& discs = tutorialSteps()[static_cast<size_t>(screen)].discs;
   const Template& disc = w.getTemplate(kDiscTemplate);
   for (size_t i = 0; i < discs.size(); ++i) {
@@ -98,8 +112,9 @@ void buildNote(World& w, Object& root, int screen) {
   const float top = kit::kTopRowBottom - 0.1f - kNoteSpawnY;
   const float bottom =
       screen == 0 ? -kit::kScreenHeight / 2 : highestDiscTop(screen) - kSlide + kClearOfDiscs;
-  kit::popupShell(w, root,
-                  PopupSpec{.panelSize = {5.3f, 3.0f}, .blur = false, .killParent = false});
+  kit::popupShell(
+      w, root,
+      PopupSpec{.panelSize = {kit::kPopupWidth, 3.0f}, .blur = false, .killParent = false});
   const B next = screen == 0 ? B::START : screen == 5 ? B::LETS_PLAY : B::CONTINUE;
   Object* button = kit::button(w, &root,
                                ButtonSpec{.name = "TutorialNext",
@@ -107,11 +122,16 @@ void buildNote(World& w, Object& root, int screen) {
                                           .size = kit::kWide,
                                           .text = next,
                                           .primary = true});
-  kit::stackPanel(root,
-                  {{kit::pieDots(w, &root, {0, 0, -0.1f}), 0.16f, 0.28f},
-                   {kit::bodyText(w, &root, "Text", kNote[screen], 5.0f), 0, 0.3f},
-                   {button, kit::buttonRowHeight(kit::kWide), 0}},
-                  top, true, top - (bottom - kNoteSpawnY));
+  StackLayout* stack = kit::stackPanel(
+      root,
+      {{kit::pieDots(w, &root, {0, 0, -0.1f}), 0.16f, 0.28f},
+       {kit::bodyText(w, &root, "Text", kNote[screen], kit::kPopupWidth - 0.3f), 0, 0.3f},
+       {button, kit::buttonRowHeight(kit::kWide), 0}},
+      top, true, top - (bottom - kNoteSpawnY));
+  stack->wideWidth = kWideNoteWidth;
+  stack->wideMaxHeight = kWideNoteTop - kWideNoteBottom;
+  stack->wideAnchor = Vec2{kWideNoteX, kWideNoteTop - kNoteSpawnY};
+  stack->wideFromTop = true;
 }
 
 }  // namespace

@@ -25,10 +25,21 @@ Fit safeFit(const World& w) {
 }
 }  // namespace
 
+bool Camera::wide() const {
+  if (!turnsWide) return false;
+  const Fit f = safeFit(gameObject().world());
+  return f.width > f.height;
+}
+
+Vec2 Camera::designHalfSize() const {
+  return wide() ? Vec2{orthographicSize, orthographicSize * designAspect}
+                : Vec2{orthographicSize * designAspect, orthographicSize};
+}
+
 float Camera::pixelsPerUnit() const {
   const Fit f = safeFit(gameObject().world());
-  return std::min(f.width / (2 * orthographicSize * designAspect),
-                  f.height / (2 * orthographicSize));
+  const Vec2 half = designHalfSize();
+  return std::min(f.width / (2 * half.x), f.height / (2 * half.y));
 }
 
 Vec2 Camera::centrePixel() const {

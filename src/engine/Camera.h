@@ -14,6 +14,10 @@ class Camera : public Component {
   // one more at the sides.
   float orthographicSize = 5;
   float designAspect = 9.0f / 16.0f;
+  // On a safe area wider than tall (a phone held sideways, a desktop window) the design area is
+  // turned on its side: 2 x orthographicSize wide and designAspect times that high, so that a
+  // screen's content is as large as when the phone is held upright, laid out for the width.
+  bool turnsWide = false;
   Color backgroundColor{0.1f, 0.1f, 0.1f, 1};
 
   // Pixels are screen pixels, origin bottom-left, y up; depth is kept as given.
@@ -27,6 +31,10 @@ class Camera : public Component {
   // centred on the camera.
   float halfHeight() const;
   float halfWidth() const;
+  // The design area is turned on its side (turnsWide, on a safe area wider than tall).
+  bool wide() const;
+  // The design area's half width and half height, as shown now.
+  Vec2 designHalfSize() const;
 
   // The camera on the object tagged "MainCamera", or nullptr.
   static Camera* main();

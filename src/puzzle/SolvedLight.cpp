@@ -24,6 +24,7 @@ struct Light {
   SpriteRenderer* ring = nullptr;
   ObjectHandle glow, ringObject;
   float scale = 1;
+  float ringEnd = 1;  // the ring's size at its end, times its disc's
   double delay = 0;
 };
 
@@ -37,6 +38,39 @@ struct Sparkle {
 
 constexpr float kPi = 3.14159265f;
 
+// What the light must not be drawn over: the texts and buttons of the screen drawn before it
+// (a popup's, in front of it, it passes under), as boxes on the screen's plane.
+struct Box {
+  float x, y, halfW, halfH;
+  bool overlaps(const Box& o) const {
+    return std::fabs(x - o.x) < halfW + o.halfW && std::fabs(y - o.y) < halfH + o.halfH;
+  }
+};
+bool onAButton(const Object& o) {
+  for (const Object* a = &o; a; a = a->parent())
+    if (a->tag() == "Button") return true;
+  return false;
+}
+std::vector<Box> obstacles(const World& w, float lightDepth) {
+  std::vector<Box> out;
+  for (const auto& op : w.objects()) {
+    const Object& o = *op;
+    if (o.isDestroyed() || !o.activeInHierarchy() || o.position().z <= lightDepth) continue;
+    const Renderer* r = nullptr;
+    if (const auto* t = o.getComponent<TextMesh>(); t && t->enabled && !t->text.empty())
+      r = t;
+    else if (const auto* s = o.getComponent<SpriteRenderer>();
+             s && s->enabled && s->color.a > 0 && onAButton(o))
+      r = s;
+    if (!r) continue;
+    const Bounds b = r->worldBounds();
+    out.push_back({b.center.x, b.center.y, b.size.x / 2, b.size.y / 2});
+  }
+  return out;
+}
+bool clear(const Box& b, const std::vector<Box>& in) {
+  return std::none_of(in.begin(), in.end(), [&](const Box& o) { return b.overlaps(o); });
+}
 // Calm motion's light: the whole board glows once, softly (up to this much white and back over
 // the light's time), with no wave, pop, ring or sparkle.
 constexpr float kCalmGlow = 0.3f;
@@ -82,6 +116,7 @@ Routine SolvedLight::_play(std::vector<ObjectHandle> discs, bool newBest) {
   }
   const float spread = std::max(farthest - nearest, 1e-3f);
 
+  const std::vector<Box> around = obstacles(w, std::min(spec.depth, spec.ringDepth) + 0.05f);
   // One root for the whole light, so that it goes as one.
   Object* root = w.createObject("SolvedLight");
   const ObjectHandle rootHandle = root->handle();
@@ -119,6 +154,20 @@ Routine SolvedLight::_play(std::vector<ObjectHandle> discs, bool newBest) {
         ring->addComponent<SpriteRenderer>("ring", size, Color{colour.r, colour.g, colour.b, 0});
     light.ringObject = ring->handle();
     light.delay = calm ? 0.0 : spec.wave * (flatDistance(at, middle) - nearest) / spread;
+    // The ring widens only as far as it stays clear of the screen's texts and buttons.
+    light.ringEnd = spec.ring;
+    auto ringBox = [&](float grow) {
+      const float half = size.x * light.scale * grow / 2;
+      return Box{at.x, at.y, half, half};
+    };
+    if (!clear(ringBox(spec.ring), around)) {
+      float lo = 1, hi = spec.ring;
+      for (int i = 0; i < 12; ++i) {
+        const float mid = (lo + hi) / 2;
+        (clear(ringBox(mid), around) ? lo : hi) = mid;
+      }
+      light.ringEnd = lo;
+    }
     lights.push_back(std::move(light));
   }
 
@@ -151,6 +200,21 @@ Routine SolvedLight::_play(std::vector<ObjectHandle> discs, bool newBest) {
     sp.from = {side > 0 ? right : left, (low + high) / 2 + (u - 0.5f) * (high - low) * 0.6f,
                spec.ringDepth};
     sp.to = sp.from + Vec3{side * reach * std::cos(lean), reach * std::sin(lean), 0};
+    // It flies only as far as it stays clear of the screen's texts and buttons; one that would
+    // hardly leave the board stays home.
+    float reached = 1;
+    for (int k = 1; k <= 16; ++k) {
+      const float f = static_cast<float>(k) / 16;
+      const Vec3 p = sp.from + (sp.to - sp.from) * f;
+      // Turning as it flies, it covers up to its diagonal.
+      const float half = spec.sparkleSize * (1 - 0.6f * f) * 0.72f;
+      if (!clear(Box{p.x, p.y, half, half}, around)) {
+        reached = static_cast<float>(k - 1) / 16;
+        break;
+      }
+    }
+    if (reached < 0.3f) continue;
+    sp.to = sp.from + (sp.to - sp.from) * reached;
     sp.spin = side * (120 + 120 * u);
     sp.delay = spec.wave * std::fmod(u * 3.0f, 1.0f);
     Object* o = w.createObject("Sparkle", root);
@@ -185,7 +249,7 @@ Routine SolvedLight::_play(std::vector<ObjectHandle> discs, bool newBest) {
       const float grown = outOf(now, light.delay, spec.seconds);
       light.ring->color.a = sinceFlash < 0 ? 0.0f : spec.ringAlpha * (1 - grown);
       if (Object* ring = light.ringObject.get()) {
-        const float s = light.scale * (1 + (spec.ring - 1) * grown);
+        const float s = light.scale * (1 + (light.ringEnd - 1) * grown);
         ring->setLocalScale({s, s, 1});
       }
       // The disc pops a little as it flashes, and settles back.

@@ -14,6 +14,7 @@
 #include "presentation/Chameleon.h"
 #include "presentation/LocalizationManager.h"
 #include "puzzle/InputManager.h"
+#include "screens/ButtonManager.h"
 #include "screens/FocusOrder.h"
 
 namespace pivora {
@@ -87,6 +88,15 @@ std::vector<Object*> KeyboardFocus::readingOrder(const std::vector<Object*>& obj
   return sorted;
 }
 
+std::vector<Object*> KeyboardFocus::tabStops() const {
+  std::vector<Object*> out;
+  for (Object* o : targets(false)) {
+    const ButtonManager* b = o->getComponent<ButtonManager>();
+    if (!b || b->interactable) out.push_back(o);
+  }
+  return out;
+}
+
 Object* KeyboardFocus::first() const {
   std::vector<Object*> discs = targets(true);
   if (!discs.empty()) return discs.front();
@@ -124,7 +134,7 @@ void KeyboardFocus::update() {
     if (!f || !reachable(*f) || f->compareTag("Disc") != wantDisc) {
       // Tab starts at one end of its order, an arrow on the grid, Enter wherever the screen
       // starts (on the grid when there is one).
-      std::vector<Object*> list = targets(wantDisc);
+      std::vector<Object*> list = wantDisc ? targets(true) : tabStops();
       Object* pick = nullptr;
       if (tabKey && !wantDisc) {
         if (!list.empty()) pick = Input::modifiers().shift ? list.back() : list.front();
@@ -149,7 +159,7 @@ void KeyboardFocus::update() {
 }
 
 void KeyboardFocus::tab(int sense) {
-  std::vector<Object*> list = targets(false);
+  std::vector<Object*> list = tabStops();
   if (list.empty()) return;
   const size_t n = list.size();
   const size_t at = indexOf(list, focused_.get());

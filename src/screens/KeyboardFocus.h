@@ -32,6 +32,9 @@ class KeyboardFocus : public Component {
   // What the keys reach now, in their order: the discs row by row, or the rest (buttons, tiles,
   // popup buttons) in reading order, from the right in Arabic.
   std::vector<Object*> targets(bool discs) const;
+  // What Tab stops on: the targets that take a press now (a dimmed button, such as undo with
+  // nothing to undo, is passed by; a reader still finds it among the targets).
+  std::vector<Object*> tabStops() const;
   bool reachable(const Object& o) const;
   // These things (each with a collider) in the reading order the Tab key takes.
   static std::vector<Object*> readingOrder(const std::vector<Object*>& objects);

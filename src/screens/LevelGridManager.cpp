@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "animation/AnimationUtils.h"
@@ -25,6 +26,9 @@
 namespace pivora {
 
 namespace {
+
+// The light of another page's dot: its dark fill three parts see-through over its light ring.
+constexpr float kOtherPageDot = 0.35f;
 
 void setChildActive(Object* tile, const char* path, bool active) {
   if (Object* o = tile->findChild(path)) o->setActive(active);
@@ -61,10 +65,10 @@ void showBestStars(Object& tile, int world, int level, int highestCompleted) {
         sprite->sprite = s <= earned ? "star" : "star_empty";
     }
   }
-  // The number makes room for the stars below it.
+  // The number makes room for the ribbon of stars over the tile's lower edge.
   if (Object* text = tile.findChild("Forward/Text")) {
     const Vec3 at = text->localPosition();
-    text->setLocalPosition({at.x, 0.12f, at.z});
+    text->setLocalPosition({at.x, 0.08f, at.z});
   }
 }
 
@@ -78,8 +82,21 @@ void LevelGridManager::start() {
   screenIndicator.clear();
   if (screenIndicatorPrefab) {
     Object* row = w.instantiate(*screenIndicatorPrefab, Vec3{0, 0, 0});
-    for (int i = 0; i < row->childCount(); ++i) {
-      Object* dot = row->findChild("ScreenIndicator:" + std::to_string(i));
+    // The row's dots, directly under it or in a group of its own.
+    std::vector<Object*> dots;
+    std::function<void(Object*)> collect = [&](Object* o) {
+      for (Object* child : o->children()) {
+        if (child->name().rfind("ScreenIndicator:", 0) == 0)
+          dots.push_back(child);
+        else
+          collect(child);
+      }
+    };
+    collect(row);
+    for (size_t i = 0; i < dots.size(); ++i) {
+      Object* dot = nullptr;
+      for (Object* d : dots)
+        if (d->name() == "ScreenIndicator:" + std::to_string(i)) dot = d;
       screenIndicator.push_back(dot ? dot->handle() : ObjectHandle{});
     }
     // The dots travel with the camera from page to page.
@@ -91,7 +108,9 @@ void LevelGridManager::start() {
 
   const int highest = StoredSettings::progress(
       Store::current().getInt(StoredSettings::worldProgressKey(worldIndex), -1));
-  const int per = rowCount * columnCount;
+  const Grid g = grid();
+  laidSize_ = g.size;
+  const int per = g.rows * g.columns;
   // The page holding the highest completed level, not the next one.
   screenIndex = per > 0 ? highest / per : 0;
   // A stored value beyond the last page (hand-edited or carried over) still shows a real page.
@@ -105,8 +124,8 @@ void LevelGridManager::start() {
   const int open = highest + 1;
   int m = 0;
   while (m < n && levelPrefab) {
-    for (int r = 0; r < rowCount && m < n; ++r) {
-      for (int c = 0; c < columnCount && m < n; ++c) {
+    for (int r = 0; r < g.rows && m < n; ++r) {
+      for (int c = 0; c < g.columns && m < n; ++c) {
         Object* tile = w.instantiate(*levelPrefab, tilePosition(m));
         tile->setName("Level " + std::to_string(m));
         // The tile takes taps nearly half way into the space round it (the rows' spacing of
@@ -133,13 +152,13 @@ void LevelGridManager::start() {
         ++m;
         const float delay = Random::range(0.0f, 0.25f);
         if (Accessibility::reduceMotion()) {
-          tile->setLocalScale({levelSize, levelSize, 1});
+          tile->setLocalScale({g.size, g.size, 1});
         } else {
-          startRoutine(UtilityClass::ZoomInOut(tile, levelSize, 5, delay, 0.25f));
+          startRoutine(UtilityClass::ZoomInOut(tile, g.size, 5, delay, 0.25f));
         }
       }
     }
-    if (rowCount <= 0 || columnCount <= 0) break;
+    if (g.rows <= 0 || g.columns <= 0) break;
   }
   UpdateStageIndicator();
   invokeRepeating(&LevelGridManager::randomlyAnimateLevel, 5, Random::range(5.0f, 10.0f));
@@ -156,23 +175,38 @@ void LevelGridManager::measureScreen() {
   }
 }
 
+LevelGridManager::Grid LevelGridManager::grid() const {
+  const Camera* cam = Camera::main();
+  if (wideRowCount > 0 && wideColumnCount > 0 && cam && cam->wide())
+    return {wideRowCount, wideColumnCount, wideLevelSize, wideGapBetweenLevel, wideGridOffset};
+  return {rowCount, columnCount, levelSize, gapBetweenLevel, gridOffset};
+}
+
 Vec3 LevelGridManager::tilePosition(int m) const {
-  const Vec2 tl =
-      UtilityClass::GetTopLeftPosition(rowCount, columnCount, levelSize, gapBetweenLevel, 0);
-  const Vec3 origin = Vec3{tl.x, tl.y, 0} - Vec3{0.25f, 0, 0} + gridOffset;
-  const int per = std::max(rowCount * columnCount, 1);
-  const int columns = std::max(columnCount, 1);
+  const Grid g = grid();
+  const Vec2 tl = UtilityClass::GetTopLeftPosition(g.rows, g.columns, g.size, g.gap, 0);
+  const Vec3 origin = Vec3{tl.x, tl.y, 0} - Vec3{0.25f, 0, 0} + g.offset;
+  const int per = std::max(g.rows * g.columns, 1);
+  const int columns = std::max(g.columns, 1);
   const int page = m / per, r = (m % per) / columns, c = (m % per) % columns;
   return origin + Vec3{screenSize.x * static_cast<float>(page) +
-                           (levelSize + 1.5f * gapBetweenLevel) * static_cast<float>(c),
-                       -(levelSize + 1.25f * gapBetweenLevel) * static_cast<float>(r), 0};
+                           (g.size + 1.5f * g.gap) * static_cast<float>(c),
+                       -(g.size + 1.25f * g.gap) * static_cast<float>(r), 0};
 }
 
 void LevelGridManager::relayout() {
   measureScreen();
   // Pages sit one view apart, so that only the page shown is in sight on the new shape.
+  // A tall screen's grid or a wide one's; the tiles take its size as the grid changes.
+  const Grid g = grid();
+  const bool resize = g.size != laidSize_;
+  laidSize_ = g.size;
   for (size_t m = 0; m < levelObjArr.size(); ++m) {
-    if (Object* tile = levelObjArr[m].get()) tile->setPosition(tilePosition(static_cast<int>(m)));
+    if (Object* tile = levelObjArr[m].get()) {
+      tile->setPosition(tilePosition(static_cast<int>(m)));
+      if (resize && std::fabs(tile->localScale().x) > 1e-4f)
+        tile->setLocalScale({g.size, g.size, 1});
+    }
   }
   scrollLevelsToScreenIndex(screenIndex, scroll_.running());
 }
@@ -230,13 +264,17 @@ void LevelGridManager::UpdateStageIndicator() {
     if (i >= static_cast<int>(screenIndicator.size())) break;
     if (Object* dot = screenIndicator[static_cast<size_t>(i)].get()) {
       startRoutine(UtilityClass::Zoom(dot, 10, i == screenIndex ? 1.2f : 0.8f));
+      // The other pages' dots lighter than the one shown, not only smaller.
+      if (auto* sprite = dot->getComponent<SpriteRenderer>())
+        sprite->color.a = i == screenIndex ? 1.0f : kOtherPageDot;
     }
   }
 }
 
 void LevelGridManager::randomlyAnimateLevel() {
   const int n = static_cast<int>(levelObjArr.size());
-  const int per = rowCount * columnCount;
+  const Grid g = grid();
+  const int per = g.rows * g.columns;
   const int first = per * screenIndex;
   const int b = Random::range(first, std::min(n, first + per));
   if (b < n && b >= 0) {

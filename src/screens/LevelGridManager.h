@@ -25,6 +25,14 @@ class LevelGridManager : public Component {
   int32_t rowCount = 8;
   int32_t columnCount = 5;
   int32_t screenCount = 3;
+  // The grid of a page on a wide screen (the camera's design area turned on its side): as many
+  // tiles, in fewer rows of more columns, larger than the tall screen's; no rows keeps the
+  // tall screen's grid.
+  int32_t wideRowCount = 0;
+  int32_t wideColumnCount = 0;
+  float wideLevelSize = 0.5f;
+  float wideGapBetweenLevel = 0.25f;
+  Vec3 wideGridOffset{0, 0, 0};
   float minSwipeDistX = 100;  // pixels
   int32_t worldIndex = 0;
   int32_t screenIndex = 0;
@@ -46,9 +54,17 @@ class LevelGridManager : public Component {
  private:
   // The view's size, and the tiles laid out for it; again when the screen changes shape.
   void measureScreen();
+  // The grid of a page for the screen's shape now.
+  struct Grid {
+    int32_t rows, columns;
+    float size, gap;
+    Vec3 offset;
+  };
+  Grid grid() const;
   Vec3 tilePosition(int levelIndex) const;
   void relayout();
   long measuredFor_ = -1;
+  float laidSize_ = 0;  // the tiles' size as laid out
   RoutineRef scroll_;
 };
 

@@ -13,6 +13,7 @@
 #include "animation/RectLayout.h"
 #include "animation/ScreenUtils.h"
 #include "animation/UtilityClass.h"
+#include "animation/WidePlace.h"
 #include "engine/Drawing.h"
 
 using namespace pivora;
@@ -138,6 +139,31 @@ TEST_F(Screen, CentreAndCorners) {
   EXPECT_FLOAT_EQ(corner.x, 0.4f);
   EXPECT_FLOAT_EQ(corner.y, 2.6f);
   EXPECT_EQ(Log::countErrors(), 0L);
+}
+
+// A part of a screen stands as authored on a tall screen and at its wide place on a wide one,
+// the frame the screen turns; back on a tall screen it is as it was.
+TEST_F(Screen, AWidePlaceFollowsTheScreensShape) {
+  addMainCamera()->turnsWide = true;
+  Object* part = world.createObject("Part");
+  part->setLocalPosition({1, 2, 0.5f});
+  part->setLocalScale({2, 2, 1});
+  part->addComponent<WidePlace>(Vec3{3, -1, 0.5f}, 0.5f);
+  struct Look {
+    int width, height;
+    Vec3 position;
+    float scale;
+  };
+  const Look looks[] = {{1080, 1920, {1, 2, 0.5f}, 2},
+                        {1920, 1080, {3, -1, 0.5f}, 1},
+                        {2000, 2000, {1, 2, 0.5f}, 2},
+                        {2400, 1080, {3, -1, 0.5f}, 1}};
+  for (const Look& l : looks) {
+    world.setScreenSize(l.width, l.height);
+    step();
+    EXPECT_EQ(part->localPosition(), l.position) << l.width << "x" << l.height;
+    EXPECT_FLOAT_EQ(part->localScale().x, l.scale) << l.width << "x" << l.height;
+  }
 }
 
 TEST_F(Screen, WithoutACameraReportsAndUsesTheOrigin) {

@@ -160,6 +160,44 @@ TEST_F(CameraTest, TheViewHoldsTheWholeDesignAreaOnAnyScreen) {
   }
 }
 
+// A camera that turns its design area shows it as 10 x 5.625 on a safe area wider than tall (a
+// phone held sideways shows its content as large as held upright), and as before on any other;
+// one that does not turn keeps the tall design area everywhere.
+TEST_F(CameraTest, AWideSafeAreaTurnsTheDesignAreaOnItsSide) {
+  Camera* cam = camera();
+  cam->turnsWide = true;
+  struct Shape {
+    int width, height;
+    ScreenInsets safe;
+    bool wide;
+    float halfWidth, halfHeight;
+  };
+  const std::vector<Shape> shapes = {
+      {1080, 1920, {}, false, 2.8125f, 5},
+      {2000, 2000, {}, false, 5, 5},
+      {1920, 1080, {}, true, 5, 2.8125f},
+      {2400, 1080, {}, true, 6.25f, 2.8125f},
+      {1600, 1200, {}, true, 5, 3.75f},
+      // A notch at the left: the safe area is what turns, and the view is fitted in it.
+      {2400, 1080, {.left = 600}, true, 2400.0f / 2 / 180, 1080.0f / 2 / 180},
+      // Wider than tall as a screen, not as a safe area.
+      {1200, 1000, {.right = 150, .left = 150}, false, 6, 5},
+  };
+  for (const Shape& s : shapes) {
+    world.setScreenSize(s.width, s.height);
+    world.setSafeArea(s.safe);
+    SCOPED_TRACE(std::to_string(s.width) + "x" + std::to_string(s.height));
+    EXPECT_EQ(cam->wide(), s.wide);
+    EXPECT_NEAR(cam->halfWidth(), s.halfWidth, 1e-3f);
+    EXPECT_NEAR(cam->halfHeight(), s.halfHeight, 1e-3f);
+  }
+  cam->turnsWide = false;
+  world.setSafeArea({});
+  world.setScreenSize(1920, 1080);
+  EXPECT_FALSE(cam->wide());
+  EXPECT_NEAR(cam->halfHeight(), 5, 1e-4f);
+}
+
 TEST_F(CameraTest, TheDesignAreaFitsInTheSafeAreaCentredThere) {
   Camera* cam = camera();
   struct Case {

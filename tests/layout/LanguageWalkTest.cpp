@@ -60,11 +60,13 @@ TEST_P(LanguageWalk, EveryTextFitsAndReads) {
       std::string(c.shape.name) + "-" + kLanguages[c.language] + (c.night ? "-night" : "-day");
   Walk walk(
       store, c.shape,
-      [](const World& world) {
+      [ratio = c.shape.pixelRatio](const World& world) {
         const LayoutCheck check(world, measuringText());
         std::vector<std::string> faults = check.faults();
         for (std::string& f : check.readability(content::kit::kMinTextSize))
           faults.push_back(std::move(f));
+        if (ratio > 0)
+          for (std::string& f : check.targets(44 * ratio)) faults.push_back(std::move(f));
         sameSizeTitles(world, check, faults);
         return faults;
       },
@@ -78,7 +80,13 @@ TEST_P(LanguageWalk, EveryTextFitsAndReads) {
 }
 
 std::vector<Case> cases() {
-  const WalkShape shapes[] = {{"540x960", 540, 960}, {"1080x2400", 1080, 2400}};
+  // Phones upright; held sideways (2400x1080 is also the browser's 800x360 at a pixel ratio of
+  // 3, where the buttons must be 44 CSS pixels at least); a desktop window and a tablet.
+  const WalkShape shapes[] = {{"540x960", 540, 960},
+                              {"1080x2400", 1080, 2400},
+                              {"2400x1080", 2400, 1080, {}, 3},
+                              {"1920x1080", 1920, 1080},
+                              {"1600x1200", 1600, 1200}};
   std::vector<Case> out;
   for (const WalkShape& s : shapes)
     for (int language = 0; language < 4; ++language)

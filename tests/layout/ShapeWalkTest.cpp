@@ -19,8 +19,9 @@
 namespace pivora::test {
 namespace {
 
-// Phones of 9:16, 18:9, 19.5:9 and 20:9, a small phone, a tablet and two desktop windows; and
-// phones whose notch, camera hole or gesture bar leave a safe area smaller than the screen.
+// Phones of 9:16, 18:9, 19.5:9 and 20:9 upright and held sideways, a small phone, tablets upright
+// and sideways, desktop windows; and phones whose notch, camera hole or gesture bar leave a safe
+// area smaller than the screen.
 const WalkShape kShapes[] = {
     {"1080x1920", 1080, 1920},
     {"1080x1920_notched", 1080, 1920, ScreenInsets{.top = 100, .bottom = 50}},
@@ -32,6 +33,8 @@ const WalkShape kShapes[] = {
     {"720x1280", 720, 1280},
     {"1200x1600", 1200, 1600},
     {"1920x1080", 1920, 1080},
+    {"2400x1080", 2400, 1080},
+    {"1600x1200", 1600, 1200},
     {"2000x2000", 2000, 2000},
 };
 

@@ -9,6 +9,7 @@
 
 #include "puzzle/DiscManager.h"
 #include "puzzle/GridCreator.h"
+#include "puzzle/GridFrame.h"
 #include "puzzle/LevelConfig.h"
 #include "storage/StoredSettings.h"
 #include "support/GameFixture.h"
@@ -94,6 +95,47 @@ TEST_F(GridBuild, ThirteenRowLevelSizes) {
   EXPECT_FLOAT_EQ(builder()->discSize, 0.4032f);
   EXPECT_FLOAT_EQ(builder()->gapBetweenDisc, 0.04725f);
   EXPECT_EQ(world.findAllWithTag("Disc").size(), 104u);
+}
+
+// On a wide screen the grid fills the box beside the level's card, as large as its height
+// allows (a 13-row grid smaller, a 3 x 3 one no more than the box's largest), by its container
+// alone: every disc keeps its place and size within it, and a tap on a disc still turns it. Back
+// on a tall screen it stands where the builder put it.
+TEST_F(GridBuild, OnAWideScreenTheGridFillsItsBoxByItsContainer) {
+  struct Case {
+    int world, level;
+  };
+  for (const Case c : {Case{0, 0}, Case{3, 0}}) {
+    SCOPED_TRACE("world " + std::to_string(c.world));
+    world.setScreenSize(1080, 1920);
+    openLevel(c.world, c.level);
+    runSeconds(1.2);
+    Object* container = builder()->gameplayItemContainer.get();
+    ASSERT_NE(container, nullptr);
+    Object* disc = world.findWithTag("Disc");
+    const Vec3 local = disc->localPosition();
+    world.setScreenSize(1920, 1080);
+    step();
+    const GridFrame* frame = world.findWithTag("Creator")->getComponent<GridFrame>();
+    const float s = container->localScale().x;
+    const GridCreator* g = builder();
+    const float pitch = g->discSize + g->gapBetweenDisc;
+    const float h = static_cast<float>(g->rowCount - 1) * pitch + g->discSize;
+    const float w = static_cast<float>(g->columnCount - 1) * pitch + g->discSize;
+    EXPECT_NEAR(s, std::min({frame->wideSize.x / w, frame->wideSize.y / h, frame->wideMaxScale}),
+                1e-4f);
+    EXPECT_LE(h * s, frame->wideSize.y + 1e-4f);
+    EXPECT_NEAR(container->position().x, frame->wideCentre.x, 1e-4f);
+    EXPECT_EQ(disc->localPosition(), local);
+    const int before = disc->getComponent<DiscManager>()->actualRotaion;
+    tapObject(*disc);
+    ASSERT_TRUE(waitForUnlock());
+    EXPECT_EQ(disc->getComponent<DiscManager>()->actualRotaion, (before + 1) % 4);
+    world.setScreenSize(1080, 1920);
+    step();
+    EXPECT_EQ(container->position(), (Vec3{0, 0, 0}));
+    EXPECT_FLOAT_EQ(container->localScale().x, 1);
+  }
 }
 
 // Every level of world 0 and 1: the dealt turn is what is drawn, and turning back solves it.

@@ -2,6 +2,7 @@
 // Enter as a tap, and the focus ring from the first key to the next touch.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "engine/Audio.h"
 #include "puzzle/DiscManager.h"
 #include "puzzle/LevelSelectConfig.h"
+#include "screens/ButtonManager.h"
 #include "screens/KeyboardFocus.h"
 #include "screens/LevelGridManager.h"
 #include "storage/StoredSettings.h"
@@ -175,6 +177,24 @@ TEST_F(Keyboard, ArrowsWalkTheDiscsAndEnterTurnsOneAsATapDoes) {
   EXPECT_EQ(focused(), "Pause");
   pressKey(Key::Up);
   EXPECT_EQ(focused(), "Disc 0");
+}
+
+// Tab passes a dimmed button by (undo with nothing to undo, the hint when it has nothing to
+// show) and stops on it once it takes a press.
+TEST_F(Keyboard, TabNeverStopsOnADimmedButton) {
+  openLevel(0);
+  auto reaches = [&](const char* name) {
+    const std::vector<std::string> round = tabRound();
+    return std::find(round.begin(), round.end(), name) != round.end();
+  };
+  ASSERT_FALSE(find("Undo")->getComponent<ButtonManager>()->interactable);
+  EXPECT_FALSE(reaches("Undo"));
+  EXPECT_TRUE(reaches("Pause"));
+  tapObject(*find("Disc 0"));
+  for (int i = 0; i < 30 && InputManager::inputCounter != 0; ++i) step();
+  step(2);
+  ASSERT_TRUE(find("Undo")->getComponent<ButtonManager>()->interactable);
+  EXPECT_TRUE(reaches("Undo"));
 }
 
 TEST_F(Keyboard, APopupTakesTheFocusAndGivesItBackWhenItCloses) {

@@ -159,20 +159,34 @@ TEST_F(LevelSelectTest, TilesFillFortyAPageAndTheLastPageHoldsTwentyInFourRows) 
   EXPECT_EQ(find("Level 99")->parent()->name(), "LevelContainer");
 }
 
+// A desktop window dragged wide, and back: the pages stay one view apart (the design area
+// turned on its side: 10 units across at 16:9), each in the wide grid of four rows of ten larger
+// tiles, with the page shown in view; back on a tall screen every tile is where and as large as
+// it was.
 TEST_F(LevelSelectTest, PagesStayOneViewApartWhenTheScreenChangesShape) {
   LevelGridManager* grid = openLevels(45);  // opens on the second page
+  stepSeconds(0.6);
   const Vec3 first = find("Level 0")->position();
+  const float tall = find("Level 0")->localScale().x;
   EXPECT_NEAR(grid->screenSize.x, 5.625f, 1e-4f);
-  // A desktop window dragged wide: the view is 17.78 units across.
   world.setScreenSize(1920, 1080);
   step();
-  const float page = 10.0f * 1920 / 1080;
+  const float page = 10.0f;
   EXPECT_NEAR(grid->screenSize.x, page, 1e-3f);
   EXPECT_NEAR(find("Level 40")->position().x - find("Level 0")->position().x, page, 1e-3f);
   EXPECT_NEAR(find("Level 80")->position().x - find("Level 0")->position().x, 2 * page, 1e-3f);
-  EXPECT_EQ(find("Level 0")->position(), first) << "the first page stays where it was";
+  // A row of ten: the eleventh level starts the second row.
+  EXPECT_NEAR(find("Level 9")->position().y, find("Level 0")->position().y, 1e-4f);
+  EXPECT_LT(find("Level 10")->position().y, find("Level 9")->position().y);
+  EXPECT_NEAR(find("Level 0")->localScale().x, grid->wideLevelSize, 1e-4f);
+  EXPECT_GT(grid->wideLevelSize, tall);
   EXPECT_NEAR(cameraX(), page, 1e-3f) << "the page shown stays in view";
   EXPECT_EQ(grid->screenIndex, 1);
+  world.setScreenSize(1080, 1920);
+  step();
+  EXPECT_EQ(find("Level 0")->position(), first);
+  EXPECT_NEAR(find("Level 0")->localScale().x, tall, 1e-4f);
+  EXPECT_NEAR(cameraX(), grid->screenSize.x, 1e-3f);
 }
 
 TEST_F(LevelSelectTest, ASwipeMustTravelMoreThanAHundredPixels) {
@@ -219,7 +233,10 @@ TEST_F(LevelSelectTest, IndicatorTapsScrollAndEnlargeTheirDot) {
   EXPECT_NEAR(find("ScreenIndicator:0")->localScale().x, 0.8f, 1e-3f);
   EXPECT_NEAR(find("ScreenIndicator:1")->localScale().x, 0.8f, 1e-3f);
   // The dots ride on the camera.
-  EXPECT_EQ(find("ScreenIndicator:2")->parent()->parent(), &Camera::main()->gameObject());
+  bool onCamera = false;
+  for (const Object* o = find("ScreenIndicator:2"); o; o = o->parent())
+    onCamera = onCamera || o == &Camera::main()->gameObject();
+  EXPECT_TRUE(onCamera);
 }
 
 TEST_F(LevelSelectTest, ThePulsePicksATileOfThePageShown) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ScreensFixture.h"
+#include "engine/Camera.h"
 #include "engine/Collider.h"
 #include "engine/Drawing.h"
 #include "presentation/Chameleon.h"
@@ -213,6 +214,72 @@ TEST_F(SmallTest, StackLayoutGrowsThePanelRoundItsParts) {
   const float shorter = 0.3f + head->getComponent<TextMesh>()->block().size.y + 0.1f + 0.9f + 0.3f;
   EXPECT_NEAR(stack->height(), shorter, 1e-4f);
   EXPECT_NEAR(button->localPosition().y, 1 - shorter / 2 + 0.3f + 0.45f, 1e-4f);
+}
+
+// On a wide screen a panel with a wide layout stands as wide as it says, its parts in their
+// columns, each stacked from its top and centred on the panel's middle, texts as much wider as
+// their column; the texts that must shrink share one size; back on a tall screen the parts are
+// where they stood.
+TEST_F(SmallTest, AStackedPanelOnAWideScreenStandsInColumns) {
+  Object* cam = world.createObject("Main Camera");
+  cam->setTag("MainCamera");
+  cam->setLocalPosition({0, 0, -10});
+  cam->addComponent<Camera>()->turnsWide = true;
+  Object* root = world.createObject("Popup");
+  Object* panel = world.createObject("Background", root);
+  panel->addComponent<SpriteRenderer>("panel", Vec2{4, 2});
+  auto text = [&](const char* name, const std::string& words) {
+    Object* o = world.createObject(name, root);
+    auto* mesh = o->addComponent<TextMesh>();
+    mesh->text = words;
+    mesh->characterSize = 0.25f;
+    mesh->maxWidth = 3.6f;
+    mesh->minSize = 0.1f;
+    return o;
+  };
+  Object* left = text("Left", "One line\nand another\nand a third\nand a fourth");
+  Object* right = text("Right", "A few words");
+  Object* button = world.createObject("Button", root);
+  button->setLocalPosition({0.4f, 0, 0});
+  auto* stack = root->addComponent<StackLayout>();
+  stack->parts = {{left->handle(), 0, 0.1f, {}, 0},
+                  {right->handle(), 0, 0.1f, {}, 1},
+                  {button->handle(), 0.9f, 0, {}, 1}};
+  stack->panel = panel->handle();
+  stack->wideWidth = 8;
+  step();
+  const float tallHeight = stack->height();
+
+  world.setScreenSize(1920, 1080);
+  step();
+  EXPECT_NEAR(panel->getComponent<SpriteRenderer>()->size.x, 8, 1e-4f);
+  EXPECT_NEAR(left->localPosition().x, -2, 1e-4f);
+  EXPECT_NEAR(right->localPosition().x, 2, 1e-4f);
+  EXPECT_NEAR(button->localPosition().x, 2.4f, 1e-4f);
+  EXPECT_NEAR(left->getComponent<TextMesh>()->maxWidth, 3.6f, 1e-4f) << "columns of 4 of 4";
+  const float leftH = left->getComponent<TextMesh>()->block().size.y;
+  const float rightH = right->getComponent<TextMesh>()->block().size.y;
+  EXPECT_NEAR(stack->height(), 0.6f + std::max(leftH, rightH + 0.1f + 0.9f), 1e-4f);
+  EXPECT_LT(stack->height(), tallHeight);
+  EXPECT_NEAR(left->localPosition().y, 0, 1e-4f) << "each column centred on the middle";
+  EXPECT_NEAR(right->localPosition().y, (rightH + 0.1f + 0.9f) / 2 - rightH / 2, 1e-4f);
+
+  // Short of room: the texts of both columns shrink, to one size.
+  stack->wideMaxHeight = 0.6f + 0.9f + 0.1f + 0.05f;
+  stack->layout();
+  const float a = left->getComponent<TextMesh>()->block().characterSize;
+  const float b = right->getComponent<TextMesh>()->block().characterSize;
+  EXPECT_LT(a, 0.25f);
+  EXPECT_FLOAT_EQ(a, b);
+
+  world.setScreenSize(1080, 1920);
+  step();
+  EXPECT_NEAR(panel->getComponent<SpriteRenderer>()->size.x, 4, 1e-4f);
+  EXPECT_NEAR(left->localPosition().x, 0, 1e-4f);
+  EXPECT_NEAR(button->localPosition().x, 0.4f, 1e-4f);
+  EXPECT_NEAR(left->getComponent<TextMesh>()->maxWidth, 3.6f, 1e-4f);
+  EXPECT_FLOAT_EQ(right->getComponent<TextMesh>()->characterSize, 0.25f);
+  EXPECT_NEAR(stack->height(), tallHeight, 1e-4f);
 }
 
 // The night-mode button is filled, its moon light, exactly while night mode is on.

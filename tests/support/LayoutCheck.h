@@ -3,6 +3,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -16,6 +17,7 @@
 #include "engine/World.h"
 #include "engine/backend/sdl/Placement.h"
 #include "screens/ButtonManager.h"
+#include "screens/StackLayout.h"
 
 namespace pivora::test {
 
@@ -94,6 +96,31 @@ class LayoutCheck {
     texts(out);
     anchoredButtons(out);
     taps(out);
+    popups(out);
+    sharedSizes(out);
+    return out;
+  }
+
+  // Every button (and language tile) at least `leastPx` output pixels each way: 44 CSS pixels
+  // at the phone's pixel ratio. The cells of a grid (level tiles, discs, the calendar's days)
+  // are sized by their grid, as many as a screen holds, and are left out.
+  std::vector<std::string> targets(float leastPx) const {
+    std::vector<std::string> out;
+    for (const auto& op : world_.objects()) {
+      const Object& o = *op;
+      if (o.isDestroyed() || !o.activeInHierarchy()) continue;
+      if (o.tag() != "Button" && o.tag() != "language") continue;
+      if (o.parent() && o.parent()->name() == "Days") continue;
+      size_t last = 0;
+      const sdl::ScreenRect face = faceBox(o, &last);
+      if (face.w <= 0 || !rectInside(face, screen_) || underBackdrop(last)) continue;
+      if (face.w < leastPx - kLayoutSlack || face.h < leastPx - kLayoutSlack) {
+        char size[64];
+        std::snprintf(size, sizeof size, " is %.0f x %.0f px, the least is %.0f", face.w, face.h,
+                      leastPx);
+        out.push_back("target too small: " + describe(o, face) + size);
+      }
+    }
     return out;
   }
 
@@ -298,6 +325,85 @@ class LayoutCheck {
           out.push_back("text leaves what it sits on: " + describe(objectOf(i), r) + " on " +
                         describe(objectOf(j), drawn_[j].rect));
         break;
+      }
+    }
+  }
+
+  // A popup's panel (with its rim) keeps 4 % of the screen's width clear at each side, and its
+  // close button inside the rim. Where the view is a fifth wider than the design area (a
+  // tablet, a phone held sideways), or a wide one's a fifth taller (a tablet held sideways), no
+  // panel covers a button at a corner. (A tall phone's room above and below is for its tall
+  // grids and panels.)
+  static const Object* popupOf(const Object& o) {
+    for (const Object* a = &o; a; a = a->parent())
+      if (a->tag() == "popup") return a;
+    return nullptr;
+  }
+  void popups(std::vector<std::string>& out) const {
+    const Camera* cam = sdl::drawingCamera(world_);
+    bool roomy = false;
+    if (cam) {
+      const Vec2 design = cam->designHalfSize();
+      roomy = cam->halfWidth() > design.x * 1.2f ||
+              (cam->wide() && cam->halfHeight() > design.y * 1.2f);
+    }
+    const float margin = screen_.w * 0.04f;
+    for (const auto& op : world_.objects()) {
+      const Object& root = *op;
+      if (root.isDestroyed() || !root.activeInHierarchy() || root.tag() != "popup") continue;
+      const Object* panel = root.findChild("Background");
+      if (!panel || !panel->activeInHierarchy()) continue;
+      sdl::ScreenRect rim{};
+      for (size_t i = 0; i < drawn_.size(); ++i) {
+        const Object& o = objectOf(i);
+        if (&o == panel || (o.parent() == panel && o.name() == "Rim"))
+          rim = rim.w > 0 ? rectUnion(rim, drawn_[i].rect) : drawn_[i].rect;
+      }
+      if (rim.w <= 0 || !rectInside(rim, screen_)) continue;  // sliding, or drawn by parts
+      if (rim.x < margin - kLayoutSlack || rim.right() > screen_.w - margin + kLayoutSlack)
+        out.push_back("a popup's panel within 4 % of the screen's side: " + describe(*panel, rim));
+      if (const Object* close = root.findChild("KillParent"); close && close->activeInHierarchy()) {
+        const sdl::ScreenRect box = drawnBox(*close);
+        if (box.w > 0 && !rectInside(box, rim))
+          out.push_back("the close button leaves its panel: " + describe(*close, box) + " on " +
+                        describe(*panel, rim));
+      }
+      if (!roomy) continue;
+      using L = ButtonManager::ButtonLocation;
+      for (ButtonManager* b : world_.findObjectsOfType<ButtonManager>()) {
+        const L at = b->buttonLocation;
+        if (at != L::TopLeft && at != L::TopRight && at != L::BottomLeft && at != L::BottomRight)
+          continue;
+        size_t last = 0;
+        const sdl::ScreenRect face = faceBox(b->gameObject(), &last);
+        if (face.w > 0 && rectsOverlap(face, rim))
+          out.push_back("a popup's panel covers a corner's button: " + describe(*panel, rim) +
+                        " over " + describe(b->gameObject(), face));
+      }
+    }
+  }
+
+  // The texts of one panel that had to shrink to fit it are drawn at one size.
+  void sharedSizes(std::vector<std::string>& out) const {
+    const std::optional<sdl::View> view =
+        sdl::View::of(world_, world_.screenWidth(), world_.screenHeight());
+    if (!view) return;
+    for (const StackLayout* stack : world_.findObjectsOfType<StackLayout>()) {
+      const TextMesh* first = nullptr;
+      float firstEm = 0;
+      for (const TextMesh* t : stack->shrunk()) {
+        if (!t->gameObject().activeInHierarchy()) continue;
+        const float em =
+            sdl::placeText(*t, *view, sdl::fitText(*t, sdl::TextBox::of(*t, *view), text_)).drawnEm;
+        if (!first) {
+          first = t;
+          firstEm = em;
+        } else if (std::fabs(em - firstEm) > 0.5f) {
+          char sizes[96];
+          std::snprintf(sizes, sizeof sizes, " at %.1f px and %.1f px", em, firstEm);
+          out.push_back("shrunk texts of one panel at two sizes: " + t->gameObject().name() +
+                        " and " + first->gameObject().name() + sizes);
+        }
       }
     }
   }

@@ -39,6 +39,9 @@ struct WalkShape {
   const char* name;
   int width, height;
   ScreenInsets safe{};
+  // A phone's device pixels to a CSS pixel (the browser's pixel ratio), when the shape is a
+  // phone's browser; 0 for any other screen.
+  float pixelRatio = 0;
 };
 
 class Walk {

@@ -183,7 +183,7 @@ test('Tab moves the game\'s focus and the document\'s together', async () => {
   // The reader moving its focus moves the game's, and the ring follows.
   await page.evaluate(() => [...document.querySelectorAll('#mirror button')].find((b) => b.textContent === 'Play').focus());
   await waitForState(page, (s) => s.objects.some((o) => o.name === 'FocusRing' && o.active &&
-      o.path.startsWith('OpenWorldSelect/')), 'the ring on the play button');
+      o.path.split('/').includes('OpenWorldSelect')), 'the ring on the play button');
 });
 
 test('with reduced motion emulated, idle screens hold still', async () => {

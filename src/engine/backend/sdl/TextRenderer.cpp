@@ -339,6 +339,51 @@ struct TextRenderer::Impl {
     return measured;
   }
 
+  // The lines of a text whose own lines the wrapping breaks again. Each of its lines is wrapped
+  // at one width for the whole block, the one that leaves no line much shorter than both lines
+  // round it (a word left over from a line just too long, between two long ones, reads as a
+  // fault), at the cost of a line more only where that pays. The text's own breaks all stay.
+  std::vector<std::pair<size_t, size_t>> balancedLines(
+      std::u32string_view text, const std::vector<std::pair<size_t, size_t>>& given, bool rtl,
+      const TextStyle& style) {
+    auto at = [&](int width) {
+      TextStyle narrower = style;
+      narrower.wrapWidth = width;
+      std::vector<std::pair<size_t, size_t>> lines;
+      for (const auto& [from, to] : given) {
+        if (width <= 0 || from == to) {
+          lines.emplace_back(from, to);
+          continue;
+        }
+        for (const auto& piece : wrapped(text, from, to, rtl, narrower)) lines.push_back(piece);
+      }
+      return lines;
+    };
+    std::vector<std::pair<size_t, size_t>> best = at(style.wrapWidth);
+    if (style.wrapWidth <= 0 || given.size() < 2 || best.size() == given.size()) return best;
+    // How far the worst line dips below both its neighbours, as a share of the block's width,
+    // and a tenth of a block's width for every line more than the fewest.
+    auto cost = [&](const std::vector<std::pair<size_t, size_t>>& lines) {
+      std::vector<int> widths;
+      for (const auto& [a, b] : lines) widths.push_back(lineWidth(text, a, b, rtl, style));
+      const int widest = std::max(1, *std::max_element(widths.begin(), widths.end()));
+      int dip = 0;
+      for (size_t i = 1; i + 1 < widths.size(); ++i)
+        dip = std::max(dip, std::min(widths[i - 1], widths[i + 1]) - widths[i]);
+      return static_cast<double>(dip) / widest +
+             0.1 * static_cast<double>(lines.size() - best.size());
+    };
+    double bestCost = cost(best);
+    for (int step = 1; step <= 8 && bestCost > 0.15; ++step) {
+      const std::vector<std::pair<size_t, size_t>> lines = at(style.wrapWidth * (20 - step) / 20);
+      if (const double c = cost(lines); c < bestCost - 1e-9) {
+        bestCost = c;
+        best = lines;
+      }
+    }
+    return best;
+  }
+
   Entry& entry(std::string_view utf8, const TextStyle& requested) {
     const TextStyle style = normalised(requested);
     if (auto it = cache.find(CacheKeyView{utf8, style}); it != cache.end()) return it->second;
@@ -356,8 +401,9 @@ struct TextRenderer::Impl {
                  line, made.runFaces, usedFaces);
       layout.lines.push_back(std::move(line));
     };
-    size_t begin = 0;
-    while (true) {
+    // The text's own lines, as its breaks give them, without the spaces at their ends.
+    std::vector<std::pair<size_t, size_t>> given;
+    for (size_t begin = 0;;) {
       size_t end = begin;
       while (end < text.size() && text[end] != U'\n' && text[end] != U'\u2028') ++end;
       size_t visibleEnd = end;
@@ -366,14 +412,11 @@ struct TextRenderer::Impl {
       while (from < visibleEnd && text[from] == U' ') ++from;
       size_t to = visibleEnd;
       while (to > from && text[to - 1] == U' ') --to;
-      if (style.wrapWidth <= 0 || from == to) {
-        lay(from, to);
-      } else {
-        for (const auto& [a, b] : wrapped(all, from, to, layout.rightToLeft, style)) lay(a, b);
-      }
+      given.emplace_back(from, to);
       if (end >= text.size()) break;
       begin = end + 1;
     }
+    for (const auto& [a, b] : balancedLines(all, given, layout.rightToLeft, style)) lay(a, b);
 
     // One line height for the whole text, from every face it uses, so that lines of
     // different scripts stack evenly.
