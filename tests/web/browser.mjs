@@ -187,6 +187,15 @@ export async function waitForObjects(page, names, ms = 15000) {
   }, names.join(', '), ms);
 }
 
+// Once the grid is built and every disc of it has grown in and come to rest (a disc still
+// growing takes no tap, and the screen reader's mirror names only what a tap reaches).
+export async function waitForGrid(page, ms = 15000) {
+  return waitForRest(page, (s) => {
+    const discs = s.objects.filter((o) => o.active && o.disc).map((o) => drawnBox(s, o.name));
+    return discs.length > 0 && discs.every((b) => b) ? discs : null;
+  }, 'the grid', ms);
+}
+
 // Where an active object appears, in CSS pixels of the page, for real touches and clicks: the
 // middle of the box it is drawn in, in `state` or else in the state now.
 export async function aim(page, name, state = null) {

@@ -5,7 +5,8 @@
 // together; with reduced motion emulated nothing moves on an idle screen.
 import assert from 'node:assert/strict';
 import {after, before, test} from 'node:test';
-import {displayFrames, dump, launch, openPage, runAndReload, startServer, waitForScene, waitForState, waitForStill} from './browser.mjs';
+import {displayFrames, dump, launch, openPage, runAndReload, startServer, waitForGrid, waitForObjects, waitForScene, waitForState,
+  waitForStill} from './browser.mjs';
 
 let server;
 let browser;
@@ -129,13 +130,14 @@ test('a level of the first world solved by buttons found by their names alone', 
   await waitForButtons((n) => n.includes('Level 1') && n.includes('Level 2, locked'), 'level select');
   await press('Level 1');
   await waitForScene(page, 'Gameplay');
-  // Every disc, once the grid has grown in (a disc still growing takes no tap yet).
-  const discCount = (s) => s.objects.filter((o) => o.active && o.disc).length;
-  const count = discCount(await waitForState(page, (s) => discCount(s) > 0, 'the grid'));
-  const grid = await waitForButtons((n) => n.filter((x) => x.startsWith('Row ')).length === count,
-      `the grid's ${count} discs`);
-  const gameButtons = grid.map((b) => b.name);
-  for (const name of ['Pause', 'Restart', 'Undo', 'Solve']) assert.ok(gameButtons.includes(name), name);
+  // Every disc, once the grid has grown in (a disc still growing takes no tap yet): the first
+  // frames of the screen have no grid at all.
+  const count = (await waitForGrid(page)).objects.filter((o) => o.active && o.disc).length;
+  // The game's buttons come in after the grid: a button still sliding in takes no tap, and the
+  // mirror names only what a tap reaches.
+  const gameButtons = ['Pause', 'Restart', 'Undo', 'Solve'];
+  const grid = await waitForButtons((n) => n.filter((x) => x.startsWith('Row ')).length === count &&
+      gameButtons.every((b) => n.includes(b)), `the grid's ${count} discs and ${gameButtons.join(', ')}`);
   const discs = grid.filter((b) => b.name.startsWith('Row ')).map((b) => hear(b.name));
   const taps = solve(discs);
   assert.ok(taps, 'the names describe a solvable grid');
@@ -190,9 +192,11 @@ test('with reduced motion emulated, idle screens hold still', async () => {
   await page.emulateMediaFeatures([{name: 'prefers-reduced-motion', value: 'reduce'}]);
   await runAndReload(page, ['store-int selectedLang 0']);
   await waitForScene(page, 'MainMenu');
-  // Once the game holds still after the screen's entry, eight looks fifteen display frames apart
-  // find the same picture.
-  const still = async (what) => {
+  // Once the screen's entry is over (the parts it reveals after a wait are shown: calm motion
+  // keeps the wait and drops the bounce) and the game holds still, eight looks fifteen display
+  // frames apart find the same picture.
+  const still = async (what, parts) => {
+    await waitForObjects(page, parts);
     await waitForStill(page, what);
     const first = await page.screenshot({encoding: 'base64'});
     for (let i = 0; i < 8; ++i) {
@@ -200,11 +204,11 @@ test('with reduced motion emulated, idle screens hold still', async () => {
       assert.equal(await page.screenshot({encoding: 'base64'}), first, `${what} moved`);
     }
   };
-  await still('the idle main menu');
+  await still('the idle main menu', [0, 1, 2, 3].map((d) => `Holder ${d}`));
   await press('Play');
   await waitForScene(page, 'WorldSelect');
   // World select's title rocks and its dots wave, but not with reduced motion.
-  await still('world select');
+  await still('world select', [0, 1, 2, 3].map((d) => `Dot ${d}`));
   await page.emulateMediaFeatures([]);
 });
 

@@ -3,8 +3,8 @@
 // keeps the progress, a level played from the keyboard alone, and a clean console all the way.
 import assert from 'node:assert/strict';
 import {after, before, test} from 'node:test';
-import {aimAtRest, drawnBox, dump, launch, openPage, runAndReload, startServer, touchObject, waitForObjects, waitForRest, waitForScene,
-  waitForState} from './browser.mjs';
+import {aimAtRest, dump, launch, openPage, runAndReload, startServer, touchObject, waitForGrid, waitForObjects, waitForRest,
+  waitForScene, waitForState} from './browser.mjs';
 
 let server;
 let browser;
@@ -40,7 +40,7 @@ const completed = (s) => (s.store.max_level_completed_world_prefix0 ?? -1) >= 0;
 // Touches discs home until the level counts as solved (which can come before the last one:
 // facing quarters may match in more than one way).
 async function solveByTouches() {
-  const state = await gridAtRest();
+  const state = await waitForGrid(page);
   const discs = state.objects.filter((o) => o.active && o.disc);
   for (const d of discs) {
     const turns = (4 - d.disc.actualRotaion) % 4;
@@ -52,14 +52,6 @@ async function solveByTouches() {
 }
 
 const tutorialScreen = (n) => (s) => s.statics.tutorialScreen === n;
-
-// Once the grid is built and every disc of it has grown in (a disc still growing takes no tap).
-function gridAtRest() {
-  return waitForRest(page, (s) => {
-    const discs = s.objects.filter((o) => o.active && o.disc).map((o) => drawnBox(s, o.name));
-    return discs.length > 0 && discs.every((b) => b) ? discs : null;
-  }, 'the grid');
-}
 
 // The page's own history entry is in front, so the browser's back button is the game's back key
 // (the page sets it again at a touch after each use).
@@ -85,7 +77,7 @@ test('the first launch opens the tutorial, whose first disc screen is solved by 
   assert.equal((await dump(page)).statics.tutorialScreen, 0);
   await touchObject(page, 'TutorialNext');
   await waitForState(page, tutorialScreen(1), 'the first disc screen');
-  await gridAtRest();
+  await waitForGrid(page);
   // A full turn: four quarter turns, each seen in the disc's state.
   const seen = [];
   for (let i = 0; i < 4; ++i) seen.push(await turnByTouch('Disc 0'));
@@ -255,7 +247,7 @@ test('the keyboard alone plays a level, and the browser keeps its own shortcuts'
   await focus('Level 0');
   await press('Enter');
   await waitForScene(page, 'Gameplay');
-  await gridAtRest();
+  await waitForGrid(page);
 
   // The arrows walk the discs, Enter turns one, Ctrl+Z and Backspace take turns back.
   const moves = (n) => waitForState(page, (s) => s.statics.numOfDiscRotation === n && s.statics.inputCounter === 0, `${n} moves`);
