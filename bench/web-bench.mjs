@@ -15,6 +15,7 @@
 // the main menu <= 8 s first, <= 1 s returning), the module's memory after world 3 level 0
 // (<= 48 MB), the idle main menu's CPU (<= 1 % of a core); then Lighthouse's scores.
 // Options: --strict (exit 1 on a missed budget), --runs N, --rates 1,4,6, --no-peer,
+// --throttled-only (the start-up, frame and touch figures alone),
 // --lighthouse (Lighthouse alone), --json FILE (every figure as JSON), --record (the table goes
 // into docs/figures.md with the machine and the date, through scripts/figures).
 import {spawnSync} from 'node:child_process';
@@ -425,6 +426,14 @@ for (const rate of RATES) {
   report(`touch to picture ${at}`, median(game.latency), 'ms',
     peerLatency === null ? 34 : Math.round(peerLatency + 1000 / 60),
     peerLatency === null ? '' : `   the peer: ${peerLatency.toFixed(0)} ms`);
+}
+
+// --throttled-only: the start-up, frame and touch figures alone (a quick look while working).
+if (argv.includes('--throttled-only')) {
+  gameServer.close();
+  peerServer?.close();
+  if (jsonOut) writeFileSync(jsonOut, JSON.stringify(figures, null, 1) + '\n');
+  process.exit(strict && results.includes(false) ? 1 : 0);
 }
 
 // ---- A first visit and a return on a slow 4G network at 4x: the bytes on the wire, the

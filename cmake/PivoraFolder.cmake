@@ -45,3 +45,16 @@ function(pivora_folder name)
   set_property(GLOBAL APPEND PROPERTY PIVORA_FOLDERS ${name})
   set(PIVORA_STAGE ${stage} PARENT_SCOPE)
 endfunction()
+
+# The folders of every pivora_folder so far (as `engine/backend/sdl`), ","-separated, for the
+# layering check.
+function(pivora_folder_list out)
+  get_property(targets GLOBAL PROPERTY PIVORA_FOLDERS)
+  set(folders "")
+  foreach(target IN LISTS targets)
+    get_target_property(folder ${target} PIVORA_FOLDER)
+    list(APPEND folders ${folder})
+  endforeach()
+  string(REPLACE ";" "," folders "${folders}")
+  set(${out} "${folders}" PARENT_SCOPE)
+endfunction()

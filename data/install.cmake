@@ -3,7 +3,7 @@
 # com.tenmoor.pivora names the menu entry, the icon and the metadata alike, as AppStream asks.
 set(PIVORA_APP_ID com.tenmoor.pivora)
 add_executable(pivora-icon ${CMAKE_SOURCE_DIR}/tools/icon/main.cpp)
-target_link_libraries(pivora-icon PRIVATE pivora_engine pivora_sdl pivora_assets)
+target_link_libraries(pivora-icon PRIVATE pivora_engine pivora_sdl pivora_desktop pivora_assets)
 set(PIVORA_ICON_DIR ${CMAKE_BINARY_DIR}/icons)
 add_custom_command(OUTPUT ${PIVORA_ICON_DIR}/512x512/pivora.png ${PIVORA_ICON_DIR}/brand-colours.txt
   COMMAND pivora-icon ${PIVORA_ICON_DIR}

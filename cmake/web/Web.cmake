@@ -16,9 +16,14 @@ foreach(var PIVORA_FONT_LIST PIVORA_ICON_DIR PIVORA_WEB_SITE)
 endforeach()
 
 # The game's folders are the desktop's own libraries (cmake/GameFolders.cmake, included before
-# this file). libc++ 13 has only the Coroutines TS header, which clang 14 marks as deprecated:
-# that one warning is let through for them; every other stays an error. Built for size with
-# link-time optimisation: a phone downloads and compiles every byte before the first frame.
+# this file), and so are the two backend folders: the part of the SDL backend the desktop
+# shares, and the browser's own in place of the desktop's window, sound device, opener,
+# fontconfig look-up and PNG writer (src/engine/backend/desktop, which this build never adds).
+add_subdirectory(${PIVORA_SOURCE_ROOT}/engine/backend/sdl ${CMAKE_BINARY_DIR}/src/engine/backend/sdl)
+add_subdirectory(${PIVORA_SOURCE_ROOT}/engine/backend/web ${CMAKE_BINARY_DIR}/src/engine/backend/web)
+# libc++ 13 has only the Coroutines TS header, which clang 14 marks as deprecated: that one
+# warning is let through for them; every other stays an error. Built for size with link-time
+# optimisation: a phone downloads and compiles every byte before the first frame.
 set(WEB_CXX_FLAGS -Wno-deprecated-experimental-coroutine -fexceptions -Os -flto)
 get_property(game_folders GLOBAL PROPERTY PIVORA_FOLDERS)
 foreach(t IN LISTS game_folders)
@@ -28,17 +33,10 @@ foreach(t IN LISTS game_folders)
   endif()
 endforeach()
 
-# The browser's backend: the desktop backend's drawing, text and sound files with the web
-# folder's window, sound output, outward services and font catalog in place of the desktop's
-# window, sound device, opener, fontconfig look-up and PNG writer.
-file(GLOB WEB_SDL CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/engine/backend/sdl/*.cpp)
-list(FILTER WEB_SDL EXCLUDE REGEX
-  "/backend/sdl/(SdlApp|FontCatalog|DesktopPlatform|ShotWriter|SdlAudio|WindowPlace)\\.cpp$")
-file(GLOB WEB_OWN CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/engine/backend/web/*.cpp)
-add_library(pivora_web_backend STATIC ${WEB_SDL} ${WEB_OWN})
-target_include_directories(pivora_web_backend PRIVATE ${CMAKE_SOURCE_DIR}/src)
-target_link_libraries(pivora_web_backend PUBLIC pivora_engine pivora_headless web_libraries)
-target_compile_options(pivora_web_backend PRIVATE ${WEB_CXX_FLAGS})
+# This build's folders, for the desktop build's layering test of the browser's backend
+# (cmake/web/WebTests.cmake), which probes them with this build's compile commands.
+pivora_folder_list(web_folders)
+file(WRITE ${CMAKE_BINARY_DIR}/layering-folders.txt "${web_folders}\n")
 
 # The fonts: the faces of the list, under /fonts in the page's file system with the list, each
 # cut down with hb-subset to the characters the game's texts draw with it (the list has them,
@@ -140,7 +138,7 @@ target_link_options(pivora_web PRIVATE
   # Without these two the page stops as soon as the sound device opens. (A file, because a
   # dollar sign does not survive the build tool's quoting.)
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_BINARY_DIR}/web-library-funcs.json
-  "-sEXPORTED_FUNCTIONS=['_main','_pivora_frame','_pivora_visible','_pivora_gesture','_pivora_safe_area','_pivora_back','_pivora_key','_pivora_run_line','_pivora_audio_mix','_pivora_mirror','_pivora_mirror_act']"
+  "-sEXPORTED_FUNCTIONS=['_main','_pivora_frame','_pivora_press','_pivora_visible','_pivora_gesture','_pivora_safe_area','_pivora_back','_pivora_key','_pivora_run_line','_pivora_audio_mix','_pivora_mirror','_pivora_mirror_act']"
   "-sEXPORTED_RUNTIME_METHODS=['ccall','FS','UTF8ToString','addRunDependency','removeRunDependency']"
   --preload-file ${WEB_FONT_DIR}@/fonts)
 

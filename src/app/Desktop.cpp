@@ -10,9 +10,9 @@
 #include "engine/Audio.h"
 #include "engine/Platform.h"
 #include "engine/World.h"
+#include "engine/backend/desktop/SdlApp.h"
 #include "engine/backend/headless/HeadlessDriver.h"
 #include "engine/backend/sdl/SceneRenderer.h"
-#include "engine/backend/sdl/SdlApp.h"
 
 namespace pivora::app {
 

@@ -10,9 +10,9 @@
 #include "engine/Drawing.h"
 #include "engine/Log.h"
 #include "engine/World.h"
+#include "engine/backend/desktop/ShotWriter.h"
 #include "engine/backend/headless/HeadlessDriver.h"
 #include "engine/backend/sdl/SceneRenderer.h"
-#include "engine/backend/sdl/ShotWriter.h"
 #include "engine/backend/sdl/TextRenderer.h"
 
 namespace pivora::app {

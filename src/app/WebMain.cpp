@@ -33,6 +33,14 @@ EM_JS(int, pivora_page_date, (char* out, int size), {
   stringToUTF8(date, out, size);
   return lengthBytesUTF8(date);
 });
+
+// The page's open parameter into `out`, as the date's.
+EM_JS(int, pivora_page_open, (char* out, int size), {
+  const open = Module.pivoraPage.openParam();
+  if (open === null) return -1;
+  stringToUTF8(open, out, size);
+  return lengthBytesUTF8(open);
+});
 // clang-format on
 
 // Tests set the day with the page's date=YYYY-MM-DD, as --date does on the desktop; a date that
@@ -54,6 +62,19 @@ void takePageDate() {
   pivora::Calendar::setToday(pivora::Calendar::dayNumber(*date));
 }
 
+// The page's open=daily (the app's shortcut) opens today's daily puzzle at launch; anything
+// else is one error line, and the main menu opens.
+pivora::content::FirstScreen takePageOpen() {
+  char text[16] = {};
+  const int length = pivora_page_open(text, sizeof text);
+  if (length < 0) return pivora::content::FirstScreen::MainMenu;
+  if (length < static_cast<int>(sizeof text) && std::string(text) == "daily")
+    return pivora::content::FirstScreen::Daily;
+  pivora::Log::error("The page's open=" + std::string(text) +
+                     " is not a screen it can open (open=daily is); the main menu opens");
+  return pivora::content::FirstScreen::MainMenu;
+}
+
 }  // namespace
 
 int main() {
@@ -72,7 +93,7 @@ int main() {
     return 1;
   }
   pivora::Platform::setCurrent(&app->platform());
-  pivora::content::startGame(world);
+  pivora::content::startGame(world, takePageOpen());
   EM_ASM({ Module.pivoraPage.started(); });
   return 0;
 }

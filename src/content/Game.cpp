@@ -25,8 +25,10 @@ void registerGame(World& world) {
   installHooks();
 }
 
-void startGame(World& world) {
+void startGame(World& world, FirstScreen first) {
   registerGame(world);
+  // Today's daily, as its own button opens it: back from it goes to the main menu.
+  if (first == FirstScreen::Daily) Scene::firstScreen = std::string("Daily");
   world.loadScene("Splash");
 }
 

@@ -6,9 +6,11 @@ class World;
 namespace content {
 // Registers everything the game ships and sets the hooks; the first scene is "Splash".
 void registerGame(World& world);
+// What a launch opens once the first run's tutorial is behind it.
+enum class FirstScreen { MainMenu, Daily };
 // The one start of the game on a world, whatever runs it (the desktop window, the headless
 // driver, the page): everything registered and the first scene asked for.
-void startGame(World& world);
+void startGame(World& world, FirstScreen first = FirstScreen::MainMenu);
 
 // Sets the hooks through which the runtime's tools see the game and the puzzle reaches the
 // screens around it.

@@ -250,9 +250,7 @@ Routine DiscManager::turnRoutine(int numOfRotation, float rotationSpeed, TurnKin
   const float quarter = back ? -90.0f : 90.0f;
   for (int i = 0; i < numOfRotation; ++i) {
     const float a0 = normalisedAngle(gameObject().localRotation());
-    // The first turn starts a frame back: the touch came before this frame, whose picture is
-    // the first a player can see, so that picture shows the disc already on its way.
-    const float t0 = w.time() - (i == 0 ? w.deltaTime() : 0.0f);
+    const float t0 = w.time();
     float t = 0;
     while (t <= 1) {
       t = (w.time() - t0) * rotationSpeed;

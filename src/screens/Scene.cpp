@@ -16,7 +16,7 @@ void Scene::loadLevel(const std::string& levelName) {
 void Scene::loadSceneAfterSplash() {
   Store& store = Store::current();
   if (StoredSettings::isOn(store.getInt(StoredSettings::IS_PREFACE_SHOWN, 0))) {
-    loadLevel("MainMenu");
+    loadLevel(firstScreen);
     return;
   }
   store.setInt(StoredSettings::IS_PREFACE_SHOWN, 1);

@@ -14,7 +14,11 @@ class Scene {
 
   // Records the name, then asks the runtime to load that scene at the start of the next frame.
   static void loadLevel(const std::string& levelName);
-  // First-run routing: the tutorial from its welcome screen on the first launch, else the menu.
+  // Where the launch goes after the splash when the tutorial is not due: the main menu, or
+  // the daily puzzle for a launch that asks for it (the browser's `?open=daily`).
+  static inline RunField<ScreensRun, std::string, &ScreensRun::firstScreen> firstScreen;
+  // First-run routing: the tutorial from its welcome screen on the first launch, else
+  // `firstScreen`.
   static void loadSceneAfterSplash();
 };
 

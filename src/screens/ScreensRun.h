@@ -29,6 +29,8 @@ enum class TutorialScreen : int32_t {
 
 struct ScreensRun {
   std::string CURRENT_SCENE = "Splash";
+  // Where a launch goes once the first run's tutorial is behind it.
+  std::string firstScreen = "MainMenu";
   int32_t sessionCount = 0;
   bool rateDialogShown = false;
   TutorialScreen tutorialScreen = TutorialScreen::TUTORIAL_SCREEN_WELCOME_MSG;

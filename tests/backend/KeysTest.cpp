@@ -10,7 +10,7 @@
 
 #include "engine/Input.h"
 #include "engine/World.h"
-#include "engine/backend/sdl/SdlApp.h"
+#include "engine/backend/desktop/SdlApp.h"
 #include "support/DrawFixture.h"
 
 namespace {

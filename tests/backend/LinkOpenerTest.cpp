@@ -6,10 +6,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -17,7 +19,7 @@
 
 #include "engine/GameHooks.h"
 #include "engine/Log.h"
-#include "engine/backend/sdl/DesktopPlatform.h"
+#include "engine/backend/desktop/DesktopPlatform.h"
 
 namespace {
 using namespace pivora;
@@ -88,6 +90,16 @@ class Openers {
     sh.close();
     fs::permissions(path, fs::perms::owner_all);
   }
+  // An opener that waits (at most a minute) for `release()`, as one may wait for its browser.
+  void addWaiting(const std::string& name, int status) {
+    const fs::path path = dir_ / name;
+    std::ofstream sh(path);
+    sh << "#!/bin/sh\nPATH=/usr/bin:/bin\ni=0\nwhile [ ! -e '" << (dir_ / "release").string()
+       << "' ] && [ $i -lt 6000 ]; do sleep 0.01; i=$((i+1)); done\nexit " << status << "\n";
+    sh.close();
+    fs::permissions(path, fs::perms::owner_all);
+  }
+  void release() const { std::ofstream(dir_ / "release").put('\n'); }
   std::string ran(const std::string& name) const { return (dir_ / (name + ".ran")).string(); }
   bool hasRun(const std::string& name) const { return fs::exists(ran(name)); }
 
@@ -155,6 +167,28 @@ TEST(DesktopPlatform, WhenNoOpenerTakesALinkThePlayerSeesItsAddressInTheirWords)
     }
   }
   hooks.linkNotice = savedHook;
+}
+
+// A platform that goes while its opener still waits takes its wake back: the thread, left to
+// fail later, must not wake a window that has gone.
+TEST(DesktopPlatform, APlatformGoneWhileItsOpenerWaitsIsNeverWoken) {
+  Openers openers(true);
+  openers.addWaiting("xdg-open", 3);  // and no GLib opener: the link is not opened
+  auto woken = std::make_shared<std::atomic<int>>(0);
+  auto token = std::make_shared<int>(0);
+  std::weak_ptr<int> held = token;
+  {
+    sdl::DesktopPlatform platform([](const std::string&) {}, [woken, token] { ++*woken; });
+    platform.openUrl("https://example.com/pivora");
+  }
+  token.reset();
+  openers.release();
+  // The wake is let go by the last of the platform and the thread; once nothing holds it,
+  // nothing can call it any more.
+  for (int i = 0; i < 3000 && !held.expired(); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  ASSERT_TRUE(held.expired()) << "the opener's thread never ended";
+  EXPECT_EQ(woken->load(), 0);
 }
 
 }  // namespace

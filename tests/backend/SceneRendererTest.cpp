@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/Log.h"
+#include "engine/backend/desktop/ShotWriter.h"
 #include "engine/backend/sdl/SceneRenderer.h"
-#include "engine/backend/sdl/ShotWriter.h"
 #include "support/DrawFixture.h"
 
 namespace {
@@ -187,8 +187,8 @@ TEST(SceneRenderer, PicturesPastTheFramesAllowanceShowFromStandInsTillMade) {
   fixture::makeCamera(w);
   for (int i = 0; i < 8; ++i) {
     Object* o = w.createObject("Shape");
-    o->setLocalPosition({-2.0f + 1.2f * static_cast<float>(i % 4), i < 4 ? 2.0f : -2.0f,
-                         static_cast<float>(i)});
+    o->setLocalPosition(
+        {-2.0f + 1.2f * static_cast<float>(i % 4), i < 4 ? 2.0f : -2.0f, static_cast<float>(i)});
     o->addComponent<SpriteRenderer>(i % 2 ? "disc" : "button_square",
                                     Vec2{0.6f + 0.1f * static_cast<float>(i), 0.9f});
   }

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <string>
 
-#include "engine/backend/sdl/WindowPlace.h"
+#include "engine/backend/desktop/WindowPlace.h"
 
 namespace {
 using namespace pivora::sdl;

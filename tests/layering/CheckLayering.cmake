@@ -3,14 +3,29 @@
 # no cycle, and a file of each folder, compiled with that folder's own flags, must find the
 # headers of exactly those folders and of no other.
 # Inputs: SOURCE (the source tree), BUILD (a build folder with compile_commands.json), FOLDERS
-# (the folders under src/ that are libraries, ","-separated).
+# (the folders under src/ that are libraries in that build, ","-separated) or FOLDERS_FILE (a
+# file holding that list, which another build wrote), and optionally CHECK (the folders whose
+# files are compiled for the probes; all of them when not given).
 cmake_minimum_required(VERSION 3.25)
+if(NOT DEFINED FOLDERS AND DEFINED FOLDERS_FILE)
+  if(NOT EXISTS "${FOLDERS_FILE}")
+    message(FATAL_ERROR "${FOLDERS_FILE} is missing: that build has not been configured")
+  endif()
+  file(STRINGS "${FOLDERS_FILE}" FOLDERS LIMIT_COUNT 1)
+endif()
 foreach(var SOURCE BUILD FOLDERS)
   if(NOT DEFINED ${var})
     message(FATAL_ERROR "CheckLayering.cmake needs -D${var}=...")
   endif()
 endforeach()
 string(REPLACE "," ";" FOLDERS "${FOLDERS}")
+if(DEFINED CHECK)
+  string(REPLACE "," ";" CHECK "${CHECK}")
+  set(named_check TRUE)
+else()
+  set(CHECK ${FOLDERS})
+  set(named_check FALSE)
+endif()
 
 # The allowed folders of each folder, from its README.
 foreach(folder IN LISTS FOLDERS)
@@ -58,7 +73,10 @@ set(probe_dir "${BUILD}/layering")
 file(MAKE_DIRECTORY "${probe_dir}")
 set(failures "")
 set(checked 0)
-foreach(folder IN LISTS FOLDERS)
+foreach(folder IN LISTS CHECK)
+  if(NOT folder IN_LIST FOLDERS)
+    message(FATAL_ERROR "src/${folder} is no library folder of ${BUILD}")
+  endif()
   # A file of the folder itself (not of a subfolder); a header-only folder has none to compile.
   set(command "")
   foreach(i RANGE ${last})
@@ -66,10 +84,16 @@ foreach(folder IN LISTS FOLDERS)
     get_filename_component(dir "${file}" DIRECTORY)
     if(dir STREQUAL "${SOURCE}/src/${folder}")
       string(JSON command GET "${commands}" ${i} command)
+      # Run where the build runs it: a compiler's response files are named from there.
+      string(JSON workdir GET "${commands}" ${i} directory)
       break()
     endif()
   endforeach()
   if(command STREQUAL "")
+    # A folder named to be checked must have been compiled, or the check would pass unseen.
+    if(named_check)
+      message(FATAL_ERROR "${BUILD} compiles no file of src/${folder}")
+    endif()
     continue()
   endif()
   string(REGEX REPLACE " -o .*$" "" command "${command}")
@@ -87,7 +111,7 @@ foreach(folder IN LISTS FOLDERS)
     string(MAKE_C_IDENTIFIER "${folder}_${other}" probe)
     file(WRITE "${probe_dir}/${probe}.cpp" "#include \"${other}/${header}\"\n")
     execute_process(COMMAND ${flags} -E -o /dev/null "${probe_dir}/${probe}.cpp"
-      RESULT_VARIABLE rc OUTPUT_QUIET ERROR_VARIABLE err)
+      WORKING_DIRECTORY "${workdir}" RESULT_VARIABLE rc OUTPUT_QUIET ERROR_VARIABLE err)
     math(EXPR checked "${checked} + 1")
     if(other IN_LIST allowed_${folder})
       if(NOT rc EQUAL 0)
@@ -95,6 +119,9 @@ foreach(folder IN LISTS FOLDERS)
       endif()
     elseif(rc EQUAL 0)
       string(APPEND failures "\n  ${folder}/ may not include ${other}/ but finds ${other}/${header}")
+    elseif(NOT err MATCHES "${header}")
+      # Refused for another reason than the missing header: the probe proved nothing.
+      string(APPEND failures "\n  the probe of ${other}/ from ${folder}/ did not run:\n${err}")
     endif()
   endforeach()
 endforeach()

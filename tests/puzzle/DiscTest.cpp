@@ -176,14 +176,16 @@ TEST_F(Disc, TapTurnLastsAFifteenthOfASecondAndHoldsTheLock) {
   step(touchFrame(TouchPhase::Began, screenPointOf(d->gameObject())));
   EXPECT_EQ(InputManager::inputCounter, -1);
   EXPECT_EQ(soundsPlayed("disc"), 1);
-  // The touch's own frame already shows the disc a quarter of the way: the touch came before it.
+  // The turn starts at the touch's own frame, which still shows the disc where it was.
+  EXPECT_NEAR(std::fmod(angleOf(d) - a0 + 360.0f, 360.0f), 0.0f, 1e-3);
+  step();
   EXPECT_NEAR(std::fmod(angleOf(d) - a0 + 360.0f, 360.0f), 22.5f, 1e-3);
-  int frames = 1;
+  int frames = 2;
   while (InputManager::inputCounter != 0 && frames < 60) {
     step();
     ++frames;
   }
-  // t runs 0.25, 0.5, 0.75, 1 and ends past 1: the last drawn angle is the target.
+  // t runs 0, 0.25, 0.5, 0.75, 1 and ends past 1: the last drawn angle is the target.
   EXPECT_LE(frames, 7);
   EXPECT_GE(frames, 5);
   EXPECT_NEAR(std::fmod(angleOf(d) - a0 + 360.0f, 360.0f), 90.0f, 1e-3);

@@ -14,7 +14,7 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Store.h"
-#include "engine/backend/sdl/ShotWriter.h"
+#include "engine/backend/desktop/ShotWriter.h"
 #include "reliability/GameRun.h"
 #include "storage/StoredSettings.h"
 

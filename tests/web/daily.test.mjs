@@ -1,13 +1,14 @@
 // The daily puzzle in the browser: the page's date=YYYY-MM-DD sets the day, a date that does
-// not exist is one error line, and twenty dates give the desktop's puzzles disc for disc.
+// not exist is one error line, and twenty dates give the desktop's puzzles disc for disc; the
+// manifest's shortcut (open=daily) opens today's daily at launch, and back leads to the menu.
 import assert from 'node:assert/strict';
 import {execFileSync} from 'node:child_process';
-import {mkdtempSync, rmSync, writeFileSync} from 'node:fs';
+import {mkdtempSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
 import {tmpdir} from 'node:os';
 import {dirname, join} from 'node:path';
 import {fileURLToPath} from 'node:url';
 import {after, before, test} from 'node:test';
-import {dump, launch, openPage, run, runAndReload, startServer, waitForState} from './browser.mjs';
+import {SITE, dump, launch, openPage, run, runAndReload, startServer, waitForScene, waitForState} from './browser.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const EXE = process.env.PIVORA_EXE || join(here, '../../build/release/pivora');
@@ -101,6 +102,30 @@ test('a page date that does not exist is one error line, and the game plays on t
     assert.equal(errors.length, 1, page.errors.join('\n'));
     assert.equal(page.errors.length, 1, page.errors.join('\n'));
     assert.ok((await dump(page)).scene.length > 0);
+  } finally {
+    await page.close();
+  }
+});
+
+test('the manifest\'s shortcut opens today\'s daily; back goes to the main menu; another open= is one error line', async () => {
+  const manifest = JSON.parse(readFileSync(join(SITE, 'manifest.webmanifest'), 'utf8'));
+  const shortcut = manifest.shortcuts.find((s) => s.url.includes('open=daily'));
+  assert.ok(shortcut, JSON.stringify(manifest.shortcuts));
+  const page = await openPage(browser, `${server.url}?date=${DATES[3]}`);
+  try {
+    // A first launch is the tutorial's, whatever the address; the shortcut serves the launches after.
+    await runAndReload(page, ['store-int IsPrefaceShown 1']);
+    await page.goto(new URL(shortcut.url + `&date=${DATES[3]}`, server.url).href, {waitUntil: 'load'});
+    await page.waitForFunction('window.pivora && window.pivora.started === true', {timeout: 60000});
+    await waitForState(page, (s) => s.scene === 'Daily' && daily(s)?.date === DATES[3], 'the daily at launch');
+    assert.equal(await run(page, 'key escape'), '');
+    await waitForScene(page, 'MainMenu');
+    await page.goto(`${server.url}?open=settings`, {waitUntil: 'load'});
+    await page.waitForFunction('window.pivora && window.pivora.started === true', {timeout: 60000});
+    await waitForScene(page, 'MainMenu');
+    const errors = page.errors.filter((e) => e.includes('open=settings'));
+    assert.equal(errors.length, 1, page.errors.join('\n'));
+    assert.equal(page.errors.length, 1, page.errors.join('\n'));
   } finally {
     await page.close();
   }

@@ -24,7 +24,7 @@
 #include "engine/Input.h"
 #include "engine/Platform.h"
 #include "engine/Store.h"
-#include "engine/backend/sdl/SdlApp.h"
+#include "engine/backend/desktop/SdlApp.h"
 #include "screens/ButtonManager.h"
 #include "storage/StoredSettings.h"
 #include "support/DrawFixture.h"

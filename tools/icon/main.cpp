@@ -14,7 +14,7 @@
 #include "assets/ArtAndSound.h"
 #include "assets/Themes.h"
 #include "engine/World.h"
-#include "engine/backend/sdl/ShotWriter.h"
+#include "engine/backend/desktop/ShotWriter.h"
 
 using namespace pivora;
 

@@ -62,6 +62,13 @@ bool PointerInput::take(const SDL_Event& e, const ToScreen& toScreen, int window
   }
 }
 
+bool PointerInput::pressWaiting() const {
+  if (!keys_.empty()) return true;
+  for (const PointerEvent& e : pointer_)
+    if (e.phase != TouchPhase::Moved) return true;
+  return false;
+}
+
 InputFrame PointerInput::next(bool takeEvents) {
   InputFrame in;
   if (!takeEvents) {

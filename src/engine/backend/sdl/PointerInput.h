@@ -26,6 +26,9 @@ class PointerInput {
   InputFrame next(bool takeEvents);
   // Nothing waiting and no pointer held: the window may sleep.
   bool idle() const { return pointer_.empty() && keys_.empty() && !held_; }
+  // A press or a release of the pointer, or a key, waits for a frame: a change the player
+  // looks for at once (a move of the held pointer is not).
+  bool pressWaiting() const;
   // Pointer phases not yet handed out are dropped (a script is the only pointer).
   void dropPointer() { pointer_.clear(); }
 

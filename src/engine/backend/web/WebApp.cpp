@@ -29,6 +29,11 @@ constexpr size_t kKeptTextureBytes = 32 * 1024 * 1024;
 constexpr size_t kKeptMaskBytes = 8 * 1024 * 1024;
 constexpr double kRasterSecondsPerFrame = 0.006;
 
+// A frame caught up after a sleep runs at most this many steps (ten seconds).
+constexpr int kMaxBurst = 600;
+// A press's frame right after another frame still moves the clock on.
+constexpr double kShortestStep = 0.001;
+
 // The most frames one page line runs (`frames`, `seconds`, `swipe`): a minute of play.
 constexpr long kPageLineFrames = 3600;
 
@@ -167,11 +172,11 @@ void WebApp::openAudioAfterGesture() {
   }
 }
 
-void WebApp::stepAndDraw(int steps) {
+void WebApp::stepAndDraw(int steps, double lastStep, bool draw) {
   bool presentNow = false;
   for (int i = 0; i < steps; ++i) {
     bool last = i == steps - 1;
-    if (last) {
+    if (last && draw) {
       world_.setDrawHook([this, &presentNow] {
         if (!world_.findWithTag("MainCamera")) return;  // nothing to show yet
         uint64_t sig = scene_->signature(world_, outW_, outH_);
@@ -186,7 +191,7 @@ void WebApp::stepAndDraw(int steps) {
     } else {
       world_.setDrawHook(nullptr);
     }
-    world_.step(input_.next(last), World::kFixedStep);
+    world_.step(input_.next(last), last ? lastStep : World::kFixedStep);
   }
   world_.setDrawHook(nullptr);
   if (presentNow) {
@@ -213,20 +218,28 @@ double WebApp::frame(double now) {
   last_ = now;
   // Frames missed while the loop slept run in one burst, so timed waits come due when they
   // should; a long stall (a debugger, a frozen tab) is not made up beyond ten seconds.
-  const int maxBurst = 600;
   int steps = static_cast<int>((acc_ + 1e-4) / step);
-  if (steps > maxBurst) {
-    steps = maxBurst;
+  if (steps > kMaxBurst) {
+    steps = kMaxBurst;
     acc_ = steps * step;
   }
   acc_ -= steps * step;
+  double lastStep = step;
+  if (steps == 0 && pressFollows_) {
+    // The frame after a press's own: it draws what the press started as it is now, and the
+    // steps go on from here.
+    steps = 1;
+    lastStep = std::max(acc_, kShortestStep);
+    acc_ = std::min(0.0, acc_ - lastStep);
+  }
+  pressFollows_ = false;
   // A resized canvas is blank: it is laid out and drawn again at once.
   if (steps == 0 && (world_.screenChangedSinceStep() || stepWanted_)) {
     steps = 1;
     acc_ -= step;
   }
   if (steps > 0) stepWanted_ = false;
-  if (steps > 0) stepAndDraw(steps);
+  if (steps > 0) stepAndDraw(steps, lastStep, true);
   // The sounds are made in time the frames leave spare: while the game holds still, and a little
   // every frame once sound is allowed (a screen that never holds still would wait for ever).
   bool soundLeft = false;
@@ -245,6 +258,22 @@ double WebApp::frame(double now) {
   if (scene_->noticeShowing(world_.timePrecise())) due = std::min(due, scene_->noticeEnds());
   if (!std::isfinite(due)) return -1;
   return std::max(0.0, due - world_.timePrecise() - acc_);
+}
+
+void WebApp::pressed(double now) {
+  pollEvents();
+  if (!visible_ || presented_ == 0 || last_ < 0 || !input_.pressWaiting()) return;
+  // The frames due first, then the press's own frame at this moment, undrawn: the page's next
+  // display frame is the one after it, and draws what the press started already under way.
+  const double step = World::kFixedStep;
+  acc_ += std::max(0.0, now - last_);
+  last_ = now;
+  int due = std::min(static_cast<int>(acc_ / step), kMaxBurst);
+  acc_ = std::min(acc_ - due * step, step);
+  const double own = std::max(acc_, kShortestStep);
+  acc_ -= own;
+  stepAndDraw(due + 1, own, false);
+  pressFollows_ = true;
 }
 
 void WebApp::setSafeArea(ScreenInsets cssInsets) {
@@ -285,7 +314,7 @@ void WebApp::scriptedStep(const InputFrame& in) {
   }
   for (Key k : in.keysDown) pushKey(sdl::keycodeOf(k), sdl::sdlModifiers(in.modifiers));
   pollEvents();
-  stepAndDraw(1);
+  stepAndDraw(1, World::kFixedStep, true);
 }
 
 std::string WebApp::runScriptLine(const std::string& line, double now) {
@@ -312,6 +341,12 @@ EMSCRIPTEN_KEEPALIVE double pivora_frame(double nowMs) {
   if (!app) return -1;
   double next = app->frame(nowMs / 1000.0);
   return next < 0 ? -1 : next * 1000.0;
+}
+
+// A touch, a click or a key just reached the game (the page calls this after SDL's own
+// handlers): its frame runs now, not at the next display frame.
+EMSCRIPTEN_KEEPALIVE void pivora_press(double nowMs) {
+  if (pivora::web::WebApp* app = pivora::web::WebApp::current()) app->pressed(nowMs / 1000.0);
 }
 
 EMSCRIPTEN_KEEPALIVE void pivora_visible(int visible, double nowMs) {

@@ -44,6 +44,10 @@ class WebApp {
   // 0 at the next display frame, a positive delay in seconds, or -1 when only input or a
   // resize can change anything.
   double frame(double nowSeconds);
+  // A press (a touch or a click going down or up, a key) has reached SDL's queue at
+  // `nowSeconds`: its frame runs at once, undrawn, so the next display frame already draws the
+  // change it started (a disc on its way, a button sunk).
+  void pressed(double nowSeconds);
   // The page's safe area, in CSS pixels from each edge (notches, rounded corners).
   void setSafeArea(ScreenInsets cssInsets);
   // Something from the page waits for the game's next frame (a press of the screen reader's
@@ -65,7 +69,8 @@ class WebApp {
   void pollEvents();
   bool quiet() const;
   Vec2 toScreen(float windowX, float windowY) const;
-  void stepAndDraw(int steps);
+  // The last step lasts `lastStep` seconds and draws when `draw`.
+  void stepAndDraw(int steps, double lastStep, bool draw);
   void scriptedStep(const InputFrame& in);
   void openAudioAfterGesture();
   void followCanvasSize();
@@ -91,6 +96,7 @@ class WebApp {
   bool settledTold_ = false;
   uint64_t lastSignature_ = 0;
   bool stepWanted_ = false;
+  bool pressFollows_ = false;
   bool lastFrameChanged_ = true;
   int outW_ = 0, outH_ = 0;
   ScreenInsets cssSafeArea_;

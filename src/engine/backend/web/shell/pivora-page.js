@@ -611,6 +611,17 @@
   for (const type of ['pointerdown', 'pointerup', 'touchend', 'mousedown']) {
     canvas.addEventListener(type, gesture, {passive: true});
   }
+  // A press's frame runs as the press arrives, so the next display frame already draws what it
+  // started. On the window, as the event bubbles: SDL's handlers on the canvas and the
+  // document have put it in the game's queue by then.
+  function pressed() {
+    if (!started || document.hidden) return;
+    Module._pivora_press(performance.now());
+    wake();
+  }
+  for (const type of ['touchstart', 'touchend', 'touchcancel', 'mousedown', 'mouseup']) {
+    window.addEventListener(type, pressed, {passive: true});
+  }
   // The game's keys, in the runtime's order; every other key is the browser's (reload, zoom,
   // the address bar...), and so is every key held with Control, Command or Alt but the undo
   // key (Ctrl+Z or Cmd+Z). Tab stays in the game, whose focus it moves.
@@ -627,8 +638,9 @@
     const command = e.ctrlKey || e.metaKey;
     if (!started || code === undefined || e.altKey || (command && code !== UNDO)) return;
     e.preventDefault();
-    if (!e.repeat) Module._pivora_key(code, (e.shiftKey ? 1 : 0) | (command ? 2 : 0));
-    wake();
+    if (e.repeat) return wake();
+    Module._pivora_key(code, (e.shiftKey ? 1 : 0) | (command ? 2 : 0));
+    pressed();
   });
   // The safe area (a notch, rounded corners) as CSS reports it, for the game's layout.
   const safeProbe = document.getElementById('safe-area');
@@ -741,6 +753,10 @@
     // The page's date=YYYY-MM-DD, or null: the game plays as if the clock said that date.
     dateParam() {
       return new URLSearchParams(location.search).get('date');
+    },
+    // The page's open=SCREEN (the manifest's shortcut to the daily puzzle), or null.
+    openParam() {
+      return new URLSearchParams(location.search).get('open');
     },
   };
   function logLine(text) {

@@ -1,7 +1,7 @@
 // Opens links with the system's opener as a single argument (no shell, no inherited files, its
 // output nowhere) and copies shares to the clipboard. When no opener takes a link, the player
 // is shown its address, in their language.
-#include "engine/backend/sdl/DesktopPlatform.h"
+#include "engine/backend/desktop/DesktopPlatform.h"
 
 #include <SDL.h>
 #include <spawn.h>
@@ -21,7 +21,9 @@ extern char** environ;
 
 namespace pivora::sdl {
 
-// What a helper thread leaves for the game's thread: the log is the game thread's alone.
+// What a helper thread leaves for the game's thread: the log is the game thread's alone. The
+// wake lives here, not in the thread, so that the platform takes it back as it goes: a thread
+// still waiting for a browser then never wakes a window (or an event queue) that has gone.
 struct DesktopPlatform::Pending {
   struct Failure {
     std::string error;
@@ -29,6 +31,7 @@ struct DesktopPlatform::Pending {
   };
   std::mutex mutex;
   std::vector<Failure> failures;
+  std::function<void()> wake;
 };
 
 namespace {
@@ -74,7 +77,14 @@ std::string shownAddress(const std::string& url) {
 
 DesktopPlatform::DesktopPlatform(std::function<void(const std::string&)> notice,
                                  std::function<void()> wake)
-    : notice_(std::move(notice)), wake_(std::move(wake)), pending_(std::make_shared<Pending>()) {}
+    : notice_(std::move(notice)), pending_(std::make_shared<Pending>()) {
+  pending_->wake = std::move(wake);
+}
+
+DesktopPlatform::~DesktopPlatform() {
+  std::lock_guard<std::mutex> lock(pending_->mutex);
+  pending_->wake = nullptr;
+}
 
 const std::vector<std::vector<std::string>>& DesktopPlatform::openers() {
   // The desktop's own opener, then GLib's, which a desktop without the first often has.
@@ -93,22 +103,22 @@ void DesktopPlatform::doOpenUrl(const std::string& url) {
       (hooks.linkNotice ? hooks.linkNotice() : std::string("Could not open the link:")) + "\n" +
       shownAddress(url);
   // An opener may wait for the browser it starts: the wait is a helper thread's, and what it
-  // leaves for the game waits in `pending` (shared, so the platform may go first).
-  std::thread([url, notice, pending = pending_, wake = wake_] {
+  // leaves for the game waits in `pending` (shared, so the platform may go first). The thread
+  // is never joined and may outlive the game's statics: it reads only what it owns.
+  std::thread([url, notice, pending = pending_, openers = openers()] {
     std::string tried;
-    for (const std::vector<std::string>& opener : openers()) {
+    for (const std::vector<std::string>& opener : openers) {
       int why = 0;
       const int status = runOpener(opener, url, &why);
       if (status == 0) return;
+      char reason[256];
       tried += (tried.empty() ? "" : "; ") + opener[0] +
-               (status < 0 ? std::string(": ") + std::strerror(why)
+               (status < 0 ? std::string(": ") + strerror_r(why, reason, sizeof reason)
                            : " exited with " + std::to_string(status));
     }
-    {
-      std::lock_guard<std::mutex> lock(pending->mutex);
-      pending->failures.push_back({"Cannot open the link " + url + " (" + tried + ")", notice});
-    }
-    if (wake) wake();
+    std::lock_guard<std::mutex> lock(pending->mutex);
+    pending->failures.push_back({"Cannot open the link " + url + " (" + tried + ")", notice});
+    if (pending->wake) pending->wake();
   }).detach();
 }
 

@@ -1,5 +1,5 @@
 // The off-screen software target of the shots and the PNG encoding.
-#include "engine/backend/sdl/ShotWriter.h"
+#include "engine/backend/desktop/ShotWriter.h"
 
 #include <png.h>
 

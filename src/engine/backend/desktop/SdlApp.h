@@ -10,11 +10,11 @@
 #include <string>
 
 #include "engine/Input.h"
-#include "engine/backend/sdl/DesktopPlatform.h"
+#include "engine/backend/desktop/DesktopPlatform.h"
+#include "engine/backend/desktop/SdlAudio.h"
+#include "engine/backend/desktop/WindowPlace.h"
 #include "engine/backend/sdl/PointerInput.h"
 #include "engine/backend/sdl/SceneRenderer.h"
-#include "engine/backend/sdl/SdlAudio.h"
-#include "engine/backend/sdl/WindowPlace.h"
 
 namespace pivora {
 class World;
@@ -83,6 +83,9 @@ class SdlApp {
   void pollEvents(World& world);
   Vec2 toScreen(const World& world, float windowX, float windowY) const;
   void stepAndDraw(World& world, int steps, const InputFrame* scripted = nullptr);
+  // A press (a click or a touch going down or up, a key) has its frame as it arrives, undrawn,
+  // `dt` after the last: the next step draws what it started already under way.
+  void pressFrame(World& world, double dt);
   // What the window lost of its picture, as the system tells it.
   enum class Damage {
     None,

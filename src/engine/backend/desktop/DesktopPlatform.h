@@ -16,6 +16,8 @@ class DesktopPlatform : public Platform {
   // window's loop from another thread, so that a notice due shows at once.
   explicit DesktopPlatform(std::function<void(const std::string&)> notice,
                            std::function<void()> wake = {});
+  // After this no opener's thread calls `wake`, though one may still wait for its opener.
+  ~DesktopPlatform() override;
 
   // Shows what the openers' helper threads have left for the game's thread: the notice of a
   // link that no opener could open. The window's loop calls it on every turn.
@@ -32,7 +34,6 @@ class DesktopPlatform : public Platform {
  private:
   struct Pending;
   std::function<void(const std::string&)> notice_;
-  std::function<void()> wake_;
   std::shared_ptr<Pending> pending_;
 };
 

@@ -1,5 +1,5 @@
 // The window's opening size and place, and the file that remembers them.
-#include "engine/backend/sdl/WindowPlace.h"
+#include "engine/backend/desktop/WindowPlace.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -1,5 +1,5 @@
 // The sound device, its callback into the mixer, and the clips by name.
-#include "engine/backend/sdl/SdlAudio.h"
+#include "engine/backend/desktop/SdlAudio.h"
 
 #if !defined(__EMSCRIPTEN__)
 #include <dlfcn.h>

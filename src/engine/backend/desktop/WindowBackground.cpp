@@ -1,5 +1,5 @@
 // Xlib's macros (None, Bool, Status) stay in this file.
-#include "engine/backend/sdl/WindowBackground.h"
+#include "engine/backend/desktop/WindowBackground.h"
 
 #include <SDL_syswm.h>
 

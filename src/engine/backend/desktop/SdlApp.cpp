@@ -1,5 +1,5 @@
 // The desktop frame loop: 60 steps a second from the display's clock, one press per click.
-#include "engine/backend/sdl/SdlApp.h"
+#include "engine/backend/desktop/SdlApp.h"
 
 #include <pthread.h>
 #include <unistd.h>
@@ -16,8 +16,8 @@
 
 #include "engine/Log.h"
 #include "engine/World.h"
-#include "engine/backend/sdl/ShotWriter.h"
-#include "engine/backend/sdl/WindowBackground.h"
+#include "engine/backend/desktop/ShotWriter.h"
+#include "engine/backend/desktop/WindowBackground.h"
 
 namespace pivora::sdl {
 namespace {
@@ -303,6 +303,8 @@ SdlApp::~SdlApp() {
   scene_.reset();
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
+  // The platform goes before SDL's events: an opener's thread never wakes a queue shut down.
+  platform_.reset();
   if (videoInit_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
@@ -424,6 +426,12 @@ void SdlApp::stepAndDraw(World& world, int steps, const InputFrame* scripted) {
   }
 }
 
+void SdlApp::pressFrame(World& world, double dt) {
+  syncScreen(world);
+  world.setDrawHook(nullptr);
+  world.step(input_.next(true), dt);
+}
+
 void SdlApp::present() {
   const bool first = presented_ == 0;
   // The window appears with its first picture: it maps once that picture is drawn, and the
@@ -525,6 +533,12 @@ void SdlApp::run(World& world, const std::function<bool()>& until) {
       stepAndDraw(world, steps);
       continue;
     }
+    if (presented_ > 0 && input_.pressWaiting()) {
+      // The frame clock stands at the press: the next step is a whole step after it.
+      pressFrame(world, std::max(acc, 0.001));
+      acc = 0;
+      continue;
+    }
     if (damage_ != Damage::None) restore(world);
     double untilStep = step - acc;
     if (quiet(world)) {
@@ -539,7 +553,8 @@ void SdlApp::run(World& world, const std::function<bool()>& until) {
               : -1;
       SDL_WaitEventTimeout(nullptr, ms);
     } else {
-      SDL_Delay(static_cast<Uint32>(std::clamp(untilStep * 1000.0, 0.0, 16.0)));
+      // Until the next step, or a press, whose frame runs as it arrives.
+      SDL_WaitEventTimeout(nullptr, static_cast<int>(std::clamp(untilStep * 1000.0, 0.0, 16.0)));
     }
   }
 }
