@@ -81,8 +81,21 @@ export async function openPage(browser, url, {waitForGame = true} = {}) {
   });
   page.on('pageerror', (e) => page.errors.push(String(e)));
   await page.goto(url, {waitUntil: 'load'});
-  if (waitForGame) await page.waitForFunction('window.pivora && window.pivora.started === true', {timeout: 60000});
+  if (waitForGame) await waitForPage(page, 'the game to start', 'window.pivora && window.pivora.started === true', {timeout: 60000});
   return page;
+}
+
+// Waits until `fn` (a function or an expression, run in the page with `args`) gives a true
+// value, and gives it; fails after `options.timeout` ms (10000 by default) saying what it
+// waited for.
+export async function waitForPage(page, what, fn, options = {}, ...args) {
+  const timeout = options.timeout ?? 10000;
+  try {
+    return await page.waitForFunction(fn, {...options, timeout}, ...args);
+  } catch (e) {
+    if (e?.name === 'TimeoutError') throw new Error(`waited ${timeout} ms for ${what}`);
+    throw e;
+  }
 }
 
 // One script line against the live game; what it printed.
@@ -99,7 +112,7 @@ export async function runAndReload(page, lines) {
   }
   await page.evaluate(() => window.pivora.stored());
   await page.reload({waitUntil: 'load'});
-  await page.waitForFunction('window.pivora && window.pivora.started === true', {timeout: 60000});
+  await waitForPage(page, 'the game to start again', 'window.pivora && window.pivora.started === true', {timeout: 60000});
 }
 
 // The game's state, and whether the game held still when it was taken (`still`: read in the

@@ -5,8 +5,8 @@
 // together; with reduced motion emulated nothing moves on an idle screen.
 import assert from 'node:assert/strict';
 import {after, before, test} from 'node:test';
-import {displayFrames, dump, launch, openPage, runAndReload, startServer, waitForGrid, waitForObjects, waitForScene, waitForState,
-  waitForStill} from './browser.mjs';
+import {displayFrames, dump, launch, openPage, runAndReload, startServer, waitForGrid, waitForObjects, waitForScene, waitForPage,
+  waitForState, waitForStill} from './browser.mjs';
 
 let server;
 let browser;
@@ -160,7 +160,7 @@ test('a level of the first world solved by buttons found by their names alone', 
           `the mirror to say ${said}`);
     }
   }
-  const said = await page.waitForFunction(() => {
+  const said = await waitForPage(page, 'the live region to say the level\'s end', () => {
     const live = document.getElementById('mirror-live');
     return live.getAttribute('aria-live') === 'polite' && live.textContent.startsWith('Level complete') &&
         live.textContent;
@@ -175,13 +175,13 @@ test('Tab moves the game\'s focus and the document\'s together', async () => {
   await waitForScene(page, 'MainMenu');
   await waitForButtons((n) => n.includes('Exit'), 'the menu');
   await page.keyboard.press('Tab');
-  await page.waitForFunction(() => document.activeElement && document.activeElement.textContent === 'Exit',
-      {timeout: 10000});
+  await waitForPage(page, 'the document\'s focus on Exit',
+      () => document.activeElement && document.activeElement.textContent === 'Exit');
   await waitForState(page, (s) => s.objects.some((o) => o.name === 'FocusRing' && o.active &&
       o.path.startsWith('Exit/')), 'the ring on the exit');
   await page.keyboard.press('Tab');
-  await page.waitForFunction(() => document.activeElement && document.activeElement.textContent === 'Sound',
-      {timeout: 10000});
+  await waitForPage(page, 'the document\'s focus on Sound',
+      () => document.activeElement && document.activeElement.textContent === 'Sound');
   // The reader moving its focus moves the game's, and the ring follows.
   await page.evaluate(() => [...document.querySelectorAll('#mirror button')].find((b) => b.textContent === 'Play').focus());
   await waitForState(page, (s) => s.objects.some((o) => o.name === 'FocusRing' && o.active &&

@@ -3,8 +3,8 @@
 // keeps the progress, a level played from the keyboard alone, and a clean console all the way.
 import assert from 'node:assert/strict';
 import {after, before, test} from 'node:test';
-import {aimAtRest, dump, launch, openPage, runAndReload, startServer, touchObject, waitForGrid, waitForObjects, waitForRest,
-  waitForScene, waitForState} from './browser.mjs';
+import {aimAtRest, dump, launch, openPage, runAndReload, startServer, touchObject, waitForGrid, waitForObjects, waitForPage,
+  waitForRest, waitForScene, waitForState} from './browser.mjs';
 
 let server;
 let browser;
@@ -55,7 +55,7 @@ const tutorialScreen = (n) => (s) => s.statics.tutorialScreen === n;
 
 // The page's own history entry is in front, so the browser's back button is the game's back key
 // (the page sets it again at a touch after each use).
-const backArmed = () => page.waitForFunction(() => history.state?.pivora === 'back', {timeout: 10000});
+const backArmed = () => waitForPage(page, 'the page\'s own history entry in front', () => history.state?.pivora === 'back');
 
 test('the first launch opens the tutorial, whose first disc screen is solved by touches', async () => {
   await waitForScene(page, 'Tutorial');
@@ -208,10 +208,10 @@ test('the keyboard alone plays a level, and the browser keeps its own shortcuts'
   // button's, and presses the one focused before.
   const focus = async (name) => {
     await waitForState(page, (s) => ringOn(s) === name, `the focus on ${name}`);
-    await page.waitForFunction(() => {
+    await waitForPage(page, `the document's focus on the mirror's ${name}`, () => {
       const described = JSON.parse(Module.UTF8ToString(Module._pivora_mirror()));
       return document.activeElement?.dataset.id === String(described.focus);
-    }, {timeout: 10000});
+    });
   };
   // A key, with a modifier held round it when one is named ("Shift+Tab"). The game takes the
   // keys that came since its last frame together, one of each: every press here waits for what

@@ -3,7 +3,8 @@
 // game's frames and its sound until it is shown again.
 import assert from 'node:assert/strict';
 import {after, before, test} from 'node:test';
-import {displayFrames, dump, launch, openPage, runAndReload, startServer, touchObject, waitForScene, waitForState} from './browser.mjs';
+import {displayFrames, dump, launch, openPage, runAndReload, startServer, touchObject, waitForPage, waitForScene,
+  waitForState} from './browser.mjs';
 
 let server;
 let browser;
@@ -30,12 +31,12 @@ const audio = () => page.evaluate(() => {
 test('sound starts with the first touch, and both switches of the sound popup work', async () => {
   assert.equal(await audio(), null, 'no sound device before the player touched the page');
   await touchObject(page, 'Volume');
-  await page.waitForFunction(() => window.pivora.audioContext()?.state === 'running', {timeout: 10000});
+  await waitForPage(page, 'the sound device to run', () => window.pivora.audioContext()?.state === 'running');
   const a = await audio();
   // The sound device plays: its clock goes on.
-  await page.waitForFunction((t) => window.pivora.audioContext().currentTime > t, {timeout: 10000}, a.time);
+  await waitForPage(page, 'the sound device\'s clock to go on', (t) => window.pivora.audioContext().currentTime > t, {}, a.time);
   // What it plays is the game's own mix, pulled a block at a time by the page's worklet.
-  await page.waitForFunction(() => window.pivora.soundBlocks > 10, {timeout: 10000});
+  await waitForPage(page, 'the worklet to pull the game\'s mix', () => window.pivora.soundBlocks > 10);
 
   await touchObject(page, 'UiVolume');
   await waitForState(page, (s) => s.store.ui_volume_status === 0, 'the interface sounds off');
@@ -63,8 +64,8 @@ test('a hidden tab runs no frames and plays no sound until it is shown again', a
   };
   const other = await browser.newPage();
   await other.bringToFront();
-  await page.waitForFunction(() => document.hidden, {timeout: 10000});
-  await page.waitForFunction(() => window.pivora.audioContext().state === 'suspended', {timeout: 10000});
+  await waitForPage(page, 'the tab to be hidden', () => document.hidden);
+  await waitForPage(page, 'the sound to be suspended', () => window.pivora.audioContext().state === 'suspended');
   const hidden = await clocks();
   // Ninety frames of the tab shown instead, in which the hidden one would have run as many.
   await displayFrames(other, 90);
@@ -72,8 +73,8 @@ test('a hidden tab runs no frames and plays no sound until it is shown again', a
 
   const shown = await clocks();
   await page.bringToFront();
-  await page.waitForFunction(() => !document.hidden, {timeout: 10000});
-  await page.waitForFunction(() => window.pivora.audioContext().state === 'running', {timeout: 10000});
+  await waitForPage(page, 'the tab to be shown', () => !document.hidden);
+  await waitForPage(page, 'the sound to run again', () => window.pivora.audioContext().state === 'running');
   await waitForState(page, (s) => s.frame > hidden.frame + 10, 'frames again');
   // The clock went on from where it stopped: the game's time since it was hidden is the time it
   // has been shown again, not that and the hidden time made up in a burst.

@@ -3,7 +3,7 @@
 // error line, and a second tab waits for the first instead of sharing its store.
 import assert from 'node:assert/strict';
 import {after, before, test} from 'node:test';
-import {dump, launch, openPage, run, startServer} from './browser.mjs';
+import {dump, launch, openPage, run, startServer, waitForPage} from './browser.mjs';
 
 let server;
 let browser;
@@ -76,7 +76,7 @@ test('a tab closed at a random moment of a stream of writes leaves every key old
       };
       write();
     }, a + 1);
-    await page.waitForFunction((k) => window.killWrites >= k, {timeout: 10000, polling: 'raf'}, writes);
+    await waitForPage(page, `${writes} writes`, (k) => window.killWrites >= k, {polling: 'raf'}, writes);
     await page.close({runBeforeUnload: false});
   }
   const page = await openPage(browser, server.url);
@@ -227,14 +227,13 @@ test('a second tab waits for the first, and plays once it is closed', async () =
   const second = await openPage(browser, server.url, {waitForGame: false});
   try {
     // The page says it waits: it asked for the game's lock and found it held.
-    await second.waitForFunction(
-        () => /already open in another tab/.test(document.getElementById('message')?.textContent ?? ''),
-        {timeout: 20000});
+    await waitForPage(second, 'the second tab to say it waits for the first',
+        () => /already open in another tab/.test(document.getElementById('message')?.textContent ?? ''), {timeout: 20000});
     assert.equal(await second.evaluate(() => window.pivora.started), false);
     await run(first, 'store-int from_first_tab 7');
     await first.evaluate(() => window.pivora.stored());
     await first.close();
-    await second.waitForFunction('window.pivora.started === true', {timeout: 20000});
+    await waitForPage(second, 'the second tab\'s game to start', 'window.pivora.started === true', {timeout: 20000});
     assert.equal((await dump(second)).store.from_first_tab, 7, 'the second tab reads what the first wrote');
     assert.deepEqual(second.errors, []);
   } finally {

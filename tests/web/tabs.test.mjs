@@ -4,7 +4,7 @@
 // closes or crashes, and a tab whose lease another took writes nothing.
 import assert from 'node:assert/strict';
 import {after, before, test} from 'node:test';
-import {dump, launch, openPage, run, startServer} from './browser.mjs';
+import {dump, launch, openPage, run, startServer, waitForPage} from './browser.mjs';
 
 const HOST = 'pivora.test';
 let server;
@@ -25,9 +25,8 @@ after(async () => {
 
 const playing = (page) => page.evaluate(() => window.pivora.started === true);
 // The page says it waits for the other tab: it tried the lease and found it held.
-const waiting = (page) => page.waitForFunction(
-    () => /already open in another tab/.test(document.getElementById('message')?.textContent ?? ''),
-    {timeout: 20000});
+const waiting = (page) => waitForPage(page, 'the page to say it waits for the other tab',
+    () => /already open in another tab/.test(document.getElementById('message')?.textContent ?? ''), {timeout: 20000});
 
 // The settings as IndexedDB holds them, read from a page of the site.
 function storedSettings(page) {
@@ -64,7 +63,7 @@ test('a second tab waits for the first, and plays once it is closed', async () =
     await run(first, 'store-int from_first_tab 7');
     await first.evaluate(() => window.pivora.stored());
     await first.close();
-    await second.waitForFunction('window.pivora.started === true', {timeout: 20000});
+    await waitForPage(second, 'the second tab\'s game to start', 'window.pivora.started === true', {timeout: 20000});
     assert.equal((await dump(second)).store.from_first_tab, 7, 'the second tab reads what the first wrote');
     assert.deepEqual(second.errors, []);
   } finally {
@@ -84,7 +83,8 @@ test('a tab that crashed holds the game only until its lease lapses', async () =
     // The crashed tab never answers, nor lets go of its lease.
     const cdp = await first.createCDPSession();
     cdp.send('Page.crash').catch(() => {});
-    await second.waitForFunction('window.pivora.started === true', {timeout: 30000});
+    await waitForPage(second, 'the second tab\'s game to start once the lease lapsed', 'window.pivora.started === true',
+        {timeout: 30000});
     assert.equal((await dump(second)).store.before_the_crash, 3);
   } finally {
     await first.close().catch(() => {});
@@ -123,7 +123,8 @@ test('a tab whose lease another took writes nothing, and waits again', async () 
         tx.oncomplete = resolve;
       };
     }));
-    await page.waitForFunction('window.pivora && window.pivora.started === true', {timeout: 20000});
+    await waitForPage(page, 'the game to start once the other tab let go', 'window.pivora && window.pivora.started === true',
+        {timeout: 20000});
     assert.equal((await dump(page)).store.kept, 1);
   } finally {
     await page.close();
