@@ -222,6 +222,24 @@ test('a page line runs a bounded number of frames and says so past it', async ()
   }
 });
 
+test('page lines that run no frames hold back no timed wait', async () => {
+  const page = await openPage(browser, server.url);
+  try {
+    // The page read over and over, as a test reads it: each read wakes a frame, and the game's
+    // clock goes on with the page's in between (it once started again from each read, and stood).
+    const start = (await dump(page)).time;
+    await page.evaluate(() => {
+      window.reading = setInterval(() => window.pivora.run('dump -'), 2);
+    });
+    await waitForPage(page, 'a second of the game\'s time while the page is read',
+        (t) => JSON.parse(window.pivora.run('dump -')).time > t + 1, {timeout: 20000}, start);
+    await page.evaluate(() => clearInterval(window.reading));
+    assert.deepEqual(page.errors, []);
+  } finally {
+    await page.close();
+  }
+});
+
 test('a second tab waits for the first, and plays once it is closed', async () => {
   const first = await openPage(browser, server.url);
   const second = await openPage(browser, server.url, {waitForGame: false});
