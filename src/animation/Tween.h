@@ -13,18 +13,24 @@ namespace pivora {
 
 class Object;
 
-// What one step of a leg writes to the object for the leg's rate.
-using TweenStep = std::function<void(Object&, float rate)>;
+// What one step of a leg writes to the object for the leg's rate (a float rate, widened, unless
+// the leg is timed on the precise clock).
+using TweenStep = std::function<void(Object&, double rate)>;
 
 // One leg: from the moment it begins, rate = (frame clock - leg start) * speed * factor (or,
 // with `overSeconds`, / speed, speed being the leg's length in seconds). A step writes the value
 // for the rate and waits for the end of the frame; the leg's last step is the first whose rate
-// fails its test (rate <= 1, or rate < 1 with `belowOne`).
+// fails its test (rate <= 1, or rate < 1 with `belowOne`). With `testFirst` the test comes before
+// the step: the leg ends, with no step, in the first frame its rate fails.
 struct TweenLeg {
   float speed = 1;
   float factor = 1;  // a speed-up of this leg alone, kept apart so the rate rounds as it always has
   bool overSeconds = false;
   bool belowOne = false;
+  bool testFirst = false;
+  // A length in seconds on the frame clock's full precision, in place of `speed`: for a tween
+  // whose times are doubles, so that it ends in the very frame its time runs out.
+  double preciseSeconds = 0;
   // Reads what the leg starts from off the object as the leg begins; returns its step.
   std::function<TweenStep(Object&)> begin = {};
   // Writes the exact end value after the last step, for a tween that promises one.

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string>
 
+#include "animation/Tween.h"
 #include "assets/Celebration.h"
 #include "engine/Drawing.h"
 #include "engine/Object.h"
@@ -18,10 +19,10 @@ namespace pivora {
 
 namespace {
 
+// The light's parts are held by reference: a scene may go, and take them, while the light waits.
 struct Light {
-  std::vector<SpriteRenderer*> faces;
-  SpriteRenderer* flash = nullptr;
-  SpriteRenderer* ring = nullptr;
+  std::vector<ComponentRef<SpriteRenderer>> faces;
+  ComponentRef<SpriteRenderer> flash, ring;
   ObjectHandle glow, ringObject;
   float scale = 1;
   float ringEnd = 1;  // the ring's size at its end, times its disc's
@@ -30,7 +31,7 @@ struct Light {
 
 struct Sparkle {
   ObjectHandle object;
-  SpriteRenderer* sprite = nullptr;
+  ComponentRef<SpriteRenderer> sprite;
   Vec3 from, to;
   float spin = 0;
   double delay = 0;
@@ -88,10 +89,6 @@ float outOf(double now, double a, double b) {
 }  // namespace
 
 void SolvedLight::play(const std::vector<ObjectHandle>& discs, bool newBest) {
-  startRoutine(_play(discs, newBest));
-}
-
-Routine SolvedLight::_play(std::vector<ObjectHandle> discs, bool newBest) {
   const content::Celebration& spec = content::celebration();
   const bool calm = Accessibility::reduceMotion();
   if (VolumeConfig* volume = VolumeConfig::instance.get()) volume->playSolvedChime(newBest);
@@ -105,7 +102,7 @@ Routine SolvedLight::_play(std::vector<ObjectHandle> discs, bool newBest) {
       ++count;
     }
   }
-  if (count == 0) co_return;
+  if (count == 0) return;
   middle = middle * (1.0f / static_cast<float>(count));
   float nearest = 1e9f, farthest = 0;
   for (const ObjectHandle& h : discs) {
@@ -140,18 +137,21 @@ Routine SolvedLight::_play(std::vector<ObjectHandle> discs, bool newBest) {
       Object* face = w.createObject(pie->name(), glow);
       face->setLocalRotation(pie->localRotation());
       light.faces.push_back(
-          face->addComponent<SpriteRenderer>(from->sprite, from->size, from->color));
+          face->addComponent<SpriteRenderer>(from->sprite, from->size, from->color)
+              ->ref<SpriteRenderer>());
       size = from->size;
       if (light.faces.size() == 1) colour = from->color;
     }
     Object* flash = w.createObject("Flash", glow);
     flash->setLocalPosition({0, 0, -0.01f});
-    light.flash = flash->addComponent<SpriteRenderer>("disc", size, Color{1, 1, 1, 0});
+    light.flash =
+        flash->addComponent<SpriteRenderer>("disc", size, Color{1, 1, 1, 0})->ref<SpriteRenderer>();
     Object* ring = w.createObject("Ring", root);
     ring->setPosition({at.x, at.y, spec.ringDepth});
     ring->setLocalScale({light.scale, light.scale, 1});
     light.ring =
-        ring->addComponent<SpriteRenderer>("ring", size, Color{colour.r, colour.g, colour.b, 0});
+        ring->addComponent<SpriteRenderer>("ring", size, Color{colour.r, colour.g, colour.b, 0})
+            ->ref<SpriteRenderer>();
     light.ringObject = ring->handle();
     light.delay = calm ? 0.0 : spec.wave * (flatDistance(at, middle) - nearest) / spread;
     // The ring widens only as far as it stays clear of the screen's texts and buttons.
@@ -182,7 +182,8 @@ Routine SolvedLight::_play(std::vector<ObjectHandle> discs, bool newBest) {
     right = std::max(right, g->position().x + r);
     low = std::min(low, g->position().y - r);
     high = std::max(high, g->position().y + r);
-    for (const SpriteRenderer* face : light.faces) {
+    for (const ComponentRef<SpriteRenderer>& ref : light.faces) {
+      const SpriteRenderer* face = ref.get();
       const bool known = std::any_of(colours.begin(), colours.end(), [&](const Color& c) {
         return c.r == face->color.r && c.g == face->color.g && c.b == face->color.b;
       });
@@ -221,58 +222,70 @@ Routine SolvedLight::_play(std::vector<ObjectHandle> discs, bool newBest) {
     o->setPosition(sp.from);
     Color c = colours[static_cast<size_t>(i / 2 + (side > 0 ? 1 : 0)) % colours.size()];
     c.a = 0;
-    sp.sprite =
-        o->addComponent<SpriteRenderer>("star", Vec2{spec.sparkleSize, spec.sparkleSize}, c);
+    sp.sprite = o->addComponent<SpriteRenderer>("star", Vec2{spec.sparkleSize, spec.sparkleSize}, c)
+                    ->ref<SpriteRenderer>();
     sp.object = o->handle();
     sparkles.push_back(std::move(sp));
   }
 
-  const double start = w.timePrecise();
-  while (rootHandle.get()) {
-    const double now = w.timePrecise() - start;
-    if (now >= spec.seconds) break;
-    for (Light& light : lights) {
-      // The disc keeps its own light from the first frame, so the backdrop never dims it at a
-      // stroke; from its flash on it fades to the dimmed board by the end.
-      const float fade = 1 - outOf(now, light.delay, spec.seconds);
-      for (SpriteRenderer* face : light.faces) face->color.a = fade;
-      const double sinceFlash = now - light.delay;
-      if (calm) {
-        light.flash->color.a = kCalmGlow * std::sin(kPi * static_cast<float>(now / spec.seconds));
-        light.ring->color.a = 0;
-        continue;
-      }
-      const float flash =
-          sinceFlash < 0 ? 0.0f : spec.flash * (1 - outOf(sinceFlash, 0, spec.flashSeconds));
-      light.flash->color.a = flash;
-      // The ring widens from the disc's rim and fades as it goes.
-      const float grown = outOf(now, light.delay, spec.seconds);
-      light.ring->color.a = sinceFlash < 0 ? 0.0f : spec.ringAlpha * (1 - grown);
-      if (Object* ring = light.ringObject.get()) {
-        const float s = light.scale * (1 + (light.ringEnd - 1) * grown);
-        ring->setLocalScale({s, s, 1});
-      }
-      // The disc pops a little as it flashes, and settles back.
-      if (Object* glow = light.glow.get()) {
-        const double u = std::clamp(sinceFlash / spec.flashSeconds, 0.0, 1.0);
-        const float s = light.scale * (1 + (spec.pop - 1) * static_cast<float>(std::sin(kPi * u)));
-        glow->setLocalScale({s, s, 1});
-      }
-    }
-    for (Sparkle& sp : sparkles) {
-      Object* o = sp.object.get();
-      if (!o) continue;
-      const float flight = outOf(now, sp.delay, spec.seconds);
-      o->setPosition(sp.from + (sp.to - sp.from) * flight);
-      o->setLocalRotation(sp.spin * flight);
-      const float s = 1 - 0.6f * flight;
-      o->setLocalScale({s, s, 1});
-      // In as it sets out, out over the last half of its flight.
-      sp.sprite->color.a = now < sp.delay ? 0.0f : std::clamp(2 * (1 - flight), 0.0f, 1.0f);
-    }
-    co_await endOfFrame();
-  }
-  if (Object* r = rootHandle.get()) r->destroy();
+  // One leg over the light's time, on the precise clock; the light is gone, with no last step,
+  // in the first frame its time has run out.
+  const double length = spec.seconds;
+  TweenLeg moment{
+      .belowOne = true, .testFirst = true, .preciseSeconds = length, .begin = [=](Object&) {
+        return TweenStep([=](Object&, double rate) {
+          const double now = rate * length;
+          for (const Light& light : lights) {
+            SpriteRenderer* flashSprite = light.flash.get();
+            SpriteRenderer* ringSprite = light.ring.get();
+            // The disc keeps its own light from the first frame, so the backdrop never dims it
+            // at a stroke; from its flash on it fades to the dimmed board by the end.
+            const float fade = 1 - outOf(now, light.delay, spec.seconds);
+            for (const ComponentRef<SpriteRenderer>& face : light.faces)
+              if (SpriteRenderer* f = face.get()) f->color.a = fade;
+            const double sinceFlash = now - light.delay;
+            if (calm) {
+              if (flashSprite)
+                flashSprite->color.a = kCalmGlow * std::sin(kPi * static_cast<float>(rate));
+              if (ringSprite) ringSprite->color.a = 0;
+              continue;
+            }
+            const float flash =
+                sinceFlash < 0 ? 0.0f : spec.flash * (1 - outOf(sinceFlash, 0, spec.flashSeconds));
+            if (flashSprite) flashSprite->color.a = flash;
+            // The ring widens from the disc's rim and fades as it goes.
+            const float grown = outOf(now, light.delay, spec.seconds);
+            if (ringSprite)
+              ringSprite->color.a = sinceFlash < 0 ? 0.0f : spec.ringAlpha * (1 - grown);
+            if (Object* ring = light.ringObject.get()) {
+              const float s = light.scale * (1 + (light.ringEnd - 1) * grown);
+              ring->setLocalScale({s, s, 1});
+            }
+            // The disc pops a little as it flashes, and settles back.
+            if (Object* glow = light.glow.get()) {
+              const double u = std::clamp(sinceFlash / spec.flashSeconds, 0.0, 1.0);
+              const float s =
+                  light.scale * (1 + (spec.pop - 1) * static_cast<float>(std::sin(kPi * u)));
+              glow->setLocalScale({s, s, 1});
+            }
+          }
+          for (const Sparkle& sp : sparkles) {
+            Object* o = sp.object.get();
+            if (!o) continue;
+            const float flight = outOf(now, sp.delay, spec.seconds);
+            o->setPosition(sp.from + (sp.to - sp.from) * flight);
+            o->setLocalRotation(sp.spin * flight);
+            const float s = 1 - 0.6f * flight;
+            o->setLocalScale({s, s, 1});
+            // In as it sets out, out over the last half of its flight.
+            if (SpriteRenderer* sprite = sp.sprite.get())
+              sprite->color.a = now < sp.delay ? 0.0f : std::clamp(2 * (1 - flight), 0.0f, 1.0f);
+          }
+        });
+      }};
+  startRoutine(runTween(rootHandle, {}, [moment](Object&) {
+    return TweenPlan{.legs = {moment}, .destroyAtEnd = true};
+  }));
 }
 
 }  // namespace pivora

@@ -8,7 +8,6 @@
 
 #include "engine/Component.h"
 #include "engine/Handle.h"
-#include "engine/Routine.h"
 
 namespace pivora {
 
@@ -16,9 +15,6 @@ class SolvedLight : public Component {
  public:
   // Lights these discs up, to the new best's chime when `newBest`.
   void play(const std::vector<ObjectHandle>& discs, bool newBest = false);
-
- private:
-  Routine _play(std::vector<ObjectHandle> discs, bool newBest);
 };
 
 }  // namespace pivora

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "animation/AnimationUtils.h"
+#include "animation/Tween.h"
 #include "animation/UtilityClass.h"
 #include "engine/Camera.h"
 #include "engine/Collider.h"
@@ -285,25 +286,23 @@ void LevelGridManager::randomlyAnimateLevel() {
 }
 
 Routine LevelGridManager::LevelPressed(Object* level, int levelIndex, float speed) {
-  Object* forward = level ? level->findChild("Forward") : nullptr;
-  if (forward) {
-    ObjectHandle face = forward->handle();
-    World& w = World::current();
+  if (Object* forward = level ? level->findChild("Forward") : nullptr) {
+    // The tile's face dips down and to the right and comes back, each way at the same speed.
+    auto leg = [speed](Vec3 from, Vec3 to) {
+      return TweenLeg{.speed = speed, .begin = [=](Object&) {
+                        return TweenStep([=](Object& face, float f) {
+                          face.setPosition(lerpClamped(from, to, f));
+                        });
+                      }};
+    };
     const Vec3 a = forward->position();
     const Vec3 b = a + Vec3{0.1f, -0.1f, 0};
-    for (int leg = 0; leg < 2; ++leg) {
-      const Vec3 from = leg == 0 ? a : b;
-      const Vec3 to = leg == 0 ? b : a;
-      const float startTime = w.time();
-      float f = 0;
-      while (f <= 1) {
-        f = (w.time() - startTime) * speed;
-        Object* fw = face.get();
-        if (!fw) co_return;
-        fw->setPosition(lerpClamped(from, to, f));
-        co_await endOfFrame();
-      }
-    }
+    const ObjectHandle face = forward->handle();
+    co_await startRoutine(runTween(face, {}, [=](Object&) {
+      return TweenPlan{{leg(a, b), leg(b, a)}};
+    }));
+    // A tile gone under its press went with its screen: there is no level to open.
+    if (!face.get()) co_return;
   }
   if (LevelSelectConfig* carrier = LevelSelectConfig::getInstance())
     carrier->levelIndex = levelIndex;

@@ -31,7 +31,6 @@ class PopupManager : public Component {
   void disableKillParent();
 
  private:
-  Routine fadeInPlace(bool in);
   Vec3 destination_{};
   bool waiting_ = false;  // at the start of its slide since it woke
 };

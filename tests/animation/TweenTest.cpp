@@ -13,6 +13,7 @@
 #include "animation/EasingProvider.h"
 #include "animation/MorphUtils.h"
 #include "animation/MotionUtils.h"
+#include "animation/Tween.h"
 #include "animation/UtilityClass.h"
 #include "engine/Drawing.h"
 
@@ -557,6 +558,35 @@ TEST_F(Tweens, ARoutineCreatedButNotStartedChangesNothing) {
   step(3);
   EXPECT_EQ(o->position(), (Vec3{1, 1, 0}));
   EXPECT_FALSE(o->isDestroyed());
+}
+
+// A leg tested before its step ends in the first frame its time has run out, with no step there;
+// one tested after steps once more, at a rate past 1, and ends a frame later.
+TEST_F(Tweens, ALegTestedFirstEndsWithNoStepPastItsTime) {
+  for (const bool testFirst : {true, false}) {
+    SCOPED_TRACE(testFirst ? "tested first" : "tested after its step");
+    animtest::Stage stage;  // the clock at 0; 0.105 s falls between frames
+    const ObjectHandle h = stage.make("Target")->handle();
+    std::vector<double> rates;
+    const TweenLeg leg{
+        .belowOne = true,
+        .testFirst = testFirst,
+        .preciseSeconds = 0.105,
+        .begin = [&rates](Object&) {
+          return TweenStep([&rates](Object&, double rate) { rates.push_back(rate); });
+        }};
+    stage.run(
+        runTween(h, {}, [leg](Object&) { return TweenPlan{.legs = {leg}, .destroyAtEnd = true}; }));
+    double goneAt = -1;
+    while (goneAt < 0 && stage.world.timePrecise() < 1) {
+      stage.step();
+      if (!h.get()) goneAt = stage.world.timePrecise();
+    }
+    ASSERT_FALSE(rates.empty());
+    EXPECT_EQ(rates.back() < 1, testFirst);
+    EXPECT_NEAR(rates.back(), (testFirst ? 6 : 7) * kFrame / 0.105, 1e-9);
+    EXPECT_NEAR(goneAt, (testFirst ? 7 : 8) * kFrame, 1e-9);
+  }
 }
 
 TEST_F(Tweens, NullObjectsEndAtOnce) {

@@ -166,6 +166,40 @@ TEST_F(Solver, TheSolvedBoardLightsUpAsThePopupOpens) {
   EXPECT_EQ(lights(), 0);
 }
 
+// What the light lit may go while it waits for its next frame: the whole scene, or its parts one
+// by one. It writes to none of them once gone (the sanitizer build reports a write that it did)
+// and is itself gone when its time is up.
+TEST_F(Solver, TheSolvedBoardsLightTouchesNothingGone) {
+  for (const bool wholeScene : {true, false}) {
+    SCOPED_TRACE(wholeScene ? "the scene changes" : "its parts go one by one");
+    if (!wholeScene) openLevel(0, 0);
+    runSeconds(1.2);
+    judge = world.findWithTag("Brain")->getComponent<Brain>();
+    std::vector<DiscManager*> ds = discs();
+    for (DiscManager* d : ds) setTurn(*d, 0);
+    setTurn(*ds[0], 3);
+    tapObject(ds[0]->gameObject());
+    auto light = [&]() -> Object* {
+      for (const auto& o : world.objects())
+        if (!o->isDestroyed() && o->name() == "SolvedLight") return o.get();
+      return nullptr;
+    };
+    for (int frames = 0; !light() && frames < 60; ++frames) step();
+    ASSERT_NE(light(), nullptr);
+    step(3);
+    if (wholeScene) {
+      Scene::loadLevel("LevelSelect");
+    } else {
+      std::vector<Object*> parts{light()};
+      for (size_t i = 0; i < parts.size(); ++i)
+        for (Object* child : parts[i]->children()) parts.push_back(child);
+      for (size_t i = 1; i < parts.size(); ++i) parts[i]->destroy();
+    }
+    runSeconds(1);
+    EXPECT_EQ(light(), nullptr);
+  }
+}
+
 TEST_F(Solver, UsesATurnThePlayerMadeDuringAPause) {
   std::vector<DiscManager*> ds = discs();
   for (DiscManager* d : ds) setTurn(*d, 0);
