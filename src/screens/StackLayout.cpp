@@ -176,28 +176,39 @@ void StackLayout::layout() {
     }
     total = measure();
   }
-  // The texts that had to shrink are drawn at one size, the least of theirs: a panel whose
-  // copy came out at three sizes reads as a fault.
-  float least = 1e9f;
-  std::vector<size_t> shrunk;
+  // The texts that had to shrink are drawn at one size for each size they were authored at,
+  // the least of theirs: a panel whose copy came out at three sizes reads as a fault, and a
+  // header that a long word made a little smaller keeps a header's size beside shrunk copy.
+  shrunk_.clear();
+  std::vector<std::vector<size_t>> kinds;
   for (size_t i = 0; i < n; ++i) {
     if (!texts[i] || heights[i] <= 0 || parts[i].height > 0) continue;
-    const float drawn = texts[i]->block().characterSize;
-    if (drawn < authored_[i].size - 1e-4f) {
-      shrunk.push_back(i);
-      least = std::min(least, drawn);
-    }
+    if (texts[i]->block().characterSize >= authored_[i].size - 1e-4f) continue;
+    auto kind = std::find_if(kinds.begin(), kinds.end(), [&](const std::vector<size_t>& k) {
+      return std::fabs(authored_[k.front()].size - authored_[i].size) < 1e-4f;
+    });
+    if (kind == kinds.end())
+      kinds.push_back({i});
+    else
+      kind->push_back(i);
   }
-  shrunk_.clear();
-  for (size_t i : shrunk) shrunk_.push_back(texts[i]);
-  if (shrunk.size() > 1) {
-    for (size_t i : shrunk) {
+  bool resized = false;
+  for (const std::vector<size_t>& kind : kinds) {
+    shrunk_.emplace_back();
+    float least = 1e9f;
+    for (size_t i : kind) {
+      shrunk_.back().push_back(texts[i]);
+      least = std::min(least, texts[i]->block().characterSize);
+    }
+    if (kind.size() < 2) continue;
+    for (size_t i : kind) {
       texts[i]->characterSize = least;
       texts[i]->maxHeight = authored_[i].maxHeight;
       authored_[i].resized = true;
     }
-    total = measure();
+    resized = true;
   }
+  if (resized) total = measure();
   height_ = total;
 
   const bool atTop = wide && wideAnchor ? wideFromTop : fromTop;

@@ -44,7 +44,7 @@ class StackLayout : public Component {
   float anchorY = 0;
   bool fromTop = false;
   // The tallest the panel may grow; beyond it the texts shrink to share what is left, all that
-  // had to shrink at one size.
+  // had to shrink of one authored size at one size.
   float maxHeight = 9.0f;
   // Kept at the panel's top right corner, this far in (the close button).
   ObjectHandle corner;
@@ -73,8 +73,9 @@ class StackLayout : public Component {
   void layout();
   // The panel's height after the last layout.
   float height() const { return height_; }
-  // The texts the last layout drew smaller than their own size, to fit the room.
-  const std::vector<const TextMesh*>& shrunk() const { return shrunk_; }
+  // The texts the last layout drew smaller than their own size, to fit the room, in groups of
+  // one authored size (each group drawn at one size).
+  const std::vector<std::vector<const TextMesh*>>& shrunk() const { return shrunk_; }
 
  private:
   // What the parts were authored with: their sizes and boxes, and where they stood on a tall
@@ -91,7 +92,7 @@ class StackLayout : public Component {
   bool wideNow() const;
 
   float height_ = 0;
-  std::vector<const TextMesh*> shrunk_;
+  std::vector<std::vector<const TextMesh*>> shrunk_;
   bool remembered_ = false;
   std::vector<Authored> authored_;
   float panelWidth_ = 0, tallCornerX_ = 0, tallPanelX_ = 0;

@@ -369,41 +369,53 @@ TEST(TextRenderer, LongLinesWrapEvenlyAtTheirSpaces) {
 }
 
 // A text's own lines, one of them just too long for the box: the wrapping keeps every break
-// of the text and leaves no word alone on a line between two long ones (the French tutorial's
-// "disque" once was, in a box a little narrower than its second line), choosing for the whole
-// block one width that balances it. At every width from its first line's to half as much again.
+// of the text and leaves no word alone on a line between two long ones, choosing for the whole
+// block one width that balances it. The French tutorial's "disque" once stood alone, in a box a
+// little narrower than its second line; the English credits' "great" did, in a box whose width
+// the line's words measured one by one fitted and the line measured whole did not. At every
+// width from the first line's to half as much again, at two sizes.
 TEST(TextRenderer, AuthoredLinesWrapIntoABalancedBlock) {
   TextRenderer text;
-  TextStyle style{FontWeight::Regular, 23, Align::Center, ParagraphDirection::Auto};
-  const std::string given[] = {
-      "Bien! Le quart droit du disque", "de gauche et le quart gauche du disque",
-      "de droite sont à présent tous les deux de la même couleur.", "Tu as résolu la grille."};
-  std::string all;
-  for (const std::string& line : given) all += (all.empty() ? "" : "\n") + line;
-  const int first = text.measure(given[0], style).width;
-  for (int percent = 100; percent <= 150; ++percent) {
-    style.wrapWidth = first * percent / 100;
-    const TextLayout& layout = text.layout(all, style);
-    std::vector<std::string> lines;
-    for (const TextLine& line : layout.lines) {
-      std::string words;
-      for (const TextRun& run : line.runs) words += run.utf8;
-      lines.push_back(words);
-      EXPECT_LE(line.width, style.wrapWidth) << words;
-    }
-    // The text's own lines are whole runs of the lines drawn, in order.
-    size_t at = 0;
-    for (const std::string& line : given) {
-      std::string joined;
-      while (at < lines.size() && joined.size() < line.size())
-        joined += (joined.empty() ? "" : " ") + lines[at++];
-      EXPECT_EQ(joined, line) << percent << "%";
-    }
-    for (size_t i = 1; i + 1 < layout.lines.size(); ++i) {
-      const int around = std::min(layout.lines[i - 1].width, layout.lines[i + 1].width);
-      EXPECT_GT(layout.lines[i].width * 2, around)
-          << percent << "%: \"" << lines[i] << "\" alone between \"" << lines[i - 1] << "\" and \""
-          << lines[i + 1] << "\"";
+  const std::vector<std::vector<std::string>> texts = {
+      {"Bien! Le quart droit du disque", "de gauche et le quart gauche du disque",
+       "de droite sont à présent tous les deux de la même couleur.", "Tu as résolu la grille."},
+      {"I had a great time developing Pivora. My", "goal is to craft fun, subllime,",
+       "distraction-less puzzle games that users", "love to play. Hope you are having a great",
+       "time playing it."},
+  };
+  for (const std::vector<std::string>& given : texts) {
+    std::string all;
+    for (const std::string& line : given) all += (all.empty() ? "" : "\n") + line;
+    for (int size : {23, 31}) {
+      TextStyle style{FontWeight::Regular, size, Align::Center, ParagraphDirection::Auto};
+      const int first = text.measure(given[0], style).width;
+      for (int percent = 100; percent <= 150; ++percent) {
+        style.wrapWidth = first * percent / 100;
+        SCOPED_TRACE(given[0] + " at " + std::to_string(size) + " px, " + std::to_string(percent) +
+                     "%");
+        const TextLayout& layout = text.layout(all, style);
+        std::vector<std::string> lines;
+        for (const TextLine& line : layout.lines) {
+          std::string words;
+          for (const TextRun& run : line.runs) words += run.utf8;
+          lines.push_back(words);
+          EXPECT_LE(line.width, style.wrapWidth) << words;
+        }
+        // The text's own lines are whole runs of the lines drawn, in order.
+        size_t at = 0;
+        for (const std::string& line : given) {
+          std::string joined;
+          while (at < lines.size() && joined.size() < line.size())
+            joined += (joined.empty() ? "" : " ") + lines[at++];
+          EXPECT_EQ(joined, line);
+        }
+        for (size_t i = 1; i + 1 < layout.lines.size(); ++i) {
+          const int around = std::min(layout.lines[i - 1].width, layout.lines[i + 1].width);
+          EXPECT_GT(layout.lines[i].width * 2, around)
+              << "\"" << lines[i] << "\" alone between \"" << lines[i - 1] << "\" and \""
+              << lines[i + 1] << "\"";
+        }
+      }
     }
   }
 }

@@ -220,6 +220,7 @@ TEST_F(LevelSelectTest, ArrowKeysStopAtTheEnds) {
   EXPECT_EQ(grid->screenIndex, 1);
 }
 
+// The shown page's dot is larger and darker than the others (a smaller dot alone did not read).
 TEST_F(LevelSelectTest, IndicatorTapsScrollAndEnlargeTheirDot) {
   LevelGridManager* grid = openLevels(-100);
   stepSeconds(0.5);
@@ -232,6 +233,12 @@ TEST_F(LevelSelectTest, IndicatorTapsScrollAndEnlargeTheirDot) {
   EXPECT_NEAR(find("ScreenIndicator:2")->localScale().x, 1.2f, 1e-3f);
   EXPECT_NEAR(find("ScreenIndicator:0")->localScale().x, 0.8f, 1e-3f);
   EXPECT_NEAR(find("ScreenIndicator:1")->localScale().x, 0.8f, 1e-3f);
+  auto alpha = [&](int dot) {
+    return find("ScreenIndicator:" + std::to_string(dot))->getComponent<SpriteRenderer>()->color.a;
+  };
+  EXPECT_FLOAT_EQ(alpha(2), 1.0f);
+  EXPECT_LT(alpha(0), 0.5f);
+  EXPECT_FLOAT_EQ(alpha(0), alpha(1));
   // The dots ride on the camera.
   bool onCamera = false;
   for (const Object* o = find("ScreenIndicator:2"); o; o = o->parent())

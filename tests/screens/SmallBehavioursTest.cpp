@@ -282,6 +282,42 @@ TEST_F(SmallTest, AStackedPanelOnAWideScreenStandsInColumns) {
   EXPECT_NEAR(stack->height(), tallHeight, 1e-4f);
 }
 
+// Short of room, the texts that shrink share one size with the others of their authored size:
+// the copy's two texts come out alike, and the header, shrunk a little, keeps a header's size
+// rather than falling to the copy's (a Russian header once did, beside its long copy).
+TEST_F(SmallTest, ShrunkTextsShareOneSizeForEachAuthoredSize) {
+  Object* root = world.createObject("Popup");
+  Object* panel = world.createObject("Background", root);
+  panel->addComponent<SpriteRenderer>("panel", Vec2{4, 2});
+  auto text = [&](const char* name, const std::string& words, float size) {
+    Object* o = world.createObject(name, root);
+    auto* mesh = o->addComponent<TextMesh>();
+    mesh->text = words;
+    mesh->characterSize = size;
+    mesh->maxWidth = 3.6f;
+    mesh->minSize = 0.05f;
+    return o;
+  };
+  Object* head = text("Header", "A title\nof two lines", 0.4f);
+  Object* top = text("TopText", "One line\nand another\nand a third\nand a fourth", 0.25f);
+  Object* bottom = text("BottomText", "A few words", 0.25f);
+  auto* stack = root->addComponent<StackLayout>();
+  stack->parts = {
+      {head->handle(), 0, 0.1f, {}}, {top->handle(), 0, 0.1f, {}}, {bottom->handle(), 0, 0, {}}};
+  stack->panel = panel->handle();
+  step();
+  stack->maxHeight = stack->height() * 0.6f;
+  stack->layout();
+  auto size = [](Object* o) { return o->getComponent<TextMesh>()->block().characterSize; };
+  EXPECT_LT(size(top), 0.25f);
+  EXPECT_FLOAT_EQ(size(top), size(bottom));
+  EXPECT_LT(size(head), 0.4f);
+  EXPECT_GT(size(head), size(top) * 1.4f);
+  ASSERT_EQ(stack->shrunk().size(), 2u);
+  EXPECT_EQ(stack->shrunk()[0].size(), 1u);
+  EXPECT_EQ(stack->shrunk()[1].size(), 2u);
+}
+
 // The night-mode button is filled, its moon light, exactly while night mode is on.
 TEST_F(SmallTest, NightModeButtonShowsTheSwitch) {
   useGame();

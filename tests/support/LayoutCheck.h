@@ -383,26 +383,30 @@ class LayoutCheck {
     }
   }
 
-  // The texts of one panel that had to shrink to fit it are drawn at one size.
+  // The texts of one panel and one authored size that had to shrink to fit it are drawn at one
+  // size; a header keeps a header's size beside shrunk copy.
   void sharedSizes(std::vector<std::string>& out) const {
     const std::optional<sdl::View> view =
         sdl::View::of(world_, world_.screenWidth(), world_.screenHeight());
     if (!view) return;
     for (const StackLayout* stack : world_.findObjectsOfType<StackLayout>()) {
-      const TextMesh* first = nullptr;
-      float firstEm = 0;
-      for (const TextMesh* t : stack->shrunk()) {
-        if (!t->gameObject().activeInHierarchy()) continue;
-        const float em =
-            sdl::placeText(*t, *view, sdl::fitText(*t, sdl::TextBox::of(*t, *view), text_)).drawnEm;
-        if (!first) {
-          first = t;
-          firstEm = em;
-        } else if (std::fabs(em - firstEm) > 0.5f) {
-          char sizes[96];
-          std::snprintf(sizes, sizeof sizes, " at %.1f px and %.1f px", em, firstEm);
-          out.push_back("shrunk texts of one panel at two sizes: " + t->gameObject().name() +
-                        " and " + first->gameObject().name() + sizes);
+      for (const std::vector<const TextMesh*>& kind : stack->shrunk()) {
+        const TextMesh* first = nullptr;
+        float firstEm = 0;
+        for (const TextMesh* t : kind) {
+          if (!t->gameObject().activeInHierarchy()) continue;
+          const float em =
+              sdl::placeText(*t, *view, sdl::fitText(*t, sdl::TextBox::of(*t, *view), text_))
+                  .drawnEm;
+          if (!first) {
+            first = t;
+            firstEm = em;
+          } else if (std::fabs(em - firstEm) > 0.5f) {
+            char sizes[96];
+            std::snprintf(sizes, sizeof sizes, " at %.1f px and %.1f px", em, firstEm);
+            out.push_back("shrunk texts of one panel at two sizes: " + t->gameObject().name() +
+                          " and " + first->gameObject().name() + sizes);
+          }
         }
       }
     }

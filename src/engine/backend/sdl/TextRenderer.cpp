@@ -260,7 +260,8 @@ struct TextRenderer::Impl {
   // spaces, each at least one word: as few lines as the width allows, and of them the most even
   // (a long line followed by a lone word reads badly). The words are measured once, a line
   // taken as the sum of its words and the spaces after them; every line chosen is measured whole
-  // once more, and if one still does not fit, the lines are filled one by one as measured.
+  // once more, and if one still does not fit, the lines are chosen again a little narrower and
+  // at last filled one by one as measured.
   std::vector<std::pair<size_t, size_t>> wrapped(std::u32string_view text, size_t from, size_t to,
                                                  bool rtl, const TextStyle& style) {
     struct Word {
@@ -309,23 +310,31 @@ struct TextRenderer::Impl {
       }
       return pieces;
     };
-    Pieces best = fill(style.wrapWidth);
-    if (best.size() > 1) {
+    auto even = [&](int width) {
+      Pieces pieces = fill(width);
+      if (pieces.size() < 2) return pieces;
       // The narrowest width that needs no more lines.
-      int lo = 1, hi = style.wrapWidth;
+      int lo = 1, hi = width;
       while (lo < hi) {
         const int mid = lo + (hi - lo) / 2;
-        if (fill(mid).size() <= best.size())
+        if (fill(mid).size() <= pieces.size())
           hi = mid;
         else
           lo = mid + 1;
       }
-      best = fill(hi);
+      return fill(hi);
+    };
+    // A line whose words fit one by one can still be wider measured whole; the even fill is
+    // tried again narrower by what it overflowed, which keeps it even (filling the lines as
+    // measured would leave the last word of a line just too long on a line of its own).
+    int width = style.wrapWidth;
+    for (int attempt = 0; attempt < 3 && width > 0; ++attempt) {
+      const Pieces best = even(width);
+      int widest = 0;
+      for (const auto& [a, b] : best) widest = std::max(widest, lineWidth(text, a, b, rtl, style));
+      if (widest <= style.wrapWidth) return best;
+      width -= widest - style.wrapWidth;
     }
-    bool fits = true;
-    for (const auto& [a, b] : best)
-      if (lineWidth(text, a, b, rtl, style) > style.wrapWidth) fits = false;
-    if (fits) return best;
     Pieces measured;
     size_t start = 0;
     while (start < words.size()) {
