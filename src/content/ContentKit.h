@@ -8,7 +8,7 @@
 #include "engine/Math.h"
 #include "presentation/ColorConfig.h"
 #include "presentation/FontType.h"
-#include "presentation/LocalizationKeys.h"
+#include "assets/LocalizationKeys.h"
 #include "screens/ButtonManager.h"
 
 namespace pivora {

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "presentation/LocalizationKeys.h"
+#include "assets/LocalizationKeys.h"
 
 namespace pivora {
 

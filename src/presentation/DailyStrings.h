@@ -1,10 +1,11 @@
-// The daily puzzle's texts in the four languages, one table of key and texts.
+// The daily puzzle's texts (rows of each language's table, assets/Texts.h) and the lines made of
+// them.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
-#include "presentation/LocalizationKeys.h"
+#include "assets/LocalizationKeys.h"
 
 namespace pivora {
 

@@ -1,13 +1,11 @@
 // The language state, the string table it selects, and the lookups.
 #include "presentation/LocalizationManager.h"
 
+#include "assets/Texts.h"
 #include "engine/Store.h"
 #include "engine/World.h"
-#include "presentation/ArabicStrings.h"
 #include "presentation/DailyStrings.h"
-#include "presentation/EnglishStrings.h"
-#include "presentation/FrenchStrings.h"
-#include "presentation/RussianStrings.h"
+#include "presentation/StringTable.h"
 #include "presentation/TextSetter.h"
 
 namespace pivora {
@@ -47,21 +45,11 @@ std::unique_ptr<BaseStrings> LocalizationManager::makeTable(int32_t lang) {
 }
 
 std::string LocalizationManager::getShareCopiedNotice() {
-  switch (selectedLang) {
-    case 1: return "Скопировано в буфер обмена:";
-    case 2: return "Copié dans le presse-papiers\u00A0:";
-    case ARABIC: return "تم النسخ إلى الحافظة:";
-    default: return "Copied to the clipboard:";
-  }
+  return std::string(texts::find(texts::of(selectedLang), Notice::SHARE_COPIED));
 }
 
 std::string LocalizationManager::getLinkFailedNotice() {
-  switch (selectedLang) {
-    case 1: return "Не удалось открыть ссылку. Её адрес:";
-    case 2: return "Impossible d’ouvrir le lien. Son adresse\u00A0:";
-    case ARABIC: return "تعذّر فتح الرابط. عنوانه:";
-    default: return "Could not open the link. Its address:";
-  }
+  return std::string(texts::find(texts::of(selectedLang), Notice::LINK_FAILED));
 }
 
 BaseStrings& LocalizationManager::getCurrentLang() {

@@ -8,7 +8,7 @@
 #include "engine/Component.h"
 #include "engine/RunState.h"
 #include "presentation/BaseStrings.h"
-#include "presentation/LocalizationKeys.h"
+#include "assets/LocalizationKeys.h"
 #include "presentation/PresentationRun.h"
 #include "presentation/TextAlignment.h"
 

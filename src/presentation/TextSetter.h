@@ -6,7 +6,7 @@
 #include "engine/Component.h"
 #include "engine/Drawing.h"
 #include "presentation/FontType.h"
-#include "presentation/LocalizationKeys.h"
+#include "assets/LocalizationKeys.h"
 #include "presentation/TextAlignment.h"
 
 namespace pivora {

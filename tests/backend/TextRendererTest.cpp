@@ -4,10 +4,7 @@
 #include "engine/backend/sdl/TextRenderer.h"
 
 #include "backend/SheetTools.h"
-#include "presentation/ArabicStrings.h"
-#include "presentation/EnglishStrings.h"
-#include "presentation/FrenchStrings.h"
-#include "presentation/RussianStrings.h"
+#include "presentation/StringTable.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,8 @@
 // Languages: the index table, fonts and alignment, the order of a language change, TextSetter.
 #include <gtest/gtest.h>
 
-#include "presentation/ArabicStrings.h"
-#include "presentation/EnglishStrings.h"
-#include "presentation/FrenchStrings.h"
 #include "presentation/PresentationFixture.h"
-#include "presentation/RussianStrings.h"
+#include "presentation/StringTable.h"
 #include "presentation/TextSetter.h"
 #include "storage/StoredSettings.h"
 

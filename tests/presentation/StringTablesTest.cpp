@@ -1,4 +1,5 @@
-// The four string tables: pinned texts, empty texts for keys without one, valid UTF-8 throughout.
+// The four string tables: every language has every key, pinned texts, empty texts for keys
+// without one, valid UTF-8 throughout.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -8,11 +9,8 @@
 #include <vector>
 
 #include "assets/BuildSettings.h"
-#include "presentation/ArabicStrings.h"
 #include "presentation/BaseStrings.h"
-#include "presentation/EnglishStrings.h"
-#include "presentation/FrenchStrings.h"
-#include "presentation/RussianStrings.h"
+#include "presentation/StringTable.h"
 #include "presentation/TextAlignment.h"
 
 namespace pivora {
@@ -166,16 +164,65 @@ TEST(Utf8Check, AcceptsAndRejectsWhatRfc3629Says) {
   EXPECT_FALSE(isValidUtf8("\x80"));              // stray continuation
 }
 
+// Every row of every family, the screen reader's and the notices among them.
 TEST(StringTables, EveryTextIsValidUtf8) {
   for (const auto& table : allTables())
-    for (const auto& [key, text] : everyText(*table.strings))
-      EXPECT_TRUE(isValidUtf8(text)) << table.name << " " << key;
+    for (const texts::Entry& row : static_cast<const StringTable&>(*table.strings).texts())
+      EXPECT_TRUE(isValidUtf8(std::string(row.text)))
+          << table.name << " family " << static_cast<int>(row.key.family) << " key "
+          << row.key.value;
 }
 
 TEST(StringTables, EveryListedKeyHasAText) {
   for (const auto& table : allTables())
     for (const auto& [key, text] : everyText(*table.strings))
       EXPECT_FALSE(text.empty()) << table.name << " " << key;
+}
+
+// A key missing from one language would show an empty text there: every table has a row for
+// exactly the keys of the English one, each once, none empty, and English has every member of
+// every family (the game's texts, the daily's, the screen reader's and the desktop's notices).
+TEST(StringTables, EveryLanguageHasEveryKey) {
+  const auto keysOf = [](texts::Table table, const std::string& name) {
+    std::set<std::pair<int, std::int32_t>> keys;
+    for (const texts::Entry& row : table) {
+      const std::pair<int, std::int32_t> key{static_cast<int>(row.key.family), row.key.value};
+      EXPECT_TRUE(keys.insert(key).second)
+          << name << " has two rows for family " << key.first << " key " << key.second;
+      EXPECT_FALSE(row.text.empty()) << name << " family " << key.first << " key " << key.second;
+    }
+    return keys;
+  };
+  const auto english = keysOf(EnglishStrings().texts(), "English");
+  for (const auto& table : allTables()) {
+    const auto keys = keysOf(static_cast<const StringTable&>(*table.strings).texts(), table.name);
+    for (const auto& [family, value] : english)
+      EXPECT_TRUE(keys.contains({family, value}))
+          << table.name << " lacks family " << family << " key " << value;
+    for (const auto& [family, value] : keys)
+      EXPECT_TRUE(english.contains({family, value}))
+          << table.name << " has family " << family << " key " << value << ", English not";
+  }
+
+  std::set<std::pair<int, std::int32_t>> members;
+  const auto add = [&](texts::Key key) {
+    members.insert({static_cast<int>(key.family), key.value});
+  };
+  for (auto k : BUTTON_KEYS) add(k);
+  for (auto k : TUTORIAL_KEYS) add(k);
+  for (auto k : WORLD_SELECT_KEYS) add(k);
+  for (auto k : SPLASH_KEYS) add(k);
+  for (auto k : POPUP_KEYS) add(k);
+  // Our own families are numbered from 1 without gaps.
+  const auto addUpTo = [&](auto last) {
+    for (int32_t v = 1; v <= static_cast<int32_t>(last); ++v) add(static_cast<decltype(last)>(v));
+  };
+  addUpTo(Keys::Daily::SHARE_LINE);
+  addUpTo(Keys::ButtonName::AE);
+  addUpTo(Keys::Phrase::GAME);
+  addUpTo(Keys::ColourName::DARK_BLUE);
+  addUpTo(Keys::Notice::LINK_FAILED);
+  EXPECT_EQ(english, members);
 }
 
 TEST(StringTables, NoValueIsEmptyInEveryFamily) {
@@ -261,9 +308,6 @@ TEST(StringTables, PinnedTexts) {
   EXPECT_EQ(fr.getString(Keys::Button::SAVE), "Save");  // English word in the French table
   EXPECT_EQ(fr.getString(Keys::Button::LEVEL), "niveau");
   EXPECT_EQ(fr.getString(Keys::Button::LANGUAGE), "la langue");
-  EXPECT_EQ(fr.SAVE, "Save");
-  EXPECT_EQ(fr.LEVEL, "niveau");
-  EXPECT_EQ(fr.LANGUAGE, "la langue");
 
   EXPECT_EQ(en.getString(Keys::Popup::LEVEL_COMPLETE_MOVES), "Moves");
   EXPECT_EQ(fr.getString(Keys::Popup::LEVEL_COMPLETE_MOVES), "Rotation");
@@ -294,17 +338,6 @@ TEST(StringTables, DeveloperNameIsTheBuildSetting) {
 
 TEST(StringTables, ArabicTableCarriesARightAlignment) {
   EXPECT_EQ(ArabicStrings{}.alignment, TextAlignment::Right);
-}
-
-TEST(StringTables, FieldsAreWhatTheLookupsReturn) {
-  const EnglishStrings en;
-  EXPECT_EQ(en.getString(Keys::Button::MORE_GAMES), en.MORE_GAMES);
-  EXPECT_EQ(en.getString(Keys::Popup::POWERUP_UNLIMITED_SOLVER), en.POWERUP_UNLIMITED_SOLVER);
-  const RussianStrings ru;
-  EXPECT_EQ(ru.getString(Keys::Splash::DEVELOPED_BY_TXT), ru.DEVELOPED_BY_TXT);
-  const ArabicStrings ar;
-  EXPECT_EQ(ar.getString(Keys::WorldSelect::MORE_LEVEL_COMING_SOON_TXT),
-            ar.MORE_LEVEL_COMING_SOON_TXT);
 }
 
 // Tables differ: a lookup that fell through to the wrong language would show up here.

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "presentation/ArabicStrings.h"
+#include "presentation/StringTable.h"
 #include "puzzle/Board.h"
 #include "puzzle/DiscManager.h"
 #include "puzzle/LevelInProgress.h"

@@ -94,6 +94,39 @@ void killAtRandom(int copies, int kills, unsigned seed) {
   auto startsWith = [](const std::string& t, const char* prefix) {
     return t.rfind(prefix, 0) == 0;
   };
+  // How long `copies` launches started at once take here to count the launch (the slowest of
+  // three): kills land from before the store is opened to twice as far again into the write
+  // loop, on a fast machine or a loaded one (a fixed window once left a sanitized pair on two
+  // busy cores counting 5 launches in 100, and could leave it none).
+  long window = 150000;  // microseconds
+  for (int probe = 0; probe < 3; ++probe) {
+    TempDir dir;
+    fs::create_directories(dir.path() / "data");
+    writeFile(dir.path() / "data" / "settings.txt", Store::serialize(seedValues));
+    writeFile(dir.path() / "launch.txt", launchScript(true, seedValues));
+    const auto t0 = std::chrono::steady_clock::now();
+    std::vector<pid_t> pids;
+    for (int c = 0; c < copies; ++c) {
+      pids.push_back(startGame(dir.path() / "data", dir.path() / "launch.txt", dir.path() / "out",
+                               dir.path() / ("err" + std::to_string(c))));
+      ASSERT_GT(pids.back(), 0) << "cannot start " << PIVORA_EXE;
+    }
+    bool counted = false;
+    for (int i = 0; i < 6000 && !counted; ++i) {
+      const auto v = Store::parse(readFile(dir.path() / "data" / "settings.txt"), nullptr);
+      counted = v && intOf(*v, StoredSettings::SESSION_COUNT) ==
+                         *intOf(seedValues, StoredSettings::SESSION_COUNT) + 1;
+      if (!counted) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    const auto spent = std::chrono::steady_clock::now() - t0;
+    for (pid_t pid : pids) {
+      kill(pid, SIGKILL);
+      waitpid(pid, nullptr, 0);
+    }
+    ASSERT_TRUE(counted) << "no launch was counted: " << readFile(dir.path() / "err0");
+    window = std::max<long>(
+        window, 3 * std::chrono::duration_cast<std::chrono::microseconds>(spent).count());
+  }
   std::mt19937 rng(seed);
   int launchesCounted = 0, toggled = 0, levelsStored = 0, refused = 0;
   Values before = seedValues;
@@ -114,7 +147,7 @@ void killAtRandom(int copies, int kills, unsigned seed) {
     }
     // From before the store is opened to a good many writes into the loop.
     std::this_thread::sleep_for(
-        std::chrono::microseconds(std::uniform_int_distribution<int>(0, 150000)(rng)));
+        std::chrono::microseconds(std::uniform_int_distribution<long>(0, window)(rng)));
     int playing = 0;
     for (int c = 0; c < copies; ++c) {
       int status = 0;
@@ -203,8 +236,9 @@ void killAtRandom(int copies, int kills, unsigned seed) {
     before = now;
   }
   std::cout << "durability, " << copies << (copies == 1 ? " copy: " : " copies: ") << kills
-            << " kills survived, " << launchesCounted << " launches counted, " << toggled
-            << " with night mode toggled, " << levelsStored << " level completions stored";
+            << " kills within " << window / 1000 << " ms survived, " << launchesCounted
+            << " launches counted, " << toggled << " with night mode toggled, " << levelsStored
+            << " level completions stored";
   if (copies > 1) std::cout << ", " << refused << " copies found the folder taken";
   std::cout << "\n";
   // The kill window reaches into the write loops, not only the start-up.

@@ -101,7 +101,7 @@ struct LocalizationKeys {
     STATISTICS_BEST_STREAK = 47,
   };
 
-  // The daily puzzle's texts: a family of their own, in presentation/DailyStrings.
+  // The daily puzzle's texts: a family of their own, in the same tables (assets/Texts.h).
   enum class Daily : int32_t {
     NO_VALUE = 0,
     BUTTON = 1,  // the main menu's button
@@ -126,6 +126,101 @@ struct LocalizationKeys {
     // The line shared, with {date}, {moves}, {par}, {stars}, {streak} and {link} filled in.
     SHARE_LINE = 17,
   };
+
+  // What a screen reader says of a button, by the object it names (presentation/AccessibleNames
+  // matches an object's name to its key).
+  enum class ButtonName : int32_t {
+    NO_VALUE = 0,
+    OPEN_WORLD_SELECT = 1,
+    OPEN_THEME_SELECT = 2,
+    OPEN_LEVEL_SELECT = 3,
+    PAUSE = 4,
+    POWERUP = 5,
+    SOLVE_LEVEL = 6,
+    RESTART = 7,
+    UNDO = 8,
+    HINT = 9,
+    OPEN_STATISTICS = 10,
+    DAILY = 11,
+    OPEN_DAILY_CALENDAR = 12,
+    DAILY_SHARE = 13,
+    DAILY_DAY = 14,
+    KILL_PARENT = 15,
+    OPEN_MAIN_MENU = 16,
+    VOLUME = 17,
+    UI_VOLUME = 18,
+    MUSIC_VOLUME = 19,
+    CONTINUE = 20,
+    TUTORIAL = 21,
+    CREDITS = 22,
+    NEXT_LEVEL = 23,
+    RATE = 24,
+    OPEN_RATE_POPUP = 25,
+    MORE_GAMES = 26,
+    SHARE = 27,
+    OPEN_SHARE_POPUP = 28,
+    FACEBOOK = 29,
+    TWITTER = 30,
+    FEEDBACK = 31,
+    OPEN_FEEDBACK_POPUP = 32,
+    OPEN_PRIVACY_URL = 33,
+    OPEN_LANGUAGE_POPUP = 34,
+    UP = 35,
+    EXIT = 36,
+    TUTORIAL_NEXT = 37,
+    NIGHT_MODE = 38,
+    SAVE_THEME = 39,
+    SYMBOLS = 40,
+    REDUCE_MOTION = 41,
+    EN = 42,
+    RU = 43,
+    AE = 44,
+  };
+
+  // The screen reader's phrases, with "{n}", "{r}", "{c}", "{name}" or "{list}" filled in.
+  enum class Phrase : int32_t {
+    NO_VALUE = 0,
+    LEVEL_TILE = 1,       // "Level {n}"
+    LOCKED = 2,           // "locked"
+    STARS = 3,            // "{n} of 3 stars"
+    WORLD_TILE = 4,       // "{name}, {n} of 100 levels done"
+    THEME_TILE = 5,       // "Theme {name}"
+    SELECTED = 6,         // "selected"
+    PAGE_DOT = 7,         // "Page {n}"
+    DISC = 8,             // "Row {r}, column {c}"
+    COLOURS = 9,          // "colours from the top, clockwise: {list}"
+    MATCHES = 10,         // "matches: {list}" / nothing matched
+    NO_MATCH = 11,        // "no side matches"
+    SIDES = 12,           // the four sides' names, "top,right,bottom,left"
+    MARK_NAMES = 13,      // the four marks' names by colour index, "a,b,c,d"
+    MOVES = 14,           // "Moves: {n}"
+    LEVEL_COMPLETE = 15,  // "Level complete"
+    STARS_EARNED = 16,    // "{n} of 3 stars"
+    ON = 17,              // "on"
+    OFF = 18,             // "off"
+    GAME = 19,            // the game's region: "Pivora"
+  };
+
+  // Words for the themes' pie colours, as a player would name them.
+  enum class ColourName : int32_t {
+    NO_VALUE = 0,
+    RED = 1,
+    YELLOW = 2,
+    GREEN = 3,
+    BLUE = 4,
+    TURQUOISE = 5,
+    ORANGE = 6,
+    PINK = 7,
+    PURPLE = 8,
+    DARK_GREEN = 9,
+    LIGHT_GREEN = 10,
+    BROWN = 11,
+    LIGHT_BLUE = 12,
+    DARK_BLUE = 13,
+  };
+
+  // The desktop's own notices: a share copied to the clipboard, a link no program opened.
+  enum class Notice : int32_t { NO_VALUE = 0, SHARE_COPIED = 1, LINK_FAILED = 2 };
 };
 
 }  // namespace pivora
