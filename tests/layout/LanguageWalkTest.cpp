@@ -1,6 +1,7 @@
 // Every scene and popup in each of the four languages, by day and by night, on a small phone and
 // a tall one: besides the shape walk's rules, no two texts overlap, no text lies over a button
-// it is not part of, and no text is drawn smaller than the game's least legible size.
+// it is not part of, no text is drawn smaller than the game's least legible size, and no line the
+// wrapping made stands alone between two long ones.
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -130,6 +130,7 @@ class LayoutCheck {
   std::vector<std::string> readability(float leastEm) const {
     std::vector<std::string> out;
     small(out, leastEm);
+    loneLines(out);
     crowded(out);
     covered(out);
     return out;
@@ -209,6 +210,59 @@ class LayoutCheck {
         char sizes[64];
         std::snprintf(sizes, sizeof sizes, " drawn at %.1f px, the least is %.1f px", em, least);
         out.push_back("text too small: " + describe(objectOf(i), drawn_[i].rect) + sizes);
+      }
+    }
+  }
+
+  // A line the wrapping made, between two lines, is never much shorter than both of them (a
+  // word left over from a line just too long reads as a fault). The text's own lines may be
+  // short: only a line that is not one of them counts.
+  void loneLines(std::vector<std::string>& out) const {
+    const std::optional<sdl::View> view =
+        sdl::View::of(world_, world_.screenWidth(), world_.screenHeight());
+    if (!view) return;
+    for (size_t i = 0; i < drawn_.size(); ++i) {
+      if (!isText(i) || !seen(i)) continue;
+      const auto& t = static_cast<const TextMesh&>(*drawn_[i].renderer);
+      const sdl::TextFit fit = sdl::fitText(t, sdl::TextBox::of(t, *view), text_);
+      const sdl::TextLayout& layout = text_.layout(t.text, fit.style);
+      if (layout.lines.size() < 3) continue;
+      // The text's own lines as ranges of code points, without the spaces at their ends, as
+      // the lines laid out are.
+      std::vector<std::pair<int, int>> own;
+      int at = 0, from = 0, to = 0;
+      bool inLine = false;
+      for (size_t b = 0; b <= t.text.size(); ++b) {
+        const bool end = b == t.text.size() || t.text[b] == '\n';
+        if (end) {
+          own.emplace_back(from, inLine ? to : from);
+          inLine = false;
+          if (b == t.text.size()) break;
+          ++at;
+          continue;
+        }
+        if ((static_cast<unsigned char>(t.text[b]) & 0xC0) == 0x80) continue;
+        if (t.text[b] != ' ' && t.text[b] != '\r') {
+          if (!inLine) from = at;
+          inLine = true;
+          to = at + 1;
+        }
+        ++at;
+      }
+      for (size_t l = 1; l + 1 < layout.lines.size(); ++l) {
+        if (layout.lines[l].runs.empty()) continue;  // a blank line of the text's own
+        int lo = 1 << 30, hi = -1;
+        std::string words;
+        for (const sdl::TextRun& run : layout.lines[l].runs) {
+          lo = std::min(lo, run.logicalStart);
+          hi = std::max(hi, run.logicalEnd);
+          words += run.utf8;
+        }
+        if (std::find(own.begin(), own.end(), std::make_pair(lo, hi)) != own.end()) continue;
+        const int around = std::min(layout.lines[l - 1].width, layout.lines[l + 1].width);
+        if (layout.lines[l].width * 2 <= around)
+          out.push_back("a line alone between two long ones: \"" + words + "\" in " +
+                        describe(objectOf(i), drawn_[i].rect));
       }
     }
   }

@@ -5,7 +5,8 @@
 // together; with reduced motion emulated nothing moves on an idle screen.
 import assert from 'node:assert/strict';
 import {after, before, test} from 'node:test';
-import {dump, launch, openPage, runAndReload, sleep, startServer, waitForScene, waitForState} from './browser.mjs';
+import {displayFrames, dump, launch, openPage, runAndReload, startServer, waitForGrid, waitForObjects, waitForScene, waitForPage,
+  waitForState, waitForStill} from './browser.mjs';
 
 let server;
 let browser;
@@ -43,7 +44,7 @@ async function waitForButtons(ok, what, ms = 20000) {
   while (Date.now() < end) {
     last = await buttons();
     if (ok(last.map((b) => b.name))) return last;
-    await sleep(100);
+    await new Promise((r) => setTimeout(r, 100));
   }
   throw new Error(`waited for ${what}; the tree's buttons: ${last.map((b) => b.name).join(' | ')}`);
 }
@@ -129,12 +130,14 @@ test('a level of the first world solved by buttons found by their names alone', 
   await waitForButtons((n) => n.includes('Level 1') && n.includes('Level 2, locked'), 'level select');
   await press('Level 1');
   await waitForScene(page, 'Gameplay');
-  // Every disc, once the grid has grown in (a disc still growing takes no tap yet).
-  const count = (await dump(page)).objects.filter((o) => o.active && o.disc).length;
-  const grid = await waitForButtons((n) => n.filter((x) => x.startsWith('Row ')).length === count,
-      `the grid's ${count} discs`);
-  const gameButtons = grid.map((b) => b.name);
-  for (const name of ['Pause', 'Restart', 'Undo', 'Solve']) assert.ok(gameButtons.includes(name), name);
+  // Every disc, once the grid has grown in (a disc still growing takes no tap yet): the first
+  // frames of the screen have no grid at all.
+  const count = (await waitForGrid(page)).objects.filter((o) => o.active && o.disc).length;
+  // The game's buttons come in after the grid: a button still sliding in takes no tap, and the
+  // mirror names only what a tap reaches.
+  const gameButtons = ['Pause', 'Restart', 'Undo', 'Solve'];
+  const grid = await waitForButtons((n) => n.filter((x) => x.startsWith('Row ')).length === count &&
+      gameButtons.every((b) => n.includes(b)), `the grid's ${count} discs and ${gameButtons.join(', ')}`);
   const discs = grid.filter((b) => b.name.startsWith('Row ')).map((b) => hear(b.name));
   const taps = solve(discs);
   assert.ok(taps, 'the names describe a solvable grid');
@@ -149,11 +152,15 @@ test('a level of the first world solved by buttons found by their names alone', 
       const done = await waitForState(page, (s) => s.scene !== 'Gameplay' || s.objects.some((o) => o.name === 'LevelCompletedPopup') ||
           (s.statics.inputCounter === 0 && s.statics.numOfDiscRotation === moves + 1), 'the turn to end');
       if (done.objects.some((o) => o.name === 'LevelCompletedPopup')) break;
-      // The mirror says the disc's new colours within a tenth of a second.
-      await sleep(200);
+      // The mirror says the disc's new colours: the side that faced right faces up.
+      const turned = hear(now.name).side;
+      const said = `Row ${discs[i].row}, column ${discs[i].column}. from the top, clockwise: ` +
+          `${[...turned.slice(1), turned[0]].join(', ')}.`;
+      await waitForButtons((n) => n.some((x) => x.startsWith(said)) || !n.some((x) => x.startsWith('Row ')),
+          `the mirror to say ${said}`);
     }
   }
-  const said = await page.waitForFunction(() => {
+  const said = await waitForPage(page, 'the live region to say the level\'s end', () => {
     const live = document.getElementById('mirror-live');
     return live.getAttribute('aria-live') === 'polite' && live.textContent.startsWith('Level complete') &&
         live.textContent;
@@ -168,13 +175,13 @@ test('Tab moves the game\'s focus and the document\'s together', async () => {
   await waitForScene(page, 'MainMenu');
   await waitForButtons((n) => n.includes('Exit'), 'the menu');
   await page.keyboard.press('Tab');
-  await page.waitForFunction(() => document.activeElement && document.activeElement.textContent === 'Exit',
-      {timeout: 10000});
+  await waitForPage(page, 'the document\'s focus on Exit',
+      () => document.activeElement && document.activeElement.textContent === 'Exit');
   await waitForState(page, (s) => s.objects.some((o) => o.name === 'FocusRing' && o.active &&
       o.path.startsWith('Exit/')), 'the ring on the exit');
   await page.keyboard.press('Tab');
-  await page.waitForFunction(() => document.activeElement && document.activeElement.textContent === 'Sound',
-      {timeout: 10000});
+  await waitForPage(page, 'the document\'s focus on Sound',
+      () => document.activeElement && document.activeElement.textContent === 'Sound');
   // The reader moving its focus moves the game's, and the ring follows.
   await page.evaluate(() => [...document.querySelectorAll('#mirror button')].find((b) => b.textContent === 'Play').focus());
   await waitForState(page, (s) => s.objects.some((o) => o.name === 'FocusRing' && o.active &&
@@ -185,19 +192,23 @@ test('with reduced motion emulated, idle screens hold still', async () => {
   await page.emulateMediaFeatures([{name: 'prefers-reduced-motion', value: 'reduce'}]);
   await runAndReload(page, ['store-int selectedLang 0']);
   await waitForScene(page, 'MainMenu');
-  const still = async (what) => {
-    await sleep(1500);
+  // Once the screen's entry is over (the parts it reveals after a wait are shown: calm motion
+  // keeps the wait and drops the bounce) and the game holds still, eight looks fifteen display
+  // frames apart find the same picture.
+  const still = async (what, parts) => {
+    await waitForObjects(page, parts);
+    await waitForStill(page, what);
     const first = await page.screenshot({encoding: 'base64'});
     for (let i = 0; i < 8; ++i) {
-      await sleep(250);
+      await displayFrames(page, 15);
       assert.equal(await page.screenshot({encoding: 'base64'}), first, `${what} moved`);
     }
   };
-  await still('the idle main menu');
+  await still('the idle main menu', [0, 1, 2, 3].map((d) => `Holder ${d}`));
   await press('Play');
   await waitForScene(page, 'WorldSelect');
   // World select's title rocks and its dots wave, but not with reduced motion.
-  await still('world select');
+  await still('world select', [0, 1, 2, 3].map((d) => `Dot ${d}`));
   await page.emulateMediaFeatures([]);
 });
 

@@ -6,7 +6,7 @@ import {tmpdir} from 'node:os';
 import {join} from 'node:path';
 import {after, before, test} from 'node:test';
 import {serve} from '../../tools/web/serve.mjs';
-import {SITE, dump, launch, openPage, sleep} from './browser.mjs';
+import {SITE, launch, openPage, waitForPage, waitForState} from './browser.mjs';
 
 let browser;
 let site;
@@ -29,7 +29,7 @@ after(async () => {
 });
 
 async function controlled(page) {
-  await page.waitForFunction(
+  await waitForPage(page, 'the service worker to control the page',
       'navigator.serviceWorker && navigator.serviceWorker.controller && navigator.serviceWorker.controller.state === "activated"',
       {timeout: 30000});
 }
@@ -55,10 +55,8 @@ test('once visited, the game starts and plays with no server at all', async () =
   await new Promise((resolve) => server.close(resolve));
   try {
     const offline = await openPage(browser, `http://127.0.0.1:${port}/`);
-    await sleep(1000);
-    const state = await dump(offline);
+    const state = await waitForState(offline, (s) => s.frame > 10, 'frames to run');
     assert.ok(['Tutorial', 'MainMenu'].includes(state.scene), state.scene);
-    assert.ok(state.frame > 10, 'frames run');
     assert.deepEqual(offline.errors, []);
     await offline.close();
   } finally {
@@ -78,8 +76,8 @@ test('a new build replaces the cached one on the next visit', async () => {
   // A build writes its compressed twins anew; these two would still be the old build's.
   for (const f of [index, sw]) for (const twin of ['.br', '.gz']) rmSync(f + twin, {force: true});
   await page.reload({waitUntil: 'load'});
-  await page.waitForFunction('document.querySelector("meta[name=build-mark]")', {timeout: 30000});
-  await page.waitForFunction('window.pivora && window.pivora.started === true');
+  await waitForPage(page, 'the new build\'s page', 'document.querySelector("meta[name=build-mark]")', {timeout: 30000});
+  await waitForPage(page, 'the new build\'s game to start', 'window.pivora && window.pivora.started === true', {timeout: 30000});
   const caches = await page.evaluate(() => caches.keys());
   assert.deepEqual(caches, ['pivora-next-build'], 'the old build\'s cache is gone');
   assert.deepEqual(page.errors, []);

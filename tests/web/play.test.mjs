@@ -3,7 +3,8 @@
 // keeps the progress, a level played from the keyboard alone, and a clean console all the way.
 import assert from 'node:assert/strict';
 import {after, before, test} from 'node:test';
-import {aim, dump, launch, openPage, runAndReload, sleep, startServer, touchObject, waitForScene, waitForState} from './browser.mjs';
+import {aimAtRest, dump, launch, openPage, runAndReload, startServer, touchObject, waitForGrid, waitForObjects, waitForPage,
+  waitForRest, waitForScene, waitForState} from './browser.mjs';
 
 let server;
 let browser;
@@ -39,9 +40,8 @@ const completed = (s) => (s.store.max_level_completed_world_prefix0 ?? -1) >= 0;
 // Touches discs home until the level counts as solved (which can come before the last one:
 // facing quarters may match in more than one way).
 async function solveByTouches() {
-  const state = await dump(page);
+  const state = await waitForGrid(page);
   const discs = state.objects.filter((o) => o.active && o.disc);
-  assert.ok(discs.length > 0, 'a level has discs');
   for (const d of discs) {
     const turns = (4 - d.disc.actualRotaion) % 4;
     for (let i = 0; i < turns; ++i) {
@@ -52,6 +52,10 @@ async function solveByTouches() {
 }
 
 const tutorialScreen = (n) => (s) => s.statics.tutorialScreen === n;
+
+// The page's own history entry is in front, so the browser's back button is the game's back key
+// (the page sets it again at a touch after each use).
+const backArmed = () => waitForPage(page, 'the page\'s own history entry in front', () => history.state?.pivora === 'back');
 
 test('the first launch opens the tutorial, whose first disc screen is solved by touches', async () => {
   await waitForScene(page, 'Tutorial');
@@ -71,17 +75,15 @@ test('the first launch opens the tutorial, whose first disc screen is solved by 
   });
   assert.deepEqual(style, ['none', 'none', 'none', 'hidden', false]);
   assert.equal((await dump(page)).statics.tutorialScreen, 0);
-  await sleep(1000);
   await touchObject(page, 'TutorialNext');
   await waitForState(page, tutorialScreen(1), 'the first disc screen');
-  await sleep(800);
+  await waitForGrid(page);
   // A full turn: four quarter turns, each seen in the disc's state.
   const seen = [];
   for (let i = 0; i < 4; ++i) seen.push(await turnByTouch('Disc 0'));
   assert.deepEqual(seen, [1, 2, 3, 0]);
   // Solved: the note offers the way on, and takes the player to the next screen.
   await waitForState(page, (s) => s.objects.some((o) => o.name === 'TutorialNext' && o.active), 'the way on');
-  await sleep(600);
   await touchObject(page, 'TutorialNext');
   await waitForState(page, tutorialScreen(2), 'the second disc screen');
 });
@@ -90,16 +92,17 @@ test('Escape and the back button are the back key', async () => {
   // On a first launch the tutorial's back key leads into a level.
   await page.keyboard.press('Escape');
   await waitForScene(page, 'Gameplay');
-  await sleep(800);
   const popupCount = (n) => (s) => s.objects.filter((o) => o.tag === 'popup' && o.active).length === n;
   // The back button opens the pause popup and, pressed again, closes it.
+  await backArmed();
   await page.goBack();
   await waitForState(page, popupCount(1), 'the back button to open the pause popup');
-  await sleep(600);
+  const popup = (await dump(page)).objects.find((o) => o.tag === 'popup' && o.active).name;
+  await waitForObjects(page, [popup]);
   // Browsers skip a page's own history entry unless a touch came after it was set: a touch on
   // the popup's blank band sets it again.
   await page.touchscreen.tap(180, 20);
-  await sleep(300);
+  await backArmed();
   await page.goBack();
   await waitForState(page, popupCount(0), 'the back button to close the pause popup');
   assert.equal(await page.evaluate(() => location.pathname), '/', 'the page itself stayed');
@@ -108,46 +111,41 @@ test('Escape and the back button are the back key', async () => {
 test('world select, level select by a swipe, level 1 solved by touches, and a reload keeps it', async () => {
   await runAndReload(page, ['store-int IsPrefaceShown 1']);
   await waitForScene(page, 'MainMenu');
-  await sleep(800);
   await touchObject(page, 'OpenWorldSelect');
   await waitForScene(page, 'WorldSelect');
-  await sleep(1000);
   await touchObject(page, 'World 1');
   await waitForScene(page, 'LevelSelect');
-  await sleep(1500);
 
-  // The swipe threshold is 100 pixels of the device's screen: 33 CSS pixels at ratio 3.
-  const cameraX = async () => (await dump(page)).objects.find((o) => o.tag === 'MainCamera').position[0];
+  // The swipe threshold is 100 pixels of the device's screen: 33 CSS pixels at ratio 3. The
+  // game takes one phase of the finger a frame, so the moves need no spacing.
   const swipe = async (dx) => {
     const y = 760;
     const x0 = 180;
     await page.touchscreen.touchStart(x0, y);
-    for (let i = 1; i <= 6; ++i) {
-      await page.touchscreen.touchMove(x0 + (dx * i) / 6, y);
-      await sleep(16);
-    }
+    for (let i = 1; i <= 6; ++i) await page.touchscreen.touchMove(x0 + (dx * i) / 6, y);
     await page.touchscreen.touchEnd();
-    // The camera glides to the page it settles on.
-    let x = await cameraX();
-    for (;;) {
-      await sleep(400);
-      const now = await cameraX();
-      if (now === x) break;
-      x = now;
-    }
   };
-  const first = await cameraX();
-  await swipe(-30);  // 90 device pixels: not a swipe
-  assert.equal(await cameraX(), first);
-  await swipe(-40);  // 120 device pixels: the next screen
-  const second = await cameraX();
+  // The screen shown, by its dot (the one drawn large), once the camera and the dots have come
+  // to rest there: the camera's x.
+  const camera = (s) => s.objects.find((o) => o.tag === 'MainCamera');
+  const dots = (s) => s.objects.filter((o) => o.active && o.tag === 'ScreenIndicator');
+  const settledOn = async (index) => (camera(await waitForRest(page, (s) => {
+    const big = dots(s).filter((d) => d.scale[0] > 1);
+    if (big.length !== 1 || !big[0].name.endsWith(`:${index}`)) return null;
+    return [camera(s).position, dots(s).map((d) => d.scale)];
+  }, `the camera on screen ${index}`, 20000))).position[0];
+  const first = await settledOn(0);
+  // 90 device pixels, not a swipe, then 120: the next screen, and not the one after it (had the
+  // first counted, the second would have gone on past it).
+  await swipe(-30);
+  await swipe(-40);
+  const second = await settledOn(1);
   assert.ok(second > first, `the camera moved on to the next screen (${first} -> ${second})`);
   await swipe(40);
-  assert.equal(await cameraX(), first, 'and back');
+  assert.equal(await settledOn(0), first, 'and back');
 
   await touchObject(page, 'Level 0');
   await waitForScene(page, 'Gameplay');
-  await sleep(1200);
   assert.equal((await dump(page)).store.max_level_completed_world_prefix0 ?? -1, -1);
   await solveByTouches();
   const solved = (await waitForState(page, completed, 'level 1 to count as completed')).store;
@@ -163,8 +161,7 @@ test('world select, level select by a swipe, level 1 solved by touches, and a re
 
 test('a mouse click works as a tap does', async () => {
   await waitForScene(page, 'MainMenu');
-  await sleep(800);
-  const p = await aim(page, 'OpenWorldSelect');
+  const p = await aimAtRest(page, 'OpenWorldSelect');
   await page.mouse.click(p.x, p.y);
   await waitForScene(page, 'WorldSelect');
 });
@@ -172,7 +169,6 @@ test('a mouse click works as a tap does', async () => {
 test('a link opens in a new tab; a share goes to the share sheet, or without one to the clipboard', async () => {
   await page.goBack().catch(() => {});
   await waitForScene(page, 'MainMenu');
-  await sleep(800);
   const opened = browser.waitForTarget((t) => t.opener() && t.url().startsWith('https://'), {timeout: 10000});
   await touchObject(page, 'MoreGames');
   const tab = await opened;
@@ -183,7 +179,6 @@ test('a link opens in a new tab; a share goes to the share sheet, or without one
 
   // This browser has no share sheet: the text goes to the clipboard, and the notice says so.
   await touchObject(page, 'OpenSharePopup');
-  await sleep(1200);
   await touchObject(page, 'Share');
   const shares = (s) => s.requests.filter((r) => r.kind === 'share').length;
   await waitForState(page, (s) => shares(s) === 1, 'the share');
@@ -195,7 +190,6 @@ test('a link opens in a new tab; a share goes to the share sheet, or without one
       return Promise.resolve();
     };
   });
-  await sleep(600);
   await touchObject(page, 'Share');
   await waitForState(page, (s) => shares(s) === 2, 'the second share');
   const sheet = await page.evaluate(() => window.sharedWithSheet);
@@ -207,27 +201,40 @@ test('the keyboard alone plays a level, and the browser keeps its own shortcuts'
   // No rating prompt over the menu on this fourth launch.
   await runAndReload(page, ['store-int google_play_review 1']);
   await waitForScene(page, 'MainMenu');
-  await sleep(800);
   // What the focus ring marks: the object it is a child of.
   const ringOn = (s) => s.objects.find((o) => o.name === 'FocusRing' && o.active)?.path.split('/').slice(-2)[0];
-  const focus = (name) => waitForState(page, (s) => ringOn(s) === name, `the focus on ${name}`);
-  // A key, with a modifier held round it when one is named ("Shift+Tab").
+  // The ring on it, and the document's focus on its button in the screen reader's mirror, which
+  // follows the game's a tenth of a second behind at most: an Enter before that is the mirror's
+  // button's, and presses the one focused before.
+  const focus = async (name) => {
+    await waitForState(page, (s) => ringOn(s) === name, `the focus on ${name}`);
+    await waitForPage(page, `the document's focus on the mirror's ${name}`, () => {
+      const described = JSON.parse(Module.UTF8ToString(Module._pivora_mirror()));
+      return document.activeElement?.dataset.id === String(described.focus);
+    });
+  };
+  // A key, with a modifier held round it when one is named ("Shift+Tab"). The game takes the
+  // keys that came since its last frame together, one of each: every press here waits for what
+  // it does before the next.
   const press = async (keys) => {
     const [held, key] = keys.includes('+') ? keys.split('+') : [null, keys];
     if (held) await page.keyboard.down(held);
     await page.keyboard.press(key);
     if (held) await page.keyboard.up(held);
-    await sleep(120);
   };
   // Tab and Shift+Tab in reading order: the back and sound buttons first, then "Lets Play" and
-  // the daily puzzle's button.
-  for (let i = 0; i < 4; ++i) await press('Tab');
-  await focus('Daily');
+  // the daily puzzle's button; a button still popping in is not there to be reached.
+  const walk = ['Exit', 'Volume', 'OpenWorldSelect', 'Daily'];
+  await waitForObjects(page, walk);
+  for (const name of walk) {
+    await press('Tab');
+    await focus(name);
+  }
   await press('Shift+Tab');
   await focus('OpenWorldSelect');
   await press('Enter');
   await waitForScene(page, 'WorldSelect');
-  await sleep(1200);
+  await waitForObjects(page, ['Up', 'OpenStatistics', 'World 1']);
   // Past the statistics button beside the back button, the first world.
   await press('Tab');
   await focus('OpenStatistics');
@@ -235,12 +242,12 @@ test('the keyboard alone plays a level, and the browser keeps its own shortcuts'
   await focus('World 1');
   await press('Enter');
   await waitForScene(page, 'LevelSelect');
-  await sleep(1500);
+  await waitForObjects(page, ['Level 0']);
   await press('Tab');
   await focus('Level 0');
   await press('Enter');
   await waitForScene(page, 'Gameplay');
-  await sleep(1500);
+  await waitForGrid(page);
 
   // The arrows walk the discs, Enter turns one, Ctrl+Z and Backspace take turns back.
   const moves = (n) => waitForState(page, (s) => s.statics.numOfDiscRotation === n && s.statics.inputCounter === 0, `${n} moves`);
@@ -274,15 +281,30 @@ test('the keyboard alone plays a level, and the browser keeps its own shortcuts'
   // Back on the main menu for the test after this one.
   await runAndReload(page, []);
   await waitForScene(page, 'MainMenu');
-  await sleep(800);
 });
 
 test('the back key on the main menu leaves the page for the one before it', async () => {
-  for (let i = 0; i < 4 && (await page.evaluate(() => location.protocol)) === 'http:'; ++i) {
+  // The page's entries of its earlier visits (the reloads) are still in the tab's history, and
+  // the page takes them for entries of the player's: a press goes back one of them, and the
+  // presses after it go on until the tab shows what it showed before the game. Each press waits
+  // for the step back it makes, or for the page to have gone.
+  const gone = () => page.url() === 'about:blank';
+  const entries = await page.evaluate(() => history.length);
+  for (let i = 0; i <= entries && !gone(); ++i) {
+    await page.evaluate(() => {
+      window.steppedBack = false;
+      addEventListener('popstate', () => {
+        window.steppedBack = true;
+      }, {once: true});
+    });
     await page.keyboard.press('Escape');
-    await sleep(1200);
+    const end = Date.now() + 15000;
+    while (!gone() && Date.now() < end &&
+        !(await page.evaluate(() => window.steppedBack === true).catch(() => false))) {
+      await new Promise((r) => setTimeout(r, 50));
+    }
   }
-  assert.equal(await page.evaluate(() => location.href), 'about:blank');
+  assert.equal(page.url(), 'about:blank');
 });
 
 test('the console showed no error', () => {

@@ -3,7 +3,8 @@
 // game's frames and its sound until it is shown again.
 import assert from 'node:assert/strict';
 import {after, before, test} from 'node:test';
-import {dump, launch, openPage, runAndReload, sleep, startServer, touchObject, waitForScene, waitForState} from './browser.mjs';
+import {displayFrames, dump, launch, openPage, runAndReload, startServer, touchObject, waitForPage, waitForScene,
+  waitForState} from './browser.mjs';
 
 let server;
 let browser;
@@ -15,7 +16,6 @@ before(async () => {
   page = await openPage(browser, server.url);
   await runAndReload(page, ['store-int IsPrefaceShown 1']);
   await waitForScene(page, 'MainMenu');
-  await sleep(800);
 });
 
 after(async () => {
@@ -31,25 +31,21 @@ const audio = () => page.evaluate(() => {
 test('sound starts with the first touch, and both switches of the sound popup work', async () => {
   assert.equal(await audio(), null, 'no sound device before the player touched the page');
   await touchObject(page, 'Volume');
-  await page.waitForFunction(() => window.pivora.audioContext()?.state === 'running', {timeout: 10000});
+  await waitForPage(page, 'the sound device to run', () => window.pivora.audioContext()?.state === 'running');
   const a = await audio();
-  await sleep(500);
-  assert.ok((await audio()).time > a.time, 'the sound device plays');
+  // The sound device plays: its clock goes on.
+  await waitForPage(page, 'the sound device\'s clock to go on', (t) => window.pivora.audioContext().currentTime > t, {}, a.time);
   // What it plays is the game's own mix, pulled a block at a time by the page's worklet.
-  await page.waitForFunction(() => window.pivora.soundBlocks > 10, {timeout: 10000});
+  await waitForPage(page, 'the worklet to pull the game\'s mix', () => window.pivora.soundBlocks > 10);
 
-  await sleep(800);
   await touchObject(page, 'UiVolume');
   await waitForState(page, (s) => s.store.ui_volume_status === 0, 'the interface sounds off');
-  await sleep(500);
   await touchObject(page, 'MusicVolume');
   await waitForState(page, (s) => s.store.music_volume_status === 0, 'the music off');
-  await sleep(500);
   await touchObject(page, 'MusicVolume');
   await waitForState(page, (s) => s.store.music_volume_status === 1, 'the music on again');
-  await sleep(500);
   await touchObject(page, 'KillParent');
-  await sleep(800);
+  await waitForState(page, (s) => !s.objects.some((o) => o.active && o.tag === 'popup'), 'the popup to close');
 });
 
 test('a hidden tab runs no frames and plays no sound until it is shown again', async () => {
@@ -58,24 +54,35 @@ test('a hidden tab runs no frames and plays no sound until it is shown again', a
   await touchObject(page, 'OpenWorldSelect');
   await waitForScene(page, 'WorldSelect');
   const start = await frame();
-  await sleep(500);
-  assert.ok(await frame() > start, 'frames run while the tab is shown');
+  await waitForState(page, (s) => s.frame > start + 10, 'frames while the tab is shown');
 
+  // The page's clock and the game's, read together.
+  const clocks = async () => {
+    const [now, text] = await page.evaluate(() => [performance.now(), window.pivora.run('dump -')]);
+    const s = JSON.parse(text);
+    return {now: now / 1000, frame: s.frame, time: s.time};
+  };
   const other = await browser.newPage();
   await other.bringToFront();
-  await page.waitForFunction(() => document.hidden, {timeout: 10000});
-  await page.waitForFunction(() => window.pivora.audioContext().state === 'suspended', {timeout: 10000});
-  const hidden = await frame();
-  await sleep(1500);
-  assert.equal(await frame(), hidden, 'no frames while hidden');
+  await waitForPage(page, 'the tab to be hidden', () => document.hidden);
+  await waitForPage(page, 'the sound to be suspended', () => window.pivora.audioContext().state === 'suspended');
+  const hidden = await clocks();
+  // Ninety frames of the tab shown instead, in which the hidden one would have run as many.
+  await displayFrames(other, 90);
+  assert.equal((await clocks()).frame, hidden.frame, 'no frames while hidden');
 
+  const shown = await clocks();
   await page.bringToFront();
-  await page.waitForFunction(() => !document.hidden, {timeout: 10000});
-  await page.waitForFunction(() => window.pivora.audioContext().state === 'running', {timeout: 10000});
-  await waitForState(page, (s) => s.frame > hidden + 10, 'frames again');
-  // The clock went on from where it stopped: the hidden time is not made up in a burst.
-  const state = await dump(page);
-  assert.ok(state.frame - hidden < 60, `${state.frame - hidden} frames soon after showing`);
+  await waitForPage(page, 'the tab to be shown', () => !document.hidden);
+  await waitForPage(page, 'the sound to run again', () => window.pivora.audioContext().state === 'running');
+  await waitForState(page, (s) => s.frame > hidden.frame + 10, 'frames again');
+  // The clock went on from where it stopped: the game's time since it was hidden is the time it
+  // has been shown again, not that and the hidden time made up in a burst.
+  const after = await clocks();
+  const hiddenFor = shown.now - hidden.now;
+  const played = after.time - hidden.time;
+  assert.ok(played < after.now - shown.now + hiddenFor / 2,
+      `${played.toFixed(2)} s played in the ${(after.now - shown.now).toFixed(2)} s since showing, hidden ${hiddenFor.toFixed(2)} s`);
   await other.close();
   assert.deepEqual(page.errors, []);
 });

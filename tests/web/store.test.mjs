@@ -3,7 +3,7 @@
 // error line, and a second tab waits for the first instead of sharing its store.
 import assert from 'node:assert/strict';
 import {after, before, test} from 'node:test';
-import {dump, launch, openPage, run, sleep, startServer} from './browser.mjs';
+import {dump, launch, openPage, run, startServer, waitForPage} from './browser.mjs';
 
 let server;
 let browser;
@@ -60,18 +60,23 @@ test('a tab closed at a random moment of a stream of writes leaves every key old
     assert.ok(state.store.session_count > sessions, `round ${round}: the session count went on`);
     sessions = state.store.session_count;
     lastA = a;
-    // A stream of writes through the game's own store, as fast as the page runs them.
+    // A stream of writes through the game's own store, as fast as the page runs them; the tab
+    // closes after a random number of them (1 to 60), wherever its copies to the browser's
+    // storage then are.
+    const writes = 1 + Math.floor(Math.random() * 60);
     await page.evaluate((base) => {
       let n = base;
+      window.killWrites = 0;
       const write = () => {
         window.pivora.run(`store-int kill_a ${n}`);
         window.pivora.run(`store-int kill_b ${n}`);
         ++n;
+        ++window.killWrites;
         setTimeout(write, 0);
       };
       write();
     }, a + 1);
-    await sleep(20 + Math.random() * 400);
+    await waitForPage(page, `${writes} writes`, (k) => window.killWrites >= k, {polling: 'raf'}, writes);
     await page.close({runBeforeUnload: false});
   }
   const page = await openPage(browser, server.url);
@@ -198,12 +203,38 @@ test('a record of the wrong kind where the settings belong is set aside with one
 test('a page line runs a bounded number of frames and says so past it', async () => {
   const page = await openPage(browser, server.url);
   try {
-    const before = (await dump(page)).frame;
+    // The game's clock against the page's: the live frames follow the page's clock, and a refused
+    // line would have added its own time at once.
+    const clocks = async () => {
+      const [now, text] = await page.evaluate(() => [performance.now(), window.pivora.run('dump -')]);
+      return {now: now / 1000, ...JSON.parse(text)};
+    };
+    const start = await clocks();
+    const before = start.frame;
     assert.match(await run(page, 'frames 5000000'), /^script:\d+: a line runs at most 3600 frames here/);
     assert.match(await run(page, 'seconds 100000'), /at most 3600 frames/);
-    assert.ok((await dump(page)).frame - before < 100, 'the refused lines ran no frames');
+    const end = await clocks();
+    assert.ok(end.time - start.time < end.now - start.now + 1, 'the refused lines ran no frames');
     assert.equal(await run(page, 'frames 3600'), '');
     assert.ok((await dump(page)).frame - before >= 3600);
+  } finally {
+    await page.close();
+  }
+});
+
+test('page lines that run no frames hold back no timed wait', async () => {
+  const page = await openPage(browser, server.url);
+  try {
+    // The page read over and over, as a test reads it: each read wakes a frame, and the game's
+    // clock goes on with the page's in between (it once started again from each read, and stood).
+    const start = (await dump(page)).time;
+    await page.evaluate(() => {
+      window.reading = setInterval(() => window.pivora.run('dump -'), 2);
+    });
+    await waitForPage(page, 'a second of the game\'s time while the page is read',
+        (t) => JSON.parse(window.pivora.run('dump -')).time > t + 1, {timeout: 20000}, start);
+    await page.evaluate(() => clearInterval(window.reading));
+    assert.deepEqual(page.errors, []);
   } finally {
     await page.close();
   }
@@ -213,14 +244,14 @@ test('a second tab waits for the first, and plays once it is closed', async () =
   const first = await openPage(browser, server.url);
   const second = await openPage(browser, server.url, {waitForGame: false});
   try {
-    await sleep(1500);
+    // The page says it waits: it asked for the game's lock and found it held.
+    await waitForPage(second, 'the second tab to say it waits for the first',
+        () => /already open in another tab/.test(document.getElementById('message')?.textContent ?? ''), {timeout: 20000});
     assert.equal(await second.evaluate(() => window.pivora.started), false);
-    const note = await second.evaluate(() => document.getElementById('message').textContent);
-    assert.match(note, /already open in another tab/);
     await run(first, 'store-int from_first_tab 7');
     await first.evaluate(() => window.pivora.stored());
     await first.close();
-    await second.waitForFunction('window.pivora.started === true', {timeout: 20000});
+    await waitForPage(second, 'the second tab\'s game to start', 'window.pivora.started === true', {timeout: 20000});
     assert.equal((await dump(second)).store.from_first_tab, 7, 'the second tab reads what the first wrote');
     assert.deepEqual(second.errors, []);
   } finally {

@@ -4,7 +4,7 @@
 // closes or crashes, and a tab whose lease another took writes nothing.
 import assert from 'node:assert/strict';
 import {after, before, test} from 'node:test';
-import {dump, launch, openPage, run, sleep, startServer} from './browser.mjs';
+import {dump, launch, openPage, run, startServer, waitForPage} from './browser.mjs';
 
 const HOST = 'pivora.test';
 let server;
@@ -23,8 +23,10 @@ after(async () => {
   server?.close();
 });
 
-const note = (page) => page.evaluate(() => document.getElementById('message').textContent);
 const playing = (page) => page.evaluate(() => window.pivora.started === true);
+// The page says it waits for the other tab: it tried the lease and found it held.
+const waiting = (page) => waitForPage(page, 'the page to say it waits for the other tab',
+    () => /already open in another tab/.test(document.getElementById('message')?.textContent ?? ''), {timeout: 20000});
 
 // The settings as IndexedDB holds them, read from a page of the site.
 function storedSettings(page) {
@@ -56,13 +58,12 @@ test('a second tab waits for the first, and plays once it is closed', async () =
   const first = await openPage(browser, url);
   const second = await openPage(browser, url, {waitForGame: false});
   try {
-    await sleep(2500);
+    await waiting(second);
     assert.equal(await playing(second), false);
-    assert.match(await note(second), /already open in another tab/);
     await run(first, 'store-int from_first_tab 7');
     await first.evaluate(() => window.pivora.stored());
     await first.close();
-    await second.waitForFunction('window.pivora.started === true', {timeout: 20000});
+    await waitForPage(second, 'the second tab\'s game to start', 'window.pivora.started === true', {timeout: 20000});
     assert.equal((await dump(second)).store.from_first_tab, 7, 'the second tab reads what the first wrote');
     assert.deepEqual(second.errors, []);
   } finally {
@@ -77,12 +78,13 @@ test('a tab that crashed holds the game only until its lease lapses', async () =
   await first.evaluate(() => window.pivora.stored());
   const second = await openPage(browser, url, {waitForGame: false});
   try {
-    await sleep(1500);
+    await waiting(second);
     assert.equal(await playing(second), false);
     // The crashed tab never answers, nor lets go of its lease.
     const cdp = await first.createCDPSession();
     cdp.send('Page.crash').catch(() => {});
-    await second.waitForFunction('window.pivora.started === true', {timeout: 30000});
+    await waitForPage(second, 'the second tab\'s game to start once the lease lapsed', 'window.pivora.started === true',
+        {timeout: 30000});
     assert.equal((await dump(second)).store.before_the_crash, 3);
   } finally {
     await first.close().catch(() => {});
@@ -109,9 +111,8 @@ test('a tab whose lease another took writes nothing, and waits again', async () 
       };
     }));
     await reloaded;
-    await sleep(1500);
+    await waiting(page);
     assert.equal(await playing(page), false);
-    assert.match(await note(page), /already open in another tab/);
     assert.match(await storedSettings(page), /"kept" 1\n/, 'the write after the lease was lost');
     // The other tab lets go: this one plays on from what was kept.
     await page.evaluate(() => new Promise((resolve) => {
@@ -122,7 +123,8 @@ test('a tab whose lease another took writes nothing, and waits again', async () 
         tx.oncomplete = resolve;
       };
     }));
-    await page.waitForFunction('window.pivora && window.pivora.started === true', {timeout: 20000});
+    await waitForPage(page, 'the game to start once the other tab let go', 'window.pivora && window.pivora.started === true',
+        {timeout: 20000});
     assert.equal((await dump(page)).store.kept, 1);
   } finally {
     await page.close();

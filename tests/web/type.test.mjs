@@ -9,7 +9,7 @@ import {mkdtempSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
 import {tmpdir} from 'node:os';
 import {join} from 'node:path';
 import {after, before, test} from 'node:test';
-import {dump, launch, openPage, run, runAndReload, sleep, startServer, waitForScene} from './browser.mjs';
+import {launch, openPage, run, runAndReload, startServer, waitForScene, waitForState} from './browser.mjs';
 
 const EXE = process.env.PIVORA_EXE;
 let server;
@@ -97,7 +97,8 @@ async function digitStrokes(webPng, desktopPng, texts) {
 test('digits come out in the desktop\'s face', {skip: !EXE && 'PIVORA_EXE not set'}, async () => {
   await runAndReload(page, STORE);
   await waitForScene(page, 'MainMenu');
-  await sleep(1500);
+  // The desktop's first second, in the game's own time: the lines run their frames at once.
+  assert.equal(await run(page, 'seconds 1'), '');
   const canvas = await page.evaluate(() => {
     const c = document.getElementById('canvas');
     return {w: c.width, h: c.height};
@@ -107,21 +108,14 @@ test('digits come out in the desktop\'s face', {skip: !EXE && 'PIVORA_EXE not se
   ];
   const done = [];
   for (const look of looks) {
-    for (const line of look.lines) {
-      // The page runs its frames by the clock: a wait is a wait of the test's.
-      if (line.startsWith('seconds ')) {
-        await sleep(1000 * Number(line.split(' ')[1]));
-        continue;
-      }
-      assert.equal(await run(page, line), '', line);
-    }
+    for (const line of look.lines) assert.equal(await run(page, line), '', line);
     await waitForScene(page, look.scene);
-    await sleep(2500);
-    const webState = await dump(page);
+    // The texts measured, drawn whole where they rest: the game holds still.
+    const shown = (state) => state.objects.filter((o) => o.active && o.rect && o.text && look.texts(o));
+    const webState = await waitForState(page, (s) => s.still && shown(s).length > 0, `${look.scene} to hold still`);
     const webPng = await page.screenshot({type: 'png'});
     const desk = desktop(canvas.w, canvas.h, [...done, ...look.lines]);
     done.push(...look.lines);
-    const shown = (state) => state.objects.filter((o) => o.active && o.rect && o.text && look.texts(o));
     const web = shown(webState), desktopTexts = shown(desk.state);
     assert.ok(web.length > 0, `texts with digits on ${webState.scene}`);
     const pairs = web.map((w) => ({web: w.rect, desk: desktopTexts.find((d) => d.path === w.path && d.text === w.text)?.rect}));

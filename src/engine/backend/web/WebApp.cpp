@@ -320,10 +320,15 @@ void WebApp::scriptedStep(const InputFrame& in) {
 std::string WebApp::runScriptLine(const std::string& line, double now) {
   scriptOut_.str("");
   scriptOut_.clear();
+  const long before = world_.frameCount();
   driver_->runLine(line, ++scriptLine_);
-  // The script's frames were game time of their own: the live clock goes on from here.
-  last_ = now;
-  acc_ = 0;
+  // A line's frames were game time of their own: the live clock goes on from here. A line that
+  // ran none (a dump, a stored value) leaves the clock alone, or a page read over and over would
+  // hold back every timed wait it read.
+  if (world_.frameCount() != before) {
+    last_ = now;
+    acc_ = 0;
+  }
   return scriptOut_.str();
 }
 

@@ -379,6 +379,7 @@
     if (document.hidden) return;
     const now = performance.now();
     const next = Module._pivora_frame(now);
+    window.pivora.still = next !== 0;
     updateMirror(now);
     if (next === 0) {
       wake();
@@ -822,6 +823,9 @@
     // game's mix its worklet has played.
     audioContext,
     soundBlocks: 0,
+    // Whether the game's last frame found nothing moving, so that it draws nothing more until
+    // input comes or something falls due: what the tests wait for, rather than for time.
+    still: false,
     // Resolves once every settings write so far is kept in the browser's storage.
     stored() {
       return pendingCopies === 0 ? Promise.resolve() : new Promise((resolve) => storedWaiters.push(resolve));
