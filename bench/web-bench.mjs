@@ -9,7 +9,8 @@
 //     opening (the largest grid too) and the level-select scroll (4x <= 33 ms, 6x <= 50 ms)
 //   touch to picture: from the touch to the display frame after the one that drew its change,
 //     measured alike for both (at most the peer's and one frame interval: drawn in the first
-//     frame after the touch)
+//     frame after the touch); and the WebGL draw calls of a frame of the largest grid (no budget:
+//     how well its sprites batch)
 // and once: the bytes (each file, and a first visit on the wire <= 1.0 MB), a first and a
 // returning visit on a slow 4G network (150 ms, 1.6 Mbit/s) at 4x (something painted <= 1.5 s,
 // the main menu <= 8 s first, <= 1 s returning), the module's memory after world 3 level 0
@@ -59,7 +60,7 @@ function report(name, value, unit, budget, extra = '') {
   const ok = budget === null || value === null || value <= budget;
   if (budget !== null) results.push(ok);
   figures[name] = {value, unit, budget};
-  const shown = value === null ? 'n/a' : value.toFixed(unit === 'MB' ? 2 : unit === 'ms' ? 0 : 1);
+  const shown = value === null ? 'n/a' : value.toFixed(unit === 'MB' ? 2 : unit === 'ms' || unit === 'calls' ? 0 : 1);
   rows.push([name, `${shown} ${unit}${extra ? ' (' + extra.trim() + ')' : ''}`,
     budget === null ? '' : `at most ${budget} ${unit}`, budget === null ? '' : ok ? 'yes' : 'NO']);
   console.log(`${name.padEnd(64)} ${shown.padStart(8)} ${unit.padEnd(3)} ${budget === null ? '' : `budget <= ${budget} ${unit}  ${ok ? 'ok' : 'MISSED'}`}${extra}`);
@@ -180,7 +181,14 @@ const PROBE = () => {
     if (touch === undefined || draw === undefined) return null;
     const drawnIn = p.frames.filter((f) => f <= draw).pop() ?? touch;
     const shown = p.frames.find((f) => f > draw) ?? draw;
-    return {ms: shown - touch, frames: p.frames.filter((f) => f > touch && f <= drawnIn).length};
+    // The most draw calls one display frame made: a whole picture's.
+    const calls = new Map();
+    for (const d of p.draws) {
+      const f = p.frames.filter((x) => x <= d).pop() ?? 0;
+      calls.set(f, (calls.get(f) ?? 0) + 1);
+    }
+    return {ms: shown - touch, frames: p.frames.filter((f) => f > touch && f <= drawnIn).length,
+      calls: Math.max(0, ...calls.values())};
   };
 };
 
@@ -276,6 +284,7 @@ async function gameSession(browser, url, rate, out) {
       if (l) {
         out.latency.push(l.ms);
         out.latencyFrames.push(l.frames);
+        out.calls.push(l.calls);
       }
     }
     // The pause popup twice: its textures are kept between openings.
@@ -384,7 +393,7 @@ const byRate = {};
   try {
     await prepareGame(browser, gameServer.url);
     for (const rate of RATES) {
-      const game = {firstFrame: [], settled: [], paths: {}, latency: [], latencyFrames: []};
+      const game = {firstFrame: [], settled: [], paths: {}, latency: [], latencyFrames: [], calls: []};
       const peer = {firstFrame: [], latency: [], latencyFrames: []};
       for (let i = 0; i < RUNS; ++i) {
         const order = i % 2 === 0 ? ['game', 'peer'] : ['peer', 'game'];
@@ -426,6 +435,8 @@ for (const rate of RATES) {
   report(`touch to picture ${at}`, median(game.latency), 'ms',
     peerLatency === null ? 34 : Math.round(peerLatency + 1000 / 60),
     peerLatency === null ? '' : `   the peer: ${peerLatency.toFixed(0)} ms`);
+  // Each WebGL call costs the page's thread; no budget, the count shows how the sprites batch.
+  report(`WebGL draw calls of a frame, the largest grid turning, ${at}`, median(game.calls), 'calls', null);
 }
 
 // --throttled-only: the start-up, frame and touch figures alone (a quick look while working).

@@ -16,6 +16,11 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
 
 #include "content/Game.h"
 #include "content/ScreensParts.h"
@@ -25,6 +30,7 @@
 #include "engine/Platform.h"
 #include "engine/Store.h"
 #include "engine/backend/desktop/SdlApp.h"
+#include "engine/backend/sdl/SceneRenderer.h"
 #include "screens/ButtonManager.h"
 #include "storage/StoredSettings.h"
 #include "support/DrawFixture.h"
@@ -152,6 +158,74 @@ TEST(Window, AnIdleWindowWakesForACloseFromOutside) {
     outside.join();
     EXPECT_TRUE(app.closed()) << (bySignal ? "SIGTERM" : "SDL_QUIT");
   }
+}
+
+// Batched sprites (white masks tinted and turned by their vertices) against each sprite's own
+// tinted, pre-turned texture, on the display's GPU renderer: the same picture in far fewer
+// calls. The largest grid's discs at each right angle, one at an angle between, one fading, one
+// mirrored.
+TEST(Window, BatchedSpritesDrawTheSamePictureInFewerCalls) {
+  if (!haveDisplay()) GTEST_SKIP() << "no X display";
+  // A window of the game's before this one may have asked for the software renderer.
+  SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
+  SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+  constexpr int kW = 540, kH = 960;
+#if defined(__SANITIZE_ADDRESS__)
+  // The display's GL driver keeps a few bytes for good, and is unloaded before LeakSanitizer
+  // could name it; the other checks stay on. The renderer's own leaks show in the other tests.
+  __lsan::ScopedDisabler driverKeepsSomeBytes;
+#endif
+  SDL_Window* window = SDL_CreateWindow("batch", 0, 0, kW, kH, SDL_WINDOW_HIDDEN);
+  ASSERT_NE(window, nullptr) << SDL_GetError();
+  SDL_Renderer* gpu =
+      SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+  SDL_RendererInfo info{};
+  if (!gpu || SDL_GetRendererInfo(gpu, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) != 0) {
+    if (gpu) SDL_DestroyRenderer(gpu);
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    GTEST_SKIP() << "no GPU renderer on this display";
+  }
+  auto picture = [&](bool batched, long& calls) {
+    World w;
+    fixture::buildBusyScene(w);
+    fixture::makeDisc(w, {-1.5f, -3.2f, -1}, 1.2f, 1)->setLocalRotation(127.0f);
+    Object* fading = fixture::makeDisc(w, {1.5f, -3.2f, -1}, 1.2f, 3);
+    for (Object* pie : fading->children()) pie->getComponent<SpriteRenderer>()->color.a = 0.5f;
+    fixture::makeDisc(w, {0, -4.2f, -1}, 0.8f, 2)->setLocalScale({-0.8f, 0.8f, 1});
+    SDL_Texture* target =
+        SDL_CreateTexture(gpu, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kW, kH);
+    SDL_SetRenderTarget(gpu, target);
+    std::vector<Uint32> pixels(static_cast<size_t>(kW) * kH);
+    {
+      sdl::SceneRenderer r(gpu, [](const std::string&) {});
+      r.batchSprites(batched);
+      r.draw(w, kW, kH);
+      calls = r.spriteCalls();
+      SDL_RenderReadPixels(gpu, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), kW * 4);
+    }
+    SDL_SetRenderTarget(gpu, nullptr);
+    SDL_DestroyTexture(target);
+    return pixels;
+  };
+  long plainCalls = 0, batchedCalls = 0;
+  const std::vector<Uint32> plain = picture(false, plainCalls);
+  const std::vector<Uint32> batched = picture(true, batchedCalls);
+  EXPECT_GT(plainCalls, 400);
+  EXPECT_LT(batchedCalls, plainCalls / 20);
+  int off = 0;
+  for (size_t i = 0; i < plain.size(); ++i) {
+    int d = 0;
+    for (int shift : {0, 8, 16})
+      d = std::max(d, std::abs(static_cast<int>((plain[i] >> shift) & 0xFF) -
+                               static_cast<int>((batched[i] >> shift) & 0xFF)));
+    if (d > 8) ++off;  // a rounding of the tint, a rim's sample
+  }
+  EXPECT_LT(off, kW * kH / 1000) << "pixels that differ";
+  SDL_DestroyRenderer(gpu);
+  SDL_DestroyWindow(window);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 // Runs the game in a window for a few frames; what it wrote to the terminal.

@@ -67,6 +67,12 @@ void SceneRenderer::keepUndrawn(size_t spareBytes, size_t maskBytes) {
   maskBudget_ = maskBytes;
 }
 
+void SceneRenderer::batchSprites(bool on) {
+  SDL_RendererInfo info{};
+  batching_ =
+      on && SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) == 0;
+}
+
 void SceneRenderer::countRasterTime(Uint64 since) {
   rasterSpent_ += static_cast<double>(SDL_GetPerformanceCounter() - since) /
                   static_cast<double>(SDL_GetPerformanceFrequency());
@@ -108,7 +114,8 @@ SDL_Surface* SceneRenderer::mask(const std::string& name, int w, int h, bool ste
 SDL_Texture* SceneRenderer::spriteTexture(const std::string& name, int w, int h, int quarter,
                                           Uint32 tint, bool steady) {
   const SpriteKey key{name, w, h, quarter, tint};
-  if (SpriteTexture* known = sprites_.find(key, frame_)) {
+  SpriteTexture* known = sprites_.find(key, frame_);
+  if (known) {
     if (!known->standIn || !rasterTimeLeft()) {
       if (known->standIn) incomplete_ = true;
       return known->texture.get();
@@ -129,6 +136,8 @@ SDL_Texture* SceneRenderer::spriteTexture(const std::string& name, int w, int h,
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
   }
+  // A stand-in made over lets go of its texture: the batch must not draw from it afterwards.
+  if (known && known->texture.get() == batchTexture_) flushBatch();
   // A picture that could not be made is remembered too, so it is not tried again every frame.
   const size_t bytes =
       t && base ? size_t{4} * static_cast<size_t>(base->w) * static_cast<size_t>(base->h) : 0;
@@ -257,6 +266,42 @@ NineSlice* SceneRenderer::slicedTexture(const std::string& name, int w, int h, U
   return slice->texture ? slice : nullptr;
 }
 
+void SceneRenderer::batchQuad(SDL_Texture* texture, float cx, float cy, float w, float h,
+                              int quarter, int flip, float clockwise, SDL_Color color) {
+  if (texture != batchTexture_) flushBatch();
+  batchTexture_ = texture;
+  // The box's corners from its top left, clockwise, and where each finds its texture: a quarter
+  // turn counter-clockwise takes the picture's top right corner to the box's top left.
+  static constexpr float kCorner[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+  const float rad = clockwise * 3.14159265358979f / 180.0f;
+  const float c = std::cos(rad), sn = std::sin(rad);
+  const int first = static_cast<int>(batchVertices_.size());
+  for (const auto& k : kCorner) {
+    float u = k[0], v = k[1];
+    for (int i = 0; i < quarter; ++i) {
+      const float was = u;
+      u = 1 - v;
+      v = was;
+    }
+    if (flip & SDL_FLIP_HORIZONTAL) u = 1 - u;
+    if (flip & SDL_FLIP_VERTICAL) v = 1 - v;
+    const float dx = (k[0] - 0.5f) * w, dy = (k[1] - 0.5f) * h;
+    batchVertices_.push_back({{cx + c * dx - sn * dy, cy + sn * dx + c * dy}, color, {u, v}});
+  }
+  for (int i : {0, 1, 2, 0, 2, 3}) batchIndices_.push_back(first + i);
+}
+
+void SceneRenderer::flushBatch() {
+  if (batchVertices_.empty()) return;
+  SDL_RenderGeometry(renderer_, batchTexture_, batchVertices_.data(),
+                     static_cast<int>(batchVertices_.size()), batchIndices_.data(),
+                     static_cast<int>(batchIndices_.size()));
+  ++spriteCalls_;
+  batchVertices_.clear();
+  batchIndices_.clear();
+  batchTexture_ = nullptr;
+}
+
 void SceneRenderer::drawSprite(const SpriteRenderer& s, const View& view) {
   const SpritePlacement at = placeSprite(s, view);
   if (!at.visible) return;
@@ -274,6 +319,8 @@ void SceneRenderer::drawSprite(const SpriteRenderer& s, const View& view) {
     // no memory and blends as fast.
     const ScreenRect r = at.rect();
     SDL_FRect rect{r.x, r.y, r.w, r.h};
+    flushBatch();
+    ++spriteCalls_;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, byte(s.color.r), byte(s.color.g), byte(s.color.b),
                            byte(s.color.a));
@@ -287,9 +334,33 @@ void SceneRenderer::drawSprite(const SpriteRenderer& s, const View& view) {
     const int dw = at.snappedW(), dh = at.snappedH();
     Uint32 tint = packColor(s.color);
     if (NineSlice* slice = slicedTexture(s.sprite, dw, dh, tint)) {
+      flushBatch();
+      ++spriteCalls_;
       slice->draw(renderer_, tint, at.snappedX(), at.snappedY(), dw, dh);
       return;
     }
+  }
+  if (batching_) {
+    // One white texture for every colour and turn of the shape at its size.
+    constexpr Uint32 kWhite = 0xFFFFFFFFu;
+    const SDL_Color color{byte(s.color.r), byte(s.color.g), byte(s.color.b), byte(s.color.a)};
+    if (quarter >= 0 && flip == 0 && !changing) {
+      const int dw = at.snappedW(), dh = at.snappedH();
+      const bool swap = quarter % 2 == 1;
+      SDL_Texture* tex = spriteTexture(s.sprite, swap ? dh : dw, swap ? dw : dh, 0, kWhite, true);
+      if (!tex) return;
+      batchQuad(tex, static_cast<float>(at.snappedX()) + static_cast<float>(dw) * 0.5f,
+                static_cast<float>(at.snappedY()) + static_cast<float>(dh) * 0.5f,
+                static_cast<float>(dw), static_cast<float>(dh), quarter, 0, 0, color);
+      return;
+    }
+    int rw = changing ? sizeStep(w) : std::max(1, static_cast<int>(std::lround(w)));
+    int rh = changing ? std::max(1, static_cast<int>(std::lround(rw * h / w)))
+                      : std::max(1, static_cast<int>(std::lround(h)));
+    SDL_Texture* tex = spriteTexture(s.sprite, rw, rh, 0, kWhite, !changing);
+    if (!tex) return;
+    batchQuad(tex, cx, cy, w, h, 0, flip, -angle, color);
+    return;
   }
   // A sprite whose alpha is changing (fading in or out) draws from the texture of its opaque
   // colour with the alpha applied as it is copied: one texture for the whole fade, the one an
@@ -311,6 +382,7 @@ void SceneRenderer::drawSprite(const SpriteRenderer& s, const View& view) {
     paint(tex);
     SDL_Rect dst{at.snappedX(), at.snappedY(), dw, dh};
     SDL_RenderCopy(renderer_, tex, nullptr, &dst);
+    ++spriteCalls_;
     return;
   }
   int rw = changing ? sizeStep(w) : std::max(1, static_cast<int>(std::lround(w)));
@@ -323,6 +395,7 @@ void SceneRenderer::drawSprite(const SpriteRenderer& s, const View& view) {
   // World angles turn counter-clockwise; the renderer's turn clockwise on screen.
   SDL_RenderCopyExF(renderer_, tex, nullptr, &dst, -angle, nullptr,
                     static_cast<SDL_RendererFlip>(flip));
+  ++spriteCalls_;
 }
 
 const TextFit& SceneRenderer::fitted(const TextMesh& t, const TextBox& box) {
@@ -338,6 +411,7 @@ const TextFit& SceneRenderer::fitted(const TextMesh& t, const TextBox& box) {
 
 void SceneRenderer::drawText(const TextMesh& t, const View& view) {
   if (t.text.empty() || t.color.a <= 0.0f) return;
+  flushBatch();
   const Object& o = t.gameObject();
   float em = textEm(t, view);
   if (em < 1.0f) return;
@@ -374,6 +448,7 @@ void SceneRenderer::draw(const World& world, int outW, int outH) {
   ++frame_;
   rasterSpent_ = 0;
   incomplete_ = false;
+  spriteCalls_ = 0;
   now_ = world.timePrecise();
   const Camera* cam = drawingCamera(world);
   Color bg = cam ? cam->backgroundColor : Color{0, 0, 0, 1};
@@ -394,6 +469,7 @@ void SceneRenderer::draw(const World& world, int outW, int outH) {
       drawText(*t, view);
     }
   }
+  flushBatch();
 
   if (notice_.showing(now_)) {
     const TextStyle st = Notice::style(vp, text(), notice_.text());

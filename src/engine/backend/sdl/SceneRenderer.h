@@ -12,6 +12,7 @@
 #include <string>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include "engine/Drawing.h"
 #include "engine/backend/sdl/ArtKit.h"
@@ -72,6 +73,15 @@ class SceneRenderer : public TextMeasurer {
   // second at once. 0, the default: every picture made in the frame that first shows it.
   void limitRasterizing(double seconds) { rasterLimit_ = seconds; }
   bool incomplete() const { return incomplete_; }
+  // Draws sprites from white masks tinted by their vertices' colour, turned by their texture
+  // coordinates, through SDL_RenderGeometry: a run of sprites of one shape and size (a grid's
+  // quarters, its shadows) is one draw call, whatever their colours and turns. For a GPU
+  // renderer whose draw calls cost (the browser's WebGL); off by default, where every sprite is
+  // a copy of its own tinted, pre-turned texture, and always on the software renderer, whose
+  // geometry takes a turned quad for a plain copy.
+  void batchSprites(bool on);
+  // The draw calls the latest frame made for its sprites (a batch counts one).
+  long spriteCalls() const { return spriteCalls_; }
 
  private:
   // A sprite's picture: shape name, pixel size, quarter turns and tint.
@@ -127,6 +137,12 @@ class SceneRenderer : public TextMeasurer {
   TextTexture* textTexture(const std::string& text, const TextStyle& style);
   const TextFit& fitted(const TextMesh& t, const TextBox& box);
   void drawSprite(const SpriteRenderer& s, const View& view);
+  // Adds a sprite to the batch: `texture` drawn into the box of `w` x `h` centred at (cx, cy),
+  // turned `quarter` quarter turns counter-clockwise inside it (its texture coordinates), then
+  // the box turned `clockwise` degrees on screen, in `color`.
+  void batchQuad(SDL_Texture* texture, float cx, float cy, float w, float h, int quarter, int flip,
+                 float clockwise, SDL_Color color);
+  void flushBatch();
   void drawText(const TextMesh& t, const View& view);
   // Lets go of textures not drawn for a while, and of the longest undrawn ones at once when
   // together they hold more than kSpareTextureBytes.
@@ -166,6 +182,11 @@ class SceneRenderer : public TextMeasurer {
   bool keepUndrawn_ = false;
   double rasterLimit_ = 0, rasterSpent_ = 0;  // seconds a frame, and spent in this one
   bool incomplete_ = false;
+  bool batching_ = false;
+  SDL_Texture* batchTexture_ = nullptr;
+  std::vector<SDL_Vertex> batchVertices_;
+  std::vector<int> batchIndices_;
+  long spriteCalls_ = 0;
   std::set<std::string> reportedSprites_;
   long frame_ = 0;
   Notice notice_;

@@ -90,6 +90,8 @@ WebApp::WebApp(World& world) : world_(world) {
   // And a frame rasterizes for a few milliseconds at most: what is left shows from stand-ins
   // for the frames it takes (a popup's first frames, as it slides in).
   scene_->limitRasterizing(kRasterSecondsPerFrame);
+  // Each WebGL call costs the page's thread: a grid's hundreds of sprites go in a few.
+  scene_->batchSprites(true);
   TextMeasurer::install(scene_.get());
   platform_ = std::make_unique<WebPlatform>(
       [this](const std::string& text) { scene_->showNotice(text, 2.5, world_.timePrecise()); });
