@@ -308,6 +308,9 @@ TEST(StringTables, PinnedTexts) {
   EXPECT_EQ(fr.getString(Keys::Button::SAVE), "Save");  // English word in the French table
   EXPECT_EQ(fr.getString(Keys::Button::LEVEL), "niveau");
   EXPECT_EQ(fr.getString(Keys::Button::LANGUAGE), "la langue");
+  EXPECT_EQ(fr.SAVE, "Save");
+  EXPECT_EQ(fr.LEVEL, "niveau");
+  EXPECT_EQ(fr.LANGUAGE, "la langue");
 
   EXPECT_EQ(en.getString(Keys::Popup::LEVEL_COMPLETE_MOVES), "Moves");
   EXPECT_EQ(fr.getString(Keys::Popup::LEVEL_COMPLETE_MOVES), "Rotation");
@@ -338,6 +341,17 @@ TEST(StringTables, DeveloperNameIsTheBuildSetting) {
 
 TEST(StringTables, ArabicTableCarriesARightAlignment) {
   EXPECT_EQ(ArabicStrings{}.alignment, TextAlignment::Right);
+}
+
+TEST(StringTables, FieldsAreWhatTheLookupsReturn) {
+  const EnglishStrings en;
+  EXPECT_EQ(en.getString(Keys::Button::MORE_GAMES), en.MORE_GAMES);
+  EXPECT_EQ(en.getString(Keys::Popup::POWERUP_UNLIMITED_SOLVER), en.POWERUP_UNLIMITED_SOLVER);
+  const RussianStrings ru;
+  EXPECT_EQ(ru.getString(Keys::Splash::DEVELOPED_BY_TXT), ru.DEVELOPED_BY_TXT);
+  const ArabicStrings ar;
+  EXPECT_EQ(ar.getString(Keys::WorldSelect::MORE_LEVEL_COMING_SOON_TXT),
+            ar.MORE_LEVEL_COMING_SOON_TXT);
 }
 
 // Tables differ: a lookup that fell through to the wrong language would show up here.
