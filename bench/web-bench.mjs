@@ -56,8 +56,10 @@ if (argv.includes('--lighthouse')) {
 const results = [];
 const figures = {};
 const rows = [['figure', 'measured', 'budget', 'met']];
-function report(name, value, unit, budget, extra = '') {
-  const ok = budget === null || value === null || value <= budget;
+// slack: how far over the budget a figure may read and still meet it (a frame's length is a
+// whole number of display intervals, read from rAF times a little apart).
+function report(name, value, unit, budget, extra = '', slack = 0) {
+  const ok = budget === null || value === null || value <= budget + slack;
   if (budget !== null) results.push(ok);
   figures[name] = {value, unit, budget};
   const shown = value === null ? 'n/a' : value.toFixed(unit === 'MB' ? 2 : unit === 'ms' || unit === 'calls' ? 0 : 1);
@@ -426,7 +428,10 @@ for (const rate of RATES) {
     peerFirst === null ? '' : `   the peer: ${peerFirst.toFixed(0)} ms`);
   report(`main menu holding still, waiting for input, ${at}`, median(game.settled), 'ms', rate === 4 ? 1000 : null);
   for (const name of PATHS) {
-    report(`longest frame, ${name}, ${at}`, median(game.paths[name] || []), 'ms', rate === 4 ? 33 : rate === 6 ? 50 : null);
+    // 33 and 50 ms are 30 and 20 frames a second: a frame of two (three) display intervals,
+    // 33.3 (50.0) ms, meets them; one more interval misses.
+    report(`longest frame, ${name}, ${at}`, median(game.paths[name] || []), 'ms', rate === 4 ? 33 : rate === 6 ? 50 : null,
+      '', 2);
   }
   // The peer draws in the touch's own handler: its figure is the browser's own part plus the
   // wait for the next display frame. Drawn in the first frame after the touch is at most one
