@@ -180,11 +180,15 @@ TEST(SceneRenderer, KeptUndrawnPicturesComeBackWithoutRasterizing) {
 }
 
 TEST(SceneRenderer, PicturesPastTheFramesAllowanceShowFromStandInsTillMade) {
-  // With no time at all for rasterizing, the first picture of each frame is made and the rest
-  // stand in at a quarter of their size; frame by frame the stand-ins are replaced, until the
-  // screen is the one an unlimited renderer draws at once.
+  // With no time at all for rasterizing, each frame draws one band of rows of one picture and
+  // the rest stand in at a quarter of their size; frame by frame the stand-ins are replaced,
+  // until the screen is the one an unlimited renderer draws at once. A panel behind them is
+  // large enough to be drawn sliced, once it is whole.
   World w;
   fixture::makeCamera(w);
+  Object* panel = w.createObject("Panel");
+  panel->setLocalPosition({0, 0, 9});
+  panel->addComponent<SpriteRenderer>("panel", Vec2{5.0f, 7.0f})->color = {0.9f, 0.5f, 0.2f, 1};
   for (int i = 0; i < 8; ++i) {
     Object* o = w.createObject("Shape");
     o->setLocalPosition(
@@ -204,7 +208,7 @@ TEST(SceneRenderer, PicturesPastTheFramesAllowanceShowFromStandInsTillMade) {
   ASSERT_TRUE(r.incomplete());
   EXPECT_LT(r.textureBytes(), whole.textureBytes());
   int frames = 1;
-  for (; r.incomplete() && frames < 500; ++frames) r.draw(w, 540, 960);
+  for (; r.incomplete() && frames < 5000; ++frames) r.draw(w, 540, 960);
   EXPECT_FALSE(r.incomplete());
   EXPECT_GT(frames, 2);
   for (int y = 0; y < 960; y += 7)

@@ -78,19 +78,44 @@ void SceneRenderer::countRasterTime(Uint64 since) {
                   static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
+bool SceneRenderer::drawInTime(const MaskKey& key, SurfacePtr& whole) {
+  MaskJob* job = jobs_.find(key, frame_);
+  if (!job) {
+    const Uint64 started = SDL_GetPerformanceCounter();
+    job = &jobs_.put(
+        key, MaskJob{PartialMask(std::get<0>(key), std::get<1>(key), std::get<2>(key))}, frame_);
+    countRasterTime(started);
+  }
+  for (;;) {
+    const Uint64 started = SDL_GetPerformanceCounter();
+    const bool done = job->mask.drawSome();
+    countRasterTime(started);
+    if (done) break;
+    if (!rasterTimeLeft()) return false;
+  }
+  whole = job->mask.take();
+  jobs_.erase(key);
+  return true;
+}
+
 SDL_Surface* SceneRenderer::mask(const std::string& name, int w, int h, bool steady,
                                  SurfacePtr& once, bool* standIn) {
   const MaskKey key{name, w, h};
+  maskPending_ = false;
+  // In: the caller shows a stand-in already; out: what is returned is one.
+  const bool standInShown = standIn && *standIn;
+  if (standIn) *standIn = false;
   if (steady && maskBudget_ > 0) {
     if (Mask* known = masks_.find(key, frame_)) return known->surface.get();
   }
-  if (standIn && !rasterTimeLeft()) {
+  auto makeStandIn = [&] {
     // This frame's time for rasterizing is spent: a quarter of the size costs a sixteenth.
     *standIn = true;
     incomplete_ = true;
     once = ArtKit::draw(name, std::max(1, w / 4), std::max(1, h / 4));
     return once.get();
-  }
+  };
+  if (standIn && !rasterTimeLeft()) return makeStandIn();
   const Uint64 started = SDL_GetPerformanceCounter();
   // The art kit's own cache would keep every size an animation passes through: only steady sizes
   // are kept here, and only within their budget.
@@ -99,8 +124,19 @@ SDL_Surface* SceneRenderer::mask(const std::string& name, int w, int h, bool ste
     countRasterTime(started);
     return once.get();
   }
-  SurfacePtr drawn = ArtKit::draw(name, w, h);
-  countRasterTime(started);
+  SurfacePtr drawn;
+  if (rasterLimit_ > 0) {
+    // Within the frame's allowance, however large: a panel the size of the screen is drawn a band
+    // at a time over the frames it takes, and shows from its stand-in until it is whole.
+    if (!drawInTime(key, drawn)) {
+      incomplete_ = true;
+      maskPending_ = true;
+      return standIn && !standInShown ? makeStandIn() : nullptr;
+    }
+  } else {
+    drawn = ArtKit::draw(name, w, h);
+    countRasterTime(started);
+  }
   SDL_Surface* raw = drawn.get();
   const size_t bytes = raw ? size_t{4} * static_cast<size_t>(w) * static_cast<size_t>(h) : 0;
   if (bytes > maskBudget_ / 4) {
@@ -124,9 +160,10 @@ SDL_Texture* SceneRenderer::spriteTexture(const std::string& name, int w, int h,
   }
   SDL_Texture* t = nullptr;
   SurfacePtr once;
-  bool standIn = false;
+  bool standIn = known && known->standIn;
   SDL_Surface* base = mask(name, quarter % 2 ? h : w, quarter % 2 ? w : h, steady, once,
                            steady && rasterLimit_ > 0 ? &standIn : nullptr);
+  if (!base && maskPending_ && known) return known->texture.get();  // its stand-in, a while more
   if (base) {
     SurfacePtr turned = quarter > 0 ? rotateQuarter(base, quarter) : nullptr;
     SurfacePtr tinted = tintMask(turned ? turned.get() : base, tint);
@@ -259,6 +296,7 @@ NineSlice* SceneRenderer::slicedTexture(const std::string& name, int w, int h, U
     // Remembered whether or not it slices, so a picture not worth slicing is measured once.
     SurfacePtr once;
     SDL_Surface* m = mask(name, w, h, true, once);
+    if (!m && maskPending_) return nullptr;  // still being drawn: from a stand-in meanwhile
     const Uint64 started = SDL_GetPerformanceCounter();
     slice = &sliced_.put(key, m ? NineSlice::make(renderer_, m, tint) : NineSlice{}, frame_);
     countRasterTime(started);
@@ -506,6 +544,8 @@ void SceneRenderer::evictUnused() {
     }
     if (texts_.size() > kMaxTextTextures) texts_.evict(frame_, kTextEvictFrames);
     trimUnused(masks_, frame_, maskBudget_);
+    // A picture begun and no longer drawn (a popup closed as it opened) is not finished.
+    jobs_.evict(frame_, kSpriteEvictFrames);
     for (long idle : {3600L, 900L, 240L, 60L, 30L, 15L, 8L, 4L, 2L, 1L, 0L}) {
       if (spareTextureBytes() <= spareBytes_) break;
       texts_.evict(frame_, idle);

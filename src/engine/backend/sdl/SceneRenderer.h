@@ -128,9 +128,16 @@ class SceneRenderer : public TextMeasurer {
   SDL_Texture* spriteTexture(const std::string& name, int w, int h, int quarter, Uint32 tint,
                              bool steady);
   // The art kit's mask of a shape at a size: kept (keepUndrawn) when `steady`, else made for the
-  // one use (a size a zoom passes through). Null when it cannot be made.
+  // one use (a size a zoom passes through). Null when it cannot be made, or (maskPending_) when
+  // it is not finished within this frame's allowance. With `standIn`, a stand-in is returned
+  // instead when time runs out, unless *standIn says the caller shows one already; *standIn
+  // says on return whether the result is a stand-in.
   SDL_Surface* mask(const std::string& name, int w, int h, bool steady, SurfacePtr& once,
                     bool* standIn = nullptr);
+  // Draws the mask of `key` on, a band at a time, while this frame's allowance lasts; true and
+  // the whole mask in `whole` once it is done.
+  using MaskKey = std::tuple<std::string, int, int>;
+  bool drawInTime(const MaskKey& key, SurfacePtr& whole);
   bool rasterTimeLeft() const { return rasterLimit_ <= 0 || rasterSpent_ < rasterLimit_; }
   void countRasterTime(Uint64 since);
   NineSlice* slicedTexture(const std::string& name, int w, int h, Uint32 tint);
@@ -170,13 +177,19 @@ class SceneRenderer : public TextMeasurer {
   FrameCache<SpriteKey, NineSlice> sliced_;
   FrameCache<TextKey, TextTexture> texts_;
   FrameCache<FitKey, FittedText> fits_;
-  using MaskKey = std::tuple<std::string, int, int>;
   struct Mask {
     SurfacePtr surface;
     long lastUsed = 0;
     size_t bytes = 0;
   };
   FrameCache<MaskKey, Mask> masks_;
+  struct MaskJob {
+    PartialMask mask;
+    long lastUsed = 0;
+    size_t bytes = 0;
+  };
+  FrameCache<MaskKey, MaskJob> jobs_;
+  bool maskPending_ = false;  // the latest mask() call left its mask unfinished
   size_t spareBytes_ = kSpareTextureBytes;
   size_t maskBudget_ = 0;
   bool keepUndrawn_ = false;
