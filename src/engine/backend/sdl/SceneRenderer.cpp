@@ -19,6 +19,9 @@ constexpr long kSpriteEvictFrames = 45;
 // Pictures larger than this many pixels are drawn sliced when their middle is plain.
 constexpr float kSliceArea = 160.0f * 160.0f;
 constexpr size_t kMaxSpriteTextures = 1024;
+// The longest side of a stand-in picture, in pixels: a few frames of a soft panel as it slides
+// in, for a tenth of the rasterizing that a quarter of its size would cost.
+constexpr int kStandInSide = 96;
 // A sprite whose alpha changed within this many frames counts as fading.
 constexpr long kFadeFrames = 30;
 
@@ -109,10 +112,12 @@ SDL_Surface* SceneRenderer::mask(const std::string& name, int w, int h, bool ste
     if (Mask* known = masks_.find(key, frame_)) return known->surface.get();
   }
   auto makeStandIn = [&] {
-    // This frame's time for rasterizing is spent: a quarter of the size costs a sixteenth.
+    // This frame's time for rasterizing is spent: a quarter of the size costs a sixteenth, and a
+    // panel the size of the screen stands in from at most kStandInSide pixels a side.
     *standIn = true;
     incomplete_ = true;
-    once = ArtKit::draw(name, std::max(1, w / 4), std::max(1, h / 4));
+    const int shrink = std::max(4, (std::max(w, h) + kStandInSide - 1) / kStandInSide);
+    once = ArtKit::draw(name, std::max(1, w / shrink), std::max(1, h / shrink));
     return once.get();
   };
   if (standIn && !rasterTimeLeft()) return makeStandIn();
