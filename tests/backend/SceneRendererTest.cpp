@@ -218,6 +218,38 @@ TEST(SceneRenderer, PicturesPastTheFramesAllowanceShowFromStandInsTillMade) {
     }
 }
 
+TEST(SceneRenderer, WarmingUpKeepsNoPictureAndChangesNone) {
+  // The warm-up run to its end in short slices holds no texture and no mask afterwards, and the
+  // screen drawn after it is the one a renderer without it draws.
+  World w;
+  fixture::makeCamera(w, {1, 1, 1, 1});
+  Object* label = w.createObject("Label");
+  auto* text = label->addComponent<TextMesh>();
+  text->text = "Niveau 12 \xd9\x85\xd8\xb1\xd8\xad\xd8\xa8\xd8\xa7";
+  text->color = {0, 0, 0, 1};
+  text->maxWidth = 3;
+  Object* star = w.createObject("Star");
+  star->setLocalPosition({0, -2, 0});
+  star->addComponent<SpriteRenderer>("star", Vec2{1.5f, 1.5f})->color = {0.8f, 0.6f, 0.1f, 1};
+  Canvas plainCanvas(270, 480), warmedCanvas(270, 480);
+  sdl::SceneRenderer plain(plainCanvas.renderer, [](const std::string&) {});
+  sdl::SceneRenderer warmed(warmedCanvas.renderer, [](const std::string&) {});
+  for (sdl::SceneRenderer* r : {&plain, &warmed}) r->keepUndrawn(32 << 20, 8 << 20);
+  int slices = 1;
+  for (; warmed.warmUp(w, 1e-4) && slices < 100000; ++slices) {}
+  EXPECT_GT(slices, 2);
+  EXPECT_LT(slices, 100000);
+  EXPECT_EQ(warmed.textureCount(), 0u);
+  EXPECT_EQ(warmed.maskBytes(), 0u);
+  plain.draw(w, 270, 480);
+  warmed.draw(w, 270, 480);
+  for (int y = 0; y < 480; ++y)
+    for (int x = 0; x < 270; ++x) {
+      const SDL_Color a = plainCanvas.at(x, y), b = warmedCanvas.at(x, y);
+      ASSERT_TRUE(a.r == b.r && a.g == b.g && a.b == b.b) << x << "," << y;
+    }
+}
+
 TEST(SceneRenderer, NoticeKeepsClearOfTheSides) {
   // The share notice at the width of a small window, with a long link and a short one: the box
   // shows, and a margin on either side stays the background.

@@ -70,6 +70,59 @@ void SceneRenderer::keepUndrawn(size_t spareBytes, size_t maskBytes) {
   maskBudget_ = maskBytes;
 }
 
+bool SceneRenderer::warmUp(const World& world, double seconds) {
+  const Uint64 started = SDL_GetPerformanceCounter();
+  const auto spent = [&] {
+    return static_cast<double>(SDL_GetPerformanceCounter() - started) /
+           static_cast<double>(SDL_GetPerformanceFrequency());
+  };
+  if (!warmTextsFound_) {
+    // The screen's own texts, a size down and a size up from where they are drawn: the scripts
+    // and weights the next screens use, and sizes near theirs.
+    warmTextsFound_ = true;
+    if (auto view = View::of(world, world.screenWidth(), world.screenHeight())) {
+      for (const TextMesh* t : world.findObjectsOfType<TextMesh>()) {
+        if (t->text.empty()) continue;
+        const int px = textPixelSize(textEm(*t, *view));
+        for (int size : {px * 3 / 4, px * 5 / 4})
+          if (size >= TextRenderer::kMinPixelSize)
+            warmTexts_.emplace_back(t->text, textStyle(*t, size));
+      }
+    }
+  }
+  const auto shapes = art::Shapes::all();
+  while (spent() < seconds) {
+    if (warmed_ < warmTexts_.size()) {
+      const auto& [text, style] = warmTexts_[warmed_++];
+      TextStyle wrapped = style;
+      wrapped.wrapWidth = std::max(style.pixelSize * 4, 1);
+      this->text().measure(text, wrapped);
+      if (SDL_Surface* s = this->text().render(text, style))
+        TexturePtr(SDL_CreateTextureFromSurface(renderer_, s));
+      continue;
+    }
+    const size_t i = warmed_ - warmTexts_.size();
+    if (i >= shapes.size()) {
+      warmTexts_.clear();
+      warmTexts_.shrink_to_fit();
+      warmed_ = 0;
+      return false;
+    }
+    ++warmed_;
+    // Small, so that every kind of edge of the rasterizer runs and little memory is touched.
+    const std::string name(shapes[i].name);
+    SurfacePtr drawn = ArtKit::draw(name, 24, 16);
+    PartialMask part(name, 16, 24);
+    while (!part.drawSome()) {}
+    if (!drawn) continue;
+    SurfacePtr turned = rotateQuarter(drawn.get(), 1 + static_cast<int>(i % 3));
+    SurfacePtr tinted = tintMask(turned ? turned.get() : drawn.get(), 0x808080FFu);
+    if (tinted) TexturePtr(SDL_CreateTextureFromSurface(renderer_, tinted.get()));
+    NineSlice::make(renderer_, drawn.get(), 0xFFFFFFFFu);
+  }
+  return true;
+}
+
 void SceneRenderer::batchSprites(bool on) {
   SDL_RendererInfo info{};
   batching_ =
@@ -167,7 +220,7 @@ SDL_Texture* SceneRenderer::spriteTexture(const std::string& name, int w, int h,
   SurfacePtr once;
   bool standIn = known && known->standIn;
   SDL_Surface* base = mask(name, quarter % 2 ? h : w, quarter % 2 ? w : h, steady, once,
-                           steady && rasterLimit_ > 0 ? &standIn : nullptr);
+                           rasterLimit_ > 0 ? &standIn : nullptr);
   if (!base && maskPending_ && known) return known->texture.get();  // its stand-in, a while more
   if (base) {
     SurfacePtr turned = quarter > 0 ? rotateQuarter(base, quarter) : nullptr;

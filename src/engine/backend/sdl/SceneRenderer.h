@@ -80,6 +80,13 @@ class SceneRenderer : public TextMeasurer {
   // a copy of its own tinted, pre-turned texture, and always on the software renderer, whose
   // geometry takes a turned quad for a plain copy.
   void batchSprites(bool on);
+  // Makes once, a little at a time, what a page otherwise compiles, opens and loads on the first
+  // use of each kind of picture, in the frame of the tap that shows it: every shape of the art kit
+  // rasterized, turned, tinted, sliced and uploaded at a small size, and the texts `world` shows
+  // laid out and drawn at a few other sizes (the shaping, the wrapping, the fonts' faces and their
+  // glyphs). Nothing it makes is drawn or kept but the text renderer's fonts. Works for about
+  // `seconds` a call; false once there is nothing left to do.
+  bool warmUp(const World& world, double seconds);
   // The draw calls the latest frame made for its sprites (a batch counts one).
   long spriteCalls() const { return spriteCalls_; }
 
@@ -200,6 +207,10 @@ class SceneRenderer : public TextMeasurer {
   std::vector<SDL_Vertex> batchVertices_;
   std::vector<int> batchIndices_;
   long spriteCalls_ = 0;
+  // How far warmUp has gone: shapes first, then the texts it found in the world.
+  size_t warmed_ = 0;
+  std::vector<std::pair<std::string, TextStyle>> warmTexts_;
+  bool warmTextsFound_ = false;
   std::set<std::string> reportedSprites_;
   long frame_ = 0;
   Notice notice_;
