@@ -177,26 +177,26 @@ SDL_Surface* SceneRenderer::mask(const std::string& name, int w, int h, bool ste
     return once.get();
   };
   if (standIn && !rasterTimeLeft()) return makeStandIn();
-  const Uint64 started = SDL_GetPerformanceCounter();
-  // The art kit's own cache would keep every size an animation passes through: only steady sizes
-  // are kept here, and only within their budget.
-  if (!steady || maskBudget_ == 0) {
-    once = ArtKit::draw(name, w, h);
-    countRasterTime(started);
-    return once.get();
-  }
   SurfacePtr drawn;
   if (rasterLimit_ > 0) {
-    // Within the frame's allowance, however large: a panel the size of the screen is drawn a band
-    // at a time over the frames it takes, and shows from its stand-in until it is whole.
+    // Within the frame's allowance, however large: a panel the size of the screen (or a star
+    // zoomed large) is drawn a band at a time over the frames it takes, and shows from its
+    // stand-in until it is whole.
     if (!drawInTime(key, drawn)) {
       incomplete_ = true;
       maskPending_ = true;
       return standIn && !standInShown ? makeStandIn() : nullptr;
     }
   } else {
+    const Uint64 started = SDL_GetPerformanceCounter();
     drawn = ArtKit::draw(name, w, h);
     countRasterTime(started);
+  }
+  // The art kit's own cache would keep every size an animation passes through: only steady sizes
+  // are kept here, and only within their budget.
+  if (!steady || maskBudget_ == 0) {
+    once = std::move(drawn);
+    return once.get();
   }
   SDL_Surface* raw = drawn.get();
   const size_t bytes = raw ? size_t{4} * static_cast<size_t>(w) * static_cast<size_t>(h) : 0;
@@ -596,6 +596,9 @@ void trimUnused(Cache& cache, long frame, size_t budget) {
 }  // namespace
 
 void SceneRenderer::evictUnused() {
+  // A picture begun and no longer drawn (a popup closed as it opened, a size a zoom passed) is
+  // not finished.
+  jobs_.evict(frame_, kSpriteEvictFrames);
   if (keepUndrawn_) {
     // Kept by their budgets alone; the fits (no texture) and the sizes seen go as before.
     if (frame_ % 30 == 0) {
@@ -606,8 +609,6 @@ void SceneRenderer::evictUnused() {
     }
     if (texts_.size() > kMaxTextTextures) texts_.evict(frame_, kTextEvictFrames);
     trimUnused(masks_, frame_, maskBudget_);
-    // A picture begun and no longer drawn (a popup closed as it opened) is not finished.
-    jobs_.evict(frame_, kSpriteEvictFrames);
     for (long idle : {3600L, 900L, 240L, 60L, 30L, 15L, 8L, 4L, 2L, 1L, 0L}) {
       if (spareTextureBytes() <= spareBytes_) break;
       texts_.evict(frame_, idle);

@@ -9,8 +9,20 @@ namespace pivora::sdl {
 SurfacePtr makeBlankMaskSurface(int width, int height) {
   width = std::max(width, 1);
   height = std::max(height, 1);
-  SurfacePtr surface{SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, kMaskPixelFormat)};
-  if (surface) SDL_SetSurfaceBlendMode(surface.get(), SDL_BLENDMODE_BLEND);
+  // Not cleared as SDL clears a new surface: every byte is written once anyway (whitenMaskRows),
+  // and clearing a panel the size of the screen first costs a phone milliseconds.
+  const size_t pitch = size_t{4} * static_cast<size_t>(width);
+  void* pixels = SDL_malloc(pitch * static_cast<size_t>(height));
+  if (!pixels) return nullptr;
+  SurfacePtr surface{SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32,
+                                                        static_cast<int>(pitch), kMaskPixelFormat)};
+  if (!surface) {
+    SDL_free(pixels);
+    return surface;
+  }
+  // The surface owns its pixels from here: freeing it frees them.
+  surface->flags &= ~static_cast<Uint32>(SDL_PREALLOC);
+  SDL_SetSurfaceBlendMode(surface.get(), SDL_BLENDMODE_BLEND);
   return surface;
 }
 
