@@ -78,6 +78,7 @@ class FrameCache {
       return true;
     });
   }
+  void erase(const Key& key) { entries_.erase(key); }
   size_t size() const { return entries_.size(); }
   void clear() {
     entries_.clear();
