@@ -23,8 +23,11 @@ add_subdirectory(${PIVORA_SOURCE_ROOT}/engine/backend/sdl ${CMAKE_BINARY_DIR}/sr
 add_subdirectory(${PIVORA_SOURCE_ROOT}/engine/backend/web ${CMAKE_BINARY_DIR}/src/engine/backend/web)
 # libc++ 13 has only the Coroutines TS header, which clang 14 marks as deprecated: that one
 # warning is let through for them; every other stays an error. Built for size with link-time
-# optimisation: a phone downloads and compiles every byte before the first frame.
-set(WEB_CXX_FLAGS -Wno-deprecated-experimental-coroutine -fexceptions -Os -flto)
+# optimisation: a phone downloads and compiles every byte before the first frame. Exceptions are
+# the module's own (WebAssembly's exception handling): the script-made kind routes every call
+# that could throw, inside a try or past a destructor, through a script wrapper and the table,
+# which cost a phone's frame a third of its time.
+set(WEB_CXX_FLAGS -Wno-deprecated-experimental-coroutine -fwasm-exceptions -Os -flto)
 get_property(game_folders GLOBAL PROPERTY PIVORA_FOLDERS)
 foreach(t IN LISTS game_folders)
   get_target_property(type ${t} TYPE)
@@ -125,7 +128,7 @@ if(PIVORA_WEB_PROFILING)
   target_link_options(pivora_web PRIVATE --profiling-funcs)
 endif()
 target_link_options(pivora_web PRIVATE
-  -fexceptions
+  -fwasm-exceptions
   # binaryen's size levels on the whole module, and the smaller allocator (the game allocates
   # little once a screen is up).
   -Oz -flto

@@ -42,6 +42,7 @@ bool Object::activeInHierarchy() const {
 void Object::setActive(bool active) {
   if (activeSelf_ == active) return;
   activeSelf_ = active;
+  world_.structureChanged();
   if (!active) {
     stopRoutinesBelow();
   } else if (activeInHierarchy()) {
@@ -57,6 +58,7 @@ void Object::stopRoutinesBelow() {
 void Object::destroy() {
   if (life_->destroyed) return;
   life_->destroyed = true;
+  world_.structureChanged();
   for (Object* ch : children_) ch->destroy();
 }
 
@@ -111,6 +113,7 @@ void Object::setParent(Object* parent, bool keepWorld) {
   Vec3 worldScale = lossyScale();
   if (parent_) parent_->detachChild(this);
   parent_ = parent;
+  world_.structureChanged();
   if (parent_) {
     parent_->children_.push_back(this);
     persistent_ = false;

@@ -45,6 +45,7 @@ RunState& RunState::current() {
 bool World::hasCurrent() { return g_current != nullptr; }
 
 Object* World::createObject(const std::string& name, Object* parent) {
+  structureChanged();
   objects_.push_back(std::make_unique<Object>(*this, name, serial_++));
   Object* o = objects_.back().get();
   if (parent) o->setParent(parent, false);
@@ -52,6 +53,7 @@ Object* World::createObject(const std::string& name, Object* parent) {
 }
 
 void World::registerComponent(Component* c) {
+  structureChanged();
   components_.push_back(c);
   pendingAwake_.push_back(c);
   if (buildDepth_ == 0) wakePending();
@@ -171,18 +173,18 @@ std::vector<Object*> World::findAllWithTag(const std::string& tag) const {
 Object* World::hitTest(Vec2 p) const {
   Object* best = nullptr;
   float bestZ = 0;
-  for (const auto& o : objects_) {
-    if (o->isDestroyed() || !o->activeInHierarchy()) continue;
-    for (const auto& c : o->components()) {
-      auto* shape = dynamic_cast<const Collider*>(c.get());
-      if (!shape || !shape->enabled || !shape->contains(p)) continue;
-      float z = o->position().z;
-      // Later objects win ties, so compare with <=.
-      if (!best || z <= bestZ) {
-        best = o.get();
-        bestZ = z;
-      }
-      break;
+  const Object* tested = nullptr;
+  for (const auto& [object, shape] : componentsOfType<Collider>()) {
+    // An object's first enabled shape that holds the point is the one tested.
+    if (object == tested) continue;
+    const auto* collider = static_cast<const Collider*>(shape);
+    if (!collider->enabled || !collider->contains(p)) continue;
+    tested = object;
+    float z = object->position().z;
+    // Later objects win ties, so compare with <=.
+    if (!best || z <= bestZ) {
+      best = object;
+      bestZ = z;
     }
   }
   return best;
@@ -362,7 +364,9 @@ void World::removeDestroyed() {
     if (inv.life->destroyed) inv.cancelled = true;
   }
   std::erase_if(invokes_, [](const Invoke& i) { return i.cancelled; });
+  structureChanged();
   std::erase_if(objects_, [](const std::unique_ptr<Object>& o) { return o->isDestroyed(); });
+  structureChanged();
 }
 
 void World::destroyNow(Object* o) {

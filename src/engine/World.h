@@ -18,6 +18,9 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/Input.h"
@@ -89,28 +92,46 @@ class World {
   std::vector<Object*> findAllWithTag(const std::string& tag) const;
   template <class T>
   T* findObjectOfType() const {
-    for (const auto& o : objects_) {
-      if (o->isDestroyed() || !o->activeInHierarchy()) continue;
-      if (T* t = o->getComponent<T>()) return t;
-    }
-    return nullptr;
+    const auto& found = componentsOfType<T>();
+    // The earliest object with one, and its own choice among them (the exact class first).
+    return found.empty() ? nullptr : found.front().first->template getComponent<T>();
   }
   template <class T>
   std::vector<T*> findObjectsOfType() const {
     std::vector<T*> out;
-    for (const auto& o : objects_) {
-      if (o->isDestroyed() || !o->activeInHierarchy()) continue;
-      for (const auto& c : o->components()) {
-        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
-      }
-    }
+    for (const auto& [object, component] : componentsOfType<T>())
+      out.push_back(static_cast<T*>(component));
     return out;
   }
   const std::vector<std::unique_ptr<Object>>& objects() const { return objects_; }
+  // Every component of a live, active object that is a T (as a T, type-erased: cast it back
+  // with static_cast<T*>), with its object, in creation order; found again only after the
+  // structure changed (a screen of a hundred discs asks for the same few kinds many times a
+  // frame). The list holds until the next change: copy what a change could follow.
+  using Found = std::vector<std::pair<Object*, void*>>;
+  template <class T>
+  const Found& componentsOfType() const {
+    Kept& kept = kept_[std::type_index(typeid(T))];
+    if (kept.structure == structure_ + 1) return kept.found;
+    kept.found.clear();
+    for (const auto& o : objects_) {
+      if (o->isDestroyed() || !o->activeInHierarchy()) continue;
+      for (const auto& c : o->components()) {
+        if (auto* t = dynamic_cast<T*>(c.get())) kept.found.emplace_back(o.get(), t);
+      }
+    }
+    kept.structure = structure_ + 1;  // 0 is never found
+    return kept.found;
+  }
 
   // The object whose shape contains the world point and lies nearest the camera (smallest
   // depth), the latest created winning a tie; nullptr when no shape is there.
   Object* hitTest(Vec2 worldPoint) const;
+
+  // Goes up whenever an object or a component is made, an object is destroyed, activated,
+  // deactivated or given another parent: what the finds keep between changes is keyed to it.
+  unsigned long structure() const { return structure_; }
+  void structureChanged() { ++structure_; }
 
   // The frame loop.
   void step(const InputFrame& input, double dt = kFixedStep);
@@ -189,6 +210,11 @@ class World {
     bool cancelled = false;
   };
 
+  struct Kept {
+    unsigned long structure = 0;
+    Found found;
+  };
+
   void endBuild();
   void wakePending();
   void runStarts();
@@ -238,6 +264,8 @@ class World {
   long shapeAtStep_ = 0;
   std::function<void()> drawHook_;
   World* previous_ = nullptr;
+  unsigned long structure_ = 0;
+  mutable std::unordered_map<std::type_index, Kept> kept_;
 };
 
 inline World& world() { return World::current(); }

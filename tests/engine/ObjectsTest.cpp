@@ -267,6 +267,35 @@ TEST_F(FindTest, FindObjectOfTypeTakesTheEarliestActive) {
   EXPECT_EQ(ids, (std::vector<int>{2, 3}));
 }
 
+// The finds keep what they found between changes: every kind of change shows at the next find.
+TEST_F(FindTest, FindsOfATypeSeeEveryChangeAtOnce) {
+  Object* holder = world.createObject("holder");
+  Object* a = world.createObject("a", holder);
+  a->addComponent<Marker>()->id = 1;
+  Object* b = world.createObject("b");
+  auto ids = [&] {
+    std::vector<int> out;
+    for (Marker* m : world.findObjectsOfType<Marker>()) out.push_back(m->id);
+    return out;
+  };
+  EXPECT_EQ(ids(), (std::vector<int>{1}));
+  b->addComponent<Marker>()->id = 2;
+  EXPECT_EQ(ids(), (std::vector<int>{1, 2})) << "a component added to an object found before";
+  holder->setActive(false);
+  EXPECT_EQ(world.findObjectOfType<Marker>()->id, 2) << "a parent's deactivation hides a child";
+  holder->setActive(true);
+  EXPECT_EQ(world.findObjectOfType<Marker>()->id, 1);
+  Object* off = world.createObject("off");
+  off->setActive(false);
+  a->setParent(off);
+  EXPECT_EQ(ids(), (std::vector<int>{2})) << "moved under an inactive parent";
+  b->destroy();
+  EXPECT_EQ(world.findObjectOfType<Marker>(), nullptr) << "destroyed, not yet removed";
+  step();
+  a->setParent(nullptr);
+  EXPECT_EQ(ids(), (std::vector<int>{1})) << "after the removal, only what lives";
+}
+
 TEST_F(FindTest, FindChildByNameAndPath) {
   Object* root = world.createObject("Root");
   Object* firstA = world.createObject("A", root);

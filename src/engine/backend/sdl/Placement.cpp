@@ -59,9 +59,8 @@ Vec2 View::toOutput(Vec3 p) const {
 }
 
 const Camera* drawingCamera(const World& world) {
-  for (const auto& o : world.objects()) {
-    if (o->isDestroyed() || !o->activeInHierarchy() || o->tag() != "MainCamera") continue;
-    if (const Camera* cam = o->getComponent<Camera>()) return cam;
+  for (const auto& [o, cam] : world.componentsOfType<Camera>()) {
+    if (o->tag() == "MainCamera") return o->getComponent<Camera>();
   }
   return nullptr;
 }
@@ -89,14 +88,12 @@ std::vector<const Renderer*> drawOrder(const World& world) {
     int order;
     const Renderer* r;
   };
+  const World::Found& renderers = world.componentsOfType<Renderer>();
   std::vector<Item> items;
-  items.reserve(world.objects().size());
-  for (const auto& o : world.objects()) {
-    if (o->isDestroyed() || !o->activeInHierarchy()) continue;
-    for (const auto& c : o->components()) {
-      auto* r = dynamic_cast<const Renderer*>(c.get());
-      if (r && r->enabled) items.push_back({o->position().z, r->sortingOrder, r});
-    }
+  items.reserve(renderers.size());
+  for (const auto& [o, c] : renderers) {
+    const auto* r = static_cast<const Renderer*>(c);
+    if (r->enabled) items.push_back({o->position().z, r->sortingOrder, r});
   }
   // A stable sort keeps creation order for the rest.
   std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {

@@ -3,6 +3,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <functional>
+#include <string_view>
 #include <vector>
 
 #include "engine/Camera.h"
@@ -183,13 +186,16 @@ bool SceneRenderer::sizeChanged(const SizeKey& key, float size) {
 }
 
 uint64_t SceneRenderer::signature(const World& world, int outW, int outH) const {
-  // FNV-1a over the drawn state; a collision only costs one skipped redraw.
+  // FNV-1a over the drawn state, a word at a time (strings by their own hash); a collision
+  // only costs one skipped redraw.
   uint64_t h = 1469598103934665603ull;
-  auto mix = [&h](const void* data, size_t n) {
-    const auto* p = static_cast<const unsigned char*>(data);
-    for (size_t i = 0; i < n; ++i) h = (h ^ p[i]) * 1099511628211ull;
+  auto word = [&h](uint64_t v) { h = (h ^ v) * 1099511628211ull; };
+  auto mixI = [&](int v) { word(static_cast<uint32_t>(v)); };
+  auto mixF = [&](float f) {
+    uint32_t bits;
+    std::memcpy(&bits, &f, sizeof bits);
+    word(bits);
   };
-  auto mixF = [&](float f) { mix(&f, sizeof f); };
   auto mixV = [&](Vec3 v) {
     mixF(v.x);
     mixF(v.y);
@@ -201,46 +207,44 @@ uint64_t SceneRenderer::signature(const World& world, int outW, int outH) const 
     mixF(c.b);
     mixF(c.a);
   };
-  mix(&outW, sizeof outW);
-  mix(&outH, sizeof outH);
-  const int screen[2] = {world.screenWidth(), world.screenHeight()};
-  mix(screen, sizeof screen);
-  bool notice = notice_.showing(world.timePrecise());
-  mix(&notice, sizeof notice);
-  for (const auto& o : world.objects()) {
-    if (o->isDestroyed() || !o->activeInHierarchy()) continue;
-    for (const auto& c : o->components()) {
-      if (auto* cam = dynamic_cast<const Camera*>(c.get())) {
-        mixV(o->position());
-        mixC(cam->backgroundColor);
-        mixF(cam->halfHeight());
-        continue;
-      }
-      auto* r = dynamic_cast<const Renderer*>(c.get());
-      if (!r || !r->enabled) continue;
-      long serial = o->serial();
-      mix(&serial, sizeof serial);
-      mixV(o->position());
-      mixF(o->rotation());
-      mixV(o->lossyScale());
-      mix(&r->sortingOrder, sizeof r->sortingOrder);
-      if (auto* s = dynamic_cast<const SpriteRenderer*>(r)) {
-        mix(s->sprite.data(), s->sprite.size());
-        mixF(s->size.x);
-        mixF(s->size.y);
-        mixC(s->color);
-      } else if (auto* t = dynamic_cast<const TextMesh*>(r)) {
-        mix(t->text.data(), t->text.size());
-        mix(t->font.data(), t->font.size());
-        mixF(t->characterSize);
-        mixF(t->maxWidth);
-        mixF(t->maxHeight);
-        mixF(t->minSize);
-        mixF(t->linePitch);
-        mixC(t->color);
-        int flags = static_cast<int>(t->alignment) * 2 + (t->rightToLeft ? 1 : 0);
-        mix(&flags, sizeof flags);
-      }
+  auto mixS = [&](const std::string& s) {
+    word(std::hash<std::string_view>{}(s));
+    word(s.size());
+  };
+  mixI(outW);
+  mixI(outH);
+  mixI(world.screenWidth());
+  mixI(world.screenHeight());
+  mixI(notice_.showing(world.timePrecise()) ? 1 : 0);
+  for (const auto& [o, c] : world.componentsOfType<Camera>()) {
+    const auto* cam = static_cast<const Camera*>(c);
+    mixV(o->position());
+    mixC(cam->backgroundColor);
+    mixF(cam->halfHeight());
+  }
+  for (const auto& [o, c] : world.componentsOfType<Renderer>()) {
+    const auto* r = static_cast<const Renderer*>(c);
+    if (!r->enabled) continue;
+    word(static_cast<uint64_t>(o->serial()));
+    mixV(o->position());
+    mixF(o->rotation());
+    mixV(o->lossyScale());
+    mixI(r->sortingOrder);
+    if (auto* s = dynamic_cast<const SpriteRenderer*>(r)) {
+      mixS(s->sprite);
+      mixF(s->size.x);
+      mixF(s->size.y);
+      mixC(s->color);
+    } else if (auto* t = dynamic_cast<const TextMesh*>(r)) {
+      mixS(t->text);
+      mixS(t->font);
+      mixF(t->characterSize);
+      mixF(t->maxWidth);
+      mixF(t->maxHeight);
+      mixF(t->minSize);
+      mixF(t->linePitch);
+      mixC(t->color);
+      mixI(static_cast<int>(t->alignment) * 2 + (t->rightToLeft ? 1 : 0));
     }
   }
   return h;
