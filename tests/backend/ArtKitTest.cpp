@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 namespace pivora::sdl {
@@ -54,6 +55,31 @@ TEST(ArtKit, EveryShapeDrawsAtEverySize) {
       EXPECT_FALSE(sheet::isBlank(s)) << name << " at " << size;
     }
   }
+}
+
+TEST(ArtKit, AMaskDrawnABandAtATimeIsTheMaskDrawnAtOnce) {
+  // Sizes off the rasterizer's blocks and bands, a crisp and a soft edge, a tall and a wide frame.
+  struct Case {
+    const char* name;
+    int w, h;
+  } cases[] = {{"panel", 301, 517}, {"panel_shadow", 203, 97}, {"disc", 61, 61}, {"star", 9, 23}};
+  for (const Case& k : cases) {
+    SurfacePtr whole = ArtKit::draw(k.name, k.w, k.h);
+    PartialMask part(k.name, k.w, k.h);
+    int bands = 1;
+    while (!part.drawSome()) ++bands;
+    EXPECT_EQ(bands, (k.h + PartialMask::kRowsAtOnce - 1) / PartialMask::kRowsAtOnce) << k.name;
+    SurfacePtr made = part.take();
+    ASSERT_TRUE(whole && made) << k.name;
+    for (int y = 0; y < k.h; ++y) {
+      const auto* a = static_cast<const Uint8*>(whole->pixels) + y * whole->pitch;
+      const auto* b = static_cast<const Uint8*>(made->pixels) + y * made->pitch;
+      ASSERT_EQ(std::memcmp(a, b, 4 * static_cast<size_t>(k.w)), 0) << k.name << " row " << y;
+    }
+  }
+  PartialMask unknown("no such shape", 10, 10);
+  EXPECT_TRUE(unknown.done());
+  EXPECT_EQ(unknown.take(), nullptr);
 }
 
 TEST(ArtKit, ButtonIsThreeToOneAndSquareButtonSquare) {

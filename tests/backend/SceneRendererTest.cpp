@@ -180,11 +180,15 @@ TEST(SceneRenderer, KeptUndrawnPicturesComeBackWithoutRasterizing) {
 }
 
 TEST(SceneRenderer, PicturesPastTheFramesAllowanceShowFromStandInsTillMade) {
-  // With no time at all for rasterizing, the first picture of each frame is made and the rest
-  // stand in at a quarter of their size; frame by frame the stand-ins are replaced, until the
-  // screen is the one an unlimited renderer draws at once.
+  // With no time at all for rasterizing, each frame draws one band of rows of one picture and
+  // the rest stand in at a quarter of their size; frame by frame the stand-ins are replaced,
+  // until the screen is the one an unlimited renderer draws at once. A panel behind them is
+  // large enough to be drawn sliced, once it is whole.
   World w;
   fixture::makeCamera(w);
+  Object* panel = w.createObject("Panel");
+  panel->setLocalPosition({0, 0, 9});
+  panel->addComponent<SpriteRenderer>("panel", Vec2{5.0f, 7.0f})->color = {0.9f, 0.5f, 0.2f, 1};
   for (int i = 0; i < 8; ++i) {
     Object* o = w.createObject("Shape");
     o->setLocalPosition(
@@ -204,12 +208,44 @@ TEST(SceneRenderer, PicturesPastTheFramesAllowanceShowFromStandInsTillMade) {
   ASSERT_TRUE(r.incomplete());
   EXPECT_LT(r.textureBytes(), whole.textureBytes());
   int frames = 1;
-  for (; r.incomplete() && frames < 500; ++frames) r.draw(w, 540, 960);
+  for (; r.incomplete() && frames < 5000; ++frames) r.draw(w, 540, 960);
   EXPECT_FALSE(r.incomplete());
   EXPECT_GT(frames, 2);
   for (int y = 0; y < 960; y += 7)
     for (int x = 0; x < 540; x += 7) {
       const SDL_Color a = full.at(x, y), b = slow.at(x, y);
+      ASSERT_TRUE(a.r == b.r && a.g == b.g && a.b == b.b) << x << "," << y;
+    }
+}
+
+TEST(SceneRenderer, WarmingUpKeepsNoPictureAndChangesNone) {
+  // The warm-up run to its end in short slices holds no texture and no mask afterwards, and the
+  // screen drawn after it is the one a renderer without it draws.
+  World w;
+  fixture::makeCamera(w, {1, 1, 1, 1});
+  Object* label = w.createObject("Label");
+  auto* text = label->addComponent<TextMesh>();
+  text->text = "Niveau 12 \xd9\x85\xd8\xb1\xd8\xad\xd8\xa8\xd8\xa7";
+  text->color = {0, 0, 0, 1};
+  text->maxWidth = 3;
+  Object* star = w.createObject("Star");
+  star->setLocalPosition({0, -2, 0});
+  star->addComponent<SpriteRenderer>("star", Vec2{1.5f, 1.5f})->color = {0.8f, 0.6f, 0.1f, 1};
+  Canvas plainCanvas(270, 480), warmedCanvas(270, 480);
+  sdl::SceneRenderer plain(plainCanvas.renderer, [](const std::string&) {});
+  sdl::SceneRenderer warmed(warmedCanvas.renderer, [](const std::string&) {});
+  for (sdl::SceneRenderer* r : {&plain, &warmed}) r->keepUndrawn(32 << 20, 8 << 20);
+  int slices = 1;
+  for (; warmed.warmUp(w, 1e-4) && slices < 100000; ++slices) {}
+  EXPECT_GT(slices, 2);
+  EXPECT_LT(slices, 100000);
+  EXPECT_EQ(warmed.textureCount(), 0u);
+  EXPECT_EQ(warmed.maskBytes(), 0u);
+  plain.draw(w, 270, 480);
+  warmed.draw(w, 270, 480);
+  for (int y = 0; y < 480; ++y)
+    for (int x = 0; x < 270; ++x) {
+      const SDL_Color a = plainCanvas.at(x, y), b = warmedCanvas.at(x, y);
       ASSERT_TRUE(a.r == b.r && a.g == b.g && a.b == b.b) << x << "," << y;
     }
 }

@@ -20,6 +20,10 @@ using art::Shape;
 constexpr float kShadowFeather = 0.08f;
 constexpr float kMinShadowFeatherPx = 1.5f;
 
+// The rasterizer's blocks are this many pixels a side; a band drawn apart starts on a block row.
+constexpr int kBlock = 8;
+static_assert(PartialMask::kRowsAtOnce % kBlock == 0);
+
 Uint8 toByte(float alpha) {
   // Rounded by hand: lround is a library call per pixel, and the value is never negative.
   const float a = alpha < 0.0f ? 0.0f : (alpha > 1.0f ? 1.0f : alpha);
@@ -27,8 +31,10 @@ Uint8 toByte(float alpha) {
 }
 
 // Rasterizes in blocks: the distance at a block's centre bounds how far the nearest edge can be
-// (Sdf.h), so blocks wholly inside or outside are filled without evaluating every pixel.
-void rasterize(const Shape& def, SDL_Surface* target) {
+// (Sdf.h), so blocks wholly inside or outside are filled without evaluating every pixel. Only the
+// block rows that start in [fromRow, toRow); each pixel depends on nothing else, so a mask drawn
+// a band at a time is the mask drawn at once.
+void rasterizeRows(const Shape& def, SDL_Surface* target, int fromRow, int toRow) {
   const int w = target->w, h = target->h;
   float scale;  // pixels per unit
   Pt offset{0.0f, 0.0f};
@@ -52,11 +58,10 @@ void rasterize(const Shape& def, SDL_Surface* target) {
     return def.distance({(px - offset.x) * pixel, (py - offset.y) * pixel}, frame, pixel);
   };
 
-  constexpr int kBlock = 8;
   const float blockReachPx = 0.5f * kBlock * 1.41422f + 0.5f;
   const float insideReachPx = blockReachPx + (def.edge == Edge::Soft ? featherPx : 0.0f);
   auto* pixels = static_cast<Uint8*>(target->pixels);
-  for (int by = 0; by < h; by += kBlock) {
+  for (int by = fromRow; by < std::min(h, toRow); by += kBlock) {
     for (int bx = 0; bx < w; bx += kBlock) {
       const int ex = std::min(bx + kBlock, w), ey = std::min(by + kBlock, h);
       const float dCentre =
@@ -119,8 +124,25 @@ SurfacePtr ArtKit::draw(std::string_view name, int width, int height) {
   if (!def || width < 1 || height < 1 || width > kMaxPixelSize || height > kMaxPixelSize) return {};
   SurfacePtr target = makeMaskSurface(width, height);
   if (!target) return target;
-  rasterize(*def, target.get());
+  rasterizeRows(*def, target.get(), 0, height);
   return target;
+}
+
+PartialMask::PartialMask(std::string_view name, int width, int height)
+    : def_(art::Shapes::find(name)) {
+  if (def_ && width >= 1 && height >= 1 && width <= ArtKit::kMaxPixelSize &&
+      height <= ArtKit::kMaxPixelSize)
+    surface_ = makeBlankMaskSurface(width, height);
+}
+
+bool PartialMask::drawSome() {
+  if (!surface_) return true;
+  if (nextRow_ < surface_->h) {
+    whitenMaskRows(surface_.get(), nextRow_, nextRow_ + kRowsAtOnce);
+    rasterizeRows(*def_, surface_.get(), nextRow_, nextRow_ + kRowsAtOnce);
+    nextRow_ += kRowsAtOnce;
+  }
+  return done();
 }
 
 bool ArtKit::has(std::string_view name) { return art::Shapes::find(name) != nullptr; }

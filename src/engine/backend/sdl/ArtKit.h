@@ -19,6 +19,28 @@ using Aspect = art::Aspect;
 
 // The installed shapes (engine/Art.h), by name, as masks: pixels white, alpha the coverage (see
 // Surface.h). Not thread-safe: one kit per thread.
+// One mask drawn a band of rows at a time, so that a picture the size of the screen can be made
+// in the spare time of several frames. The finished surface is the one ArtKit::draw makes.
+class PartialMask {
+ public:
+  // Nothing drawn yet; an unknown name or a size outside 1..4096 gives no surface (done at once).
+  PartialMask(std::string_view name, int width, int height);
+  // Draws the next band of rows; true once the mask is whole.
+  bool drawSome();
+  bool done() const { return !surface_ || nextRow_ >= surface_->h; }
+  SDL_Surface* surface() const { return surface_.get(); }
+  // The whole mask, handed over (null when it could not be made).
+  SurfacePtr take() { return std::move(surface_); }
+  // Rows in a band: one row of the rasterizer's blocks, a fraction of a millisecond even across
+  // a screen-wide panel on a slow phone.
+  static constexpr int kRowsAtOnce = 8;
+
+ private:
+  const art::Shape* def_;
+  SurfacePtr surface_;
+  int nextRow_ = 0;
+};
+
 class ArtKit {
  public:
   explicit ArtKit(LogSink errors = stderrLogSink());

@@ -22,6 +22,9 @@ constexpr long kSpriteEvictFrames = 45;
 // Pictures larger than this many pixels are drawn sliced when their middle is plain.
 constexpr float kSliceArea = 160.0f * 160.0f;
 constexpr size_t kMaxSpriteTextures = 1024;
+// The longest side of a stand-in picture, in pixels: a few frames of a soft panel as it slides
+// in, for a tenth of the rasterizing that a quarter of its size would cost.
+constexpr int kStandInSide = 96;
 // A sprite whose alpha changed within this many frames counts as fading.
 constexpr long kFadeFrames = 30;
 
@@ -70,6 +73,59 @@ void SceneRenderer::keepUndrawn(size_t spareBytes, size_t maskBytes) {
   maskBudget_ = maskBytes;
 }
 
+bool SceneRenderer::warmUp(const World& world, double seconds) {
+  const Uint64 started = SDL_GetPerformanceCounter();
+  const auto spent = [&] {
+    return static_cast<double>(SDL_GetPerformanceCounter() - started) /
+           static_cast<double>(SDL_GetPerformanceFrequency());
+  };
+  if (!warmTextsFound_) {
+    // The screen's own texts, a size down and a size up from where they are drawn: the scripts
+    // and weights the next screens use, and sizes near theirs.
+    warmTextsFound_ = true;
+    if (auto view = View::of(world, world.screenWidth(), world.screenHeight())) {
+      for (const TextMesh* t : world.findObjectsOfType<TextMesh>()) {
+        if (t->text.empty()) continue;
+        const int px = textPixelSize(textEm(*t, *view));
+        for (int size : {px * 3 / 4, px * 5 / 4})
+          if (size >= TextRenderer::kMinPixelSize)
+            warmTexts_.emplace_back(t->text, textStyle(*t, size));
+      }
+    }
+  }
+  const auto shapes = art::Shapes::all();
+  while (spent() < seconds) {
+    if (warmed_ < warmTexts_.size()) {
+      const auto& [text, style] = warmTexts_[warmed_++];
+      TextStyle wrapped = style;
+      wrapped.wrapWidth = std::max(style.pixelSize * 4, 1);
+      this->text().measure(text, wrapped);
+      if (SDL_Surface* s = this->text().render(text, style))
+        TexturePtr(SDL_CreateTextureFromSurface(renderer_, s));
+      continue;
+    }
+    const size_t i = warmed_ - warmTexts_.size();
+    if (i >= shapes.size()) {
+      warmTexts_.clear();
+      warmTexts_.shrink_to_fit();
+      warmed_ = 0;
+      return false;
+    }
+    ++warmed_;
+    // Small, so that every kind of edge of the rasterizer runs and little memory is touched.
+    const std::string name(shapes[i].name);
+    SurfacePtr drawn = ArtKit::draw(name, 24, 16);
+    PartialMask part(name, 16, 24);
+    while (!part.drawSome()) {}
+    if (!drawn) continue;
+    SurfacePtr turned = rotateQuarter(drawn.get(), 1 + static_cast<int>(i % 3));
+    SurfacePtr tinted = tintMask(turned ? turned.get() : drawn.get(), 0x808080FFu);
+    if (tinted) TexturePtr(SDL_CreateTextureFromSurface(renderer_, tinted.get()));
+    NineSlice::make(renderer_, drawn.get(), 0xFFFFFFFFu);
+  }
+  return true;
+}
+
 void SceneRenderer::batchSprites(bool on) {
   SDL_RendererInfo info{};
   batching_ =
@@ -81,19 +137,46 @@ void SceneRenderer::countRasterTime(Uint64 since) {
                   static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
+bool SceneRenderer::drawInTime(const MaskKey& key, SurfacePtr& whole) {
+  MaskJob* job = jobs_.find(key, frame_);
+  if (!job) {
+    const Uint64 started = SDL_GetPerformanceCounter();
+    job = &jobs_.put(
+        key, MaskJob{PartialMask(std::get<0>(key), std::get<1>(key), std::get<2>(key))}, frame_);
+    countRasterTime(started);
+  }
+  for (;;) {
+    const Uint64 started = SDL_GetPerformanceCounter();
+    const bool done = job->mask.drawSome();
+    countRasterTime(started);
+    if (done) break;
+    if (!rasterTimeLeft()) return false;
+  }
+  whole = job->mask.take();
+  jobs_.erase(key);
+  return true;
+}
+
 SDL_Surface* SceneRenderer::mask(const std::string& name, int w, int h, bool steady,
                                  SurfacePtr& once, bool* standIn) {
   const MaskKey key{name, w, h};
+  maskPending_ = false;
+  // In: the caller shows a stand-in already; out: what is returned is one.
+  const bool standInShown = standIn && *standIn;
+  if (standIn) *standIn = false;
   if (steady && maskBudget_ > 0) {
     if (Mask* known = masks_.find(key, frame_)) return known->surface.get();
   }
-  if (standIn && !rasterTimeLeft()) {
-    // This frame's time for rasterizing is spent: a quarter of the size costs a sixteenth.
+  auto makeStandIn = [&] {
+    // This frame's time for rasterizing is spent: a quarter of the size costs a sixteenth, and a
+    // panel the size of the screen stands in from at most kStandInSide pixels a side.
     *standIn = true;
     incomplete_ = true;
-    once = ArtKit::draw(name, std::max(1, w / 4), std::max(1, h / 4));
+    const int shrink = std::max(4, (std::max(w, h) + kStandInSide - 1) / kStandInSide);
+    once = ArtKit::draw(name, std::max(1, w / shrink), std::max(1, h / shrink));
     return once.get();
-  }
+  };
+  if (standIn && !rasterTimeLeft()) return makeStandIn();
   const Uint64 started = SDL_GetPerformanceCounter();
   // The art kit's own cache would keep every size an animation passes through: only steady sizes
   // are kept here, and only within their budget.
@@ -102,8 +185,19 @@ SDL_Surface* SceneRenderer::mask(const std::string& name, int w, int h, bool ste
     countRasterTime(started);
     return once.get();
   }
-  SurfacePtr drawn = ArtKit::draw(name, w, h);
-  countRasterTime(started);
+  SurfacePtr drawn;
+  if (rasterLimit_ > 0) {
+    // Within the frame's allowance, however large: a panel the size of the screen is drawn a band
+    // at a time over the frames it takes, and shows from its stand-in until it is whole.
+    if (!drawInTime(key, drawn)) {
+      incomplete_ = true;
+      maskPending_ = true;
+      return standIn && !standInShown ? makeStandIn() : nullptr;
+    }
+  } else {
+    drawn = ArtKit::draw(name, w, h);
+    countRasterTime(started);
+  }
   SDL_Surface* raw = drawn.get();
   const size_t bytes = raw ? size_t{4} * static_cast<size_t>(w) * static_cast<size_t>(h) : 0;
   if (bytes > maskBudget_ / 4) {
@@ -127,9 +221,10 @@ SDL_Texture* SceneRenderer::spriteTexture(const std::string& name, int w, int h,
   }
   SDL_Texture* t = nullptr;
   SurfacePtr once;
-  bool standIn = false;
+  bool standIn = known && known->standIn;
   SDL_Surface* base = mask(name, quarter % 2 ? h : w, quarter % 2 ? w : h, steady, once,
-                           steady && rasterLimit_ > 0 ? &standIn : nullptr);
+                           rasterLimit_ > 0 ? &standIn : nullptr);
+  if (!base && maskPending_ && known) return known->texture.get();  // its stand-in, a while more
   if (base) {
     SurfacePtr turned = quarter > 0 ? rotateQuarter(base, quarter) : nullptr;
     SurfacePtr tinted = tintMask(turned ? turned.get() : base, tint);
@@ -263,6 +358,7 @@ NineSlice* SceneRenderer::slicedTexture(const std::string& name, int w, int h, U
     // Remembered whether or not it slices, so a picture not worth slicing is measured once.
     SurfacePtr once;
     SDL_Surface* m = mask(name, w, h, true, once);
+    if (!m && maskPending_) return nullptr;  // still being drawn: from a stand-in meanwhile
     const Uint64 started = SDL_GetPerformanceCounter();
     slice = &sliced_.put(key, m ? NineSlice::make(renderer_, m, tint) : NineSlice{}, frame_);
     countRasterTime(started);
@@ -510,6 +606,8 @@ void SceneRenderer::evictUnused() {
     }
     if (texts_.size() > kMaxTextTextures) texts_.evict(frame_, kTextEvictFrames);
     trimUnused(masks_, frame_, maskBudget_);
+    // A picture begun and no longer drawn (a popup closed as it opened) is not finished.
+    jobs_.evict(frame_, kSpriteEvictFrames);
     for (long idle : {3600L, 900L, 240L, 60L, 30L, 15L, 8L, 4L, 2L, 1L, 0L}) {
       if (spareTextureBytes() <= spareBytes_) break;
       texts_.evict(frame_, idle);

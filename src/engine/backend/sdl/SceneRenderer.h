@@ -80,6 +80,13 @@ class SceneRenderer : public TextMeasurer {
   // a copy of its own tinted, pre-turned texture, and always on the software renderer, whose
   // geometry takes a turned quad for a plain copy.
   void batchSprites(bool on);
+  // Makes once, a little at a time, what a page otherwise compiles, opens and loads on the first
+  // use of each kind of picture, in the frame of the tap that shows it: every shape of the art kit
+  // rasterized, turned, tinted, sliced and uploaded at a small size, and the texts `world` shows
+  // laid out and drawn at a few other sizes (the shaping, the wrapping, the fonts' faces and their
+  // glyphs). Nothing it makes is drawn or kept but the text renderer's fonts. Works for about
+  // `seconds` a call; false once there is nothing left to do.
+  bool warmUp(const World& world, double seconds);
   // The draw calls the latest frame made for its sprites (a batch counts one).
   long spriteCalls() const { return spriteCalls_; }
 
@@ -128,9 +135,16 @@ class SceneRenderer : public TextMeasurer {
   SDL_Texture* spriteTexture(const std::string& name, int w, int h, int quarter, Uint32 tint,
                              bool steady);
   // The art kit's mask of a shape at a size: kept (keepUndrawn) when `steady`, else made for the
-  // one use (a size a zoom passes through). Null when it cannot be made.
+  // one use (a size a zoom passes through). Null when it cannot be made, or (maskPending_) when
+  // it is not finished within this frame's allowance. With `standIn`, a stand-in is returned
+  // instead when time runs out, unless *standIn says the caller shows one already; *standIn
+  // says on return whether the result is a stand-in.
   SDL_Surface* mask(const std::string& name, int w, int h, bool steady, SurfacePtr& once,
                     bool* standIn = nullptr);
+  // Draws the mask of `key` on, a band at a time, while this frame's allowance lasts; true and
+  // the whole mask in `whole` once it is done.
+  using MaskKey = std::tuple<std::string, int, int>;
+  bool drawInTime(const MaskKey& key, SurfacePtr& whole);
   bool rasterTimeLeft() const { return rasterLimit_ <= 0 || rasterSpent_ < rasterLimit_; }
   void countRasterTime(Uint64 since);
   NineSlice* slicedTexture(const std::string& name, int w, int h, Uint32 tint);
@@ -170,13 +184,19 @@ class SceneRenderer : public TextMeasurer {
   FrameCache<SpriteKey, NineSlice> sliced_;
   FrameCache<TextKey, TextTexture> texts_;
   FrameCache<FitKey, FittedText> fits_;
-  using MaskKey = std::tuple<std::string, int, int>;
   struct Mask {
     SurfacePtr surface;
     long lastUsed = 0;
     size_t bytes = 0;
   };
   FrameCache<MaskKey, Mask> masks_;
+  struct MaskJob {
+    PartialMask mask;
+    long lastUsed = 0;
+    size_t bytes = 0;
+  };
+  FrameCache<MaskKey, MaskJob> jobs_;
+  bool maskPending_ = false;  // the latest mask() call left its mask unfinished
   size_t spareBytes_ = kSpareTextureBytes;
   size_t maskBudget_ = 0;
   bool keepUndrawn_ = false;
@@ -187,6 +207,10 @@ class SceneRenderer : public TextMeasurer {
   std::vector<SDL_Vertex> batchVertices_;
   std::vector<int> batchIndices_;
   long spriteCalls_ = 0;
+  // How far warmUp has gone: shapes first, then the texts it found in the world.
+  size_t warmed_ = 0;
+  std::vector<std::pair<std::string, TextStyle>> warmTexts_;
+  bool warmTextsFound_ = false;
   std::set<std::string> reportedSprites_;
   long frame_ = 0;
   Notice notice_;

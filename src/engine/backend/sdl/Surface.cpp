@@ -6,22 +6,30 @@
 
 namespace pivora::sdl {
 
-SurfacePtr makeMaskSurface(int width, int height) {
+SurfacePtr makeBlankMaskSurface(int width, int height) {
   width = std::max(width, 1);
   height = std::max(height, 1);
   SurfacePtr surface{SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, kMaskPixelFormat)};
-  if (!surface) return surface;
+  if (surface) SDL_SetSurfaceBlendMode(surface.get(), SDL_BLENDMODE_BLEND);
+  return surface;
+}
+
+void whitenMaskRows(SDL_Surface* surface, int fromRow, int toRow) {
   // RGBA32 puts R, G, B, A in memory order, so white with alpha 0 is the bytes FF FF FF 00.
-  for (int y = 0; y < height; ++y) {
+  for (int y = std::max(fromRow, 0); y < std::min(toRow, surface->h); ++y) {
     auto* row = static_cast<Uint8*>(surface->pixels) + static_cast<size_t>(y) * surface->pitch;
-    for (int x = 0; x < width; ++x) {
+    for (int x = 0; x < surface->w; ++x) {
       row[4 * x + 0] = 255;
       row[4 * x + 1] = 255;
       row[4 * x + 2] = 255;
       row[4 * x + 3] = 0;
     }
   }
-  SDL_SetSurfaceBlendMode(surface.get(), SDL_BLENDMODE_BLEND);
+}
+
+SurfacePtr makeMaskSurface(int width, int height) {
+  SurfacePtr surface = makeBlankMaskSurface(width, height);
+  if (surface) whitenMaskRows(surface.get(), 0, surface->h);
   return surface;
 }
 

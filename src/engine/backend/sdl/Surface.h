@@ -23,6 +23,10 @@ inline constexpr Uint32 kMaskPixelFormat = SDL_PIXELFORMAT_RGBA32;
 // A fully transparent white mask surface of the given size (at least 1x1); null only when SDL
 // cannot allocate it.
 SurfacePtr makeMaskSurface(int width, int height);
+// The same surface made in two steps, for a mask drawn a band at a time: all bytes zero, then
+// rows [fromRow, toRow) white and transparent.
+SurfacePtr makeBlankMaskSurface(int width, int height);
+void whitenMaskRows(SDL_Surface* surface, int fromRow, int toRow);
 
 // Alpha byte of pixel (x, y) of a mask surface; 0 outside the surface.
 Uint8 maskAlpha(const SDL_Surface* surface, int x, int y);

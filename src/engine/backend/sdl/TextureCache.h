@@ -41,6 +41,7 @@ class FrameCache {
     std::erase_if(entries_,
                   [&](const auto& kv) { return frame - kv.second.lastUsed > idleFrames; });
   }
+  void erase(const Key& key) { entries_.erase(key); }
   size_t size() const { return entries_.size(); }
   void clear() { entries_.clear(); }
   // What every entry holds, and what those not used in `frame` hold.

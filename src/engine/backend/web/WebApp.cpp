@@ -32,6 +32,8 @@ constexpr double kRasterSecondsPerFrame = 0.006;
 // only just up, and its stand-ins give way in a few frames rather than dozens (the same work in
 // bigger pieces). The first frame keeps the usual allowance: it is the one that ends the splash.
 constexpr double kStartRasterSecondsPerFrame = 0.030;
+// A slice of the warm-up: a touch arriving meanwhile waits at most this long.
+constexpr double kWarmSecondsPerFrame = 0.004;
 
 // A frame caught up after a sleep runs at most this many steps (ten seconds).
 constexpr int kMaxBurst = 600;
@@ -260,7 +262,12 @@ double WebApp::frame(double now) {
     settledTold_ = true;
     EM_ASM({ Module.pivoraPage.settled(); });
   }
-  if (soundLeft) return 0;
+  // Then, once the sounds are made, in slices of a few milliseconds while the game holds still,
+  // the first-time work of the pictures and texts the next taps will show, so their first frames
+  // do not do it.
+  if (warming_ && settledTold_ && !soundLeft)
+    warming_ = scene_->warmUp(world_, kWarmSecondsPerFrame);
+  if (soundLeft || warming_) return 0;
   // Nothing moves and nothing is pending: sleep until the next thing due, or input.
   double due = world_.nextDueTime();
   if (scene_->noticeShowing(world_.timePrecise())) due = std::min(due, scene_->noticeEnds());

@@ -94,6 +94,7 @@ class WebApp {
   double acc_ = 0;
   long presented_ = 0;
   bool settledTold_ = false;
+  bool warming_ = true;  // the renderer's warm-up (SceneRenderer::warmUp) is not done
   uint64_t lastSignature_ = 0;
   bool stepWanted_ = false;
   bool pressFollows_ = false;
