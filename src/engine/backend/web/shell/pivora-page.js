@@ -394,10 +394,9 @@
     const next = Module._pivora_frame(now);
     window.pivora.still = next !== 0;
     // While the first screen is still being made (its text laid out, its pictures rasterized),
-    // the mirror waits: it follows from the frame that first holds still, or after a second at
-    // most, so describing a half-made screen takes nothing from its making.
-    if (next !== 0 || now - startedAt > MIRROR_START_WAIT) startMirror = false;
-    if (!startMirror) updateMirror(now);
+    // the mirror waits: it follows from the frame that first holds still (settled, below), or
+    // after a second at most, so describing a half-made screen takes nothing from its making.
+    if (!startMirror || now - startedAt > MIRROR_START_WAIT) updateMirror(now);
     if (next === 0) {
       wake();
     } else if (next > 0) {
@@ -753,6 +752,7 @@
     },
     settled() {
       performance.mark('pivora-settled');
+      startMirror = false;
     },
     started() {
       started = true;
