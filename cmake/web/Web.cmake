@@ -74,7 +74,8 @@ foreach(line IN LISTS font_lines)
     # Only the first face of a script's chain takes its alphabet; a later one is a fallback for
     # the few characters the tables send it.
     list(GET fields 1 script)
-    list(GET fields 3 first)
+    list(GET fields 3 chain)
+    string(REGEX REPLACE " .*" "" first "${chain}")
     list(APPEND scripts_${first} ${script})
     continue()
   endif()

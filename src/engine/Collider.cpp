@@ -33,4 +33,11 @@ bool BoxCollider::contains(Vec2 p) const {
          std::fabs(local.y - offset.y) <= size.y * 0.5f + reach;
 }
 
+float CircleCollider::localBound() const { return std::fabs(radius) + std::fabs(reach); }
+
+float BoxCollider::localBound() const {
+  return std::hypot(std::fabs(size.x) * 0.5f + std::fabs(reach),
+                    std::fabs(size.y) * 0.5f + std::fabs(reach));
+}
+
 }  // namespace pivora

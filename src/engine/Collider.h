@@ -9,6 +9,9 @@ namespace pivora {
 class Collider : public Component {
  public:
   virtual bool contains(Vec2 worldPoint) const = 0;
+  // The radius round `offset`, in the object's units, of a circle that holds the whole shape
+  // and its reach: a point farther than that (scaled to the world) is not in it.
+  virtual float localBound() const = 0;
   // The world point at the shape's centre, where a tap aims to hit it.
   Vec3 worldCenter() const;
   Vec2 offset;
@@ -21,6 +24,7 @@ class CircleCollider : public Collider {
  public:
   explicit CircleCollider(float r = 0.5f) : radius(r) {}
   bool contains(Vec2 worldPoint) const override;
+  float localBound() const override;
   float radius;
 };
 
@@ -28,6 +32,7 @@ class BoxCollider : public Collider {
  public:
   explicit BoxCollider(Vec2 s = {1, 1}) : size(s) {}
   bool contains(Vec2 worldPoint) const override;
+  float localBound() const override;
   Vec2 size;
 };
 

@@ -2,6 +2,7 @@
 #include "engine/World.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <unordered_set>
 
@@ -188,6 +189,48 @@ Object* World::hitTest(Vec2 p) const {
     }
   }
   return best;
+}
+
+std::vector<Object*> World::hitTestEach(const std::vector<Vec2>& points) const {
+  struct Shape {
+    Object* object;
+    const Collider* collider;
+    Vec2 centre;
+    float bound;
+  };
+  std::vector<Shape> shapes;
+  for (const auto& [object, c] : componentsOfType<Collider>()) {
+    const auto* collider = static_cast<const Collider*>(c);
+    if (!collider->enabled) continue;
+    // No turn or stretch of the parent chain takes a point of the shape farther from its
+    // centre than the largest scale of each level allows.
+    float scale = 1;
+    for (const Object* o = object; o; o = o->parent()) {
+      const Vec3 s = o->localScale();
+      scale *= std::max(std::fabs(s.x), std::fabs(s.y));
+    }
+    // A little over, so that rounding never turns away a point the shape holds.
+    const float bound = collider->localBound() * scale * 1.001f + 1e-4f;
+    shapes.push_back({object, collider, collider->worldCenter().xy(), bound});
+  }
+  std::vector<Object*> out;
+  out.reserve(points.size());
+  for (Vec2 p : points) {
+    Object* best = nullptr;
+    float bestZ = 0;
+    for (const Shape& s : shapes) {
+      const float dx = p.x - s.centre.x, dy = p.y - s.centre.y;
+      if (dx * dx + dy * dy > s.bound * s.bound) continue;  // NaN falls through to the test
+      if (!s.collider->contains(p)) continue;
+      float z = s.object->position().z;
+      if (!best || z <= bestZ) {
+        best = s.object;
+        bestZ = z;
+      }
+    }
+    out.push_back(best);
+  }
+  return out;
 }
 
 // ---- frame loop ----

@@ -127,6 +127,10 @@ class World {
   // The object whose shape contains the world point and lies nearest the camera (smallest
   // depth), the latest created winning a tie; nullptr when no shape is there.
   Object* hitTest(Vec2 worldPoint) const;
+  // hitTest's answer for each of many points: each shape is placed once, and a point outside
+  // the circle that holds a shape is not tested against it (what the keys can reach on a grid
+  // of a hundred discs is a hit test at every disc).
+  std::vector<Object*> hitTestEach(const std::vector<Vec2>& worldPoints) const;
 
   // Goes up whenever an object or a component is made, an object is destroyed, activated,
   // deactivated or given another parent: what the finds keep between changes is keyed to it.

@@ -52,24 +52,36 @@ size_t indexOf(const std::vector<Object*>& list, const Object* o) {
 
 }  // namespace
 
-bool KeyboardFocus::reachable(const Object& o) const {
-  if (o.isDestroyed() || !o.activeInHierarchy() || !o.getComponent<Collider>()) return false;
-  const World& w = world();
+std::optional<Vec3> KeyboardFocus::aimOf(const Object& o) const {
+  if (o.isDestroyed() || !o.activeInHierarchy()) return std::nullopt;
+  const auto* shape = o.getComponent<Collider>();
   const Camera* cam = Camera::main();
-  if (!cam) return false;
-  const Vec3 centre = o.getComponent<Collider>()->worldCenter();
+  if (!shape || !cam) return std::nullopt;
+  const World& w = world();
+  const Vec3 centre = shape->worldCenter();
   const Vec3 pixel = cam->worldToScreenPoint(centre);
   if (pixel.x < 0 || pixel.y < 0 || pixel.x > static_cast<float>(w.screenWidth()) ||
       pixel.y > static_cast<float>(w.screenHeight()))
-    return false;
-  return w.hitTest(centre.xy()) == &o;
+    return std::nullopt;
+  return centre;
+}
+
+bool KeyboardFocus::reachable(const Object& o) const {
+  const std::optional<Vec3> centre = aimOf(o);
+  return centre && world().hitTest(centre->xy()) == &o;
 }
 
 std::vector<Object*> KeyboardFocus::targets(bool discs) const {
-  std::vector<Object*> out;
+  // Every candidate's centre in one hit test: a grid's hundred discs each tested alone walked
+  // every shape a hundred times.
+  std::vector<Object*> candidates;
+  std::vector<Vec2> centres;
   auto take = [&](const char* tag) {
     for (Object* o : world().findAllWithTag(tag)) {
-      if (reachable(*o)) out.push_back(o);
+      if (const std::optional<Vec3> centre = aimOf(*o)) {
+        candidates.push_back(o);
+        centres.push_back(centre->xy());
+      }
     }
   };
   if (discs) {
@@ -77,6 +89,10 @@ std::vector<Object*> KeyboardFocus::targets(bool discs) const {
   } else {
     for (const char* tag : kTabTags) take(tag);
   }
+  const std::vector<Object*> hits = world().hitTestEach(centres);
+  std::vector<Object*> out;
+  for (size_t i = 0; i < candidates.size(); ++i)
+    if (hits[i] == candidates[i]) out.push_back(candidates[i]);
   return readingOrder(out);
 }
 

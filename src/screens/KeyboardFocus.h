@@ -1,10 +1,12 @@
 // The keyboard's way through a screen: a focus over what a tap can reach, and its ring.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/Component.h"
 #include "engine/Handle.h"
+#include "engine/Math.h"
 #include "engine/RunState.h"
 #include "screens/ScreensRun.h"
 
@@ -44,6 +46,8 @@ class KeyboardFocus : public Component {
   void press(Object& o);
 
  private:
+  // Where a tap on it would land, when that is on the screen (its shape's centre).
+  std::optional<Vec3> aimOf(const Object& o) const;
   // The first of the screen's targets: a disc when there are discs to turn.
   Object* first() const;
   void tab(int sense);

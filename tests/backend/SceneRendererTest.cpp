@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/Log.h"
@@ -216,6 +218,36 @@ TEST(SceneRenderer, PicturesPastTheFramesAllowanceShowFromStandInsTillMade) {
       const SDL_Color a = full.at(x, y), b = slow.at(x, y);
       ASSERT_TRUE(a.r == b.r && a.g == b.g && a.b == b.b) << x << "," << y;
     }
+}
+
+// The cache counts its bytes as entries come, are used, replaced and let go; the budgets read
+// the counts every frame, so a count that drifts from the entries keeps or drops the wrong ones.
+TEST(FrameCache, CountsWhatItHoldsAndWhatThisFrameUsedAsEntriesComeAndGo) {
+  struct Entry {
+    long lastUsed = 0;
+    size_t bytes = 0;
+  };
+  sdl::FrameCache<std::tuple<std::string, int>, Entry> cache;
+  cache.put({"a", 1}, Entry{0, 100}, 1);
+  cache.put({"b", 1}, Entry{0, 20}, 1);
+  EXPECT_EQ(cache.bytes(), 120u);
+  EXPECT_EQ(cache.spareBytes(1), 0u);
+  EXPECT_EQ(cache.spareBytes(2), 120u);
+  ASSERT_NE(cache.find({"a", 1}, 2), nullptr);
+  ASSERT_NE(cache.find({"a", 1}, 2), nullptr);  // twice in a frame counts once
+  EXPECT_EQ(cache.spareBytes(2), 20u);
+  cache.put({"a", 1}, Entry{0, 40}, 2);  // made over in the frame it was used in
+  EXPECT_EQ(cache.bytes(), 60u);
+  EXPECT_EQ(cache.spareBytes(2), 20u);
+  cache.put({"b", 1}, Entry{0, 5}, 3);  // made over in a later frame
+  EXPECT_EQ(cache.spareBytes(3), 40u);
+  cache.evict(4, 0);  // neither used in frame 4
+  EXPECT_EQ(cache.size(), 0u);
+  EXPECT_EQ(cache.bytes(), 0u);
+  cache.put({"c", 2}, Entry{0, 7}, 5);
+  cache.evict(5, 0);
+  EXPECT_EQ(cache.spareBytes(5), 0u) << "what this frame used stays";
+  EXPECT_EQ(cache.find({"c", 3}, 5), nullptr);
 }
 
 TEST(SceneRenderer, WarmingUpKeepsNoPictureAndChangesNone) {

@@ -85,6 +85,38 @@ TEST_F(HitTest, ShapesUnderAScaledAndRotatedParent) {
   EXPECT_NEAR(c.y, 2, 1e-5);
 }
 
+// Many points at once answer as one at a time, at the edges of shapes stretched one way by a
+// parent and turned by another, with reach, offsets and a disabled shape among them.
+TEST_F(HitTest, ManyPointsAtOnceAnswerAsOneAtATime) {
+  Object* stretch = world.createObject("stretch");
+  stretch->setLocalScale({3, 0.5f, 1});
+  Object* turn = world.createObject("turn", stretch);
+  turn->setLocalRotation(30);
+  turn->setLocalPosition({0.2f, 0.4f, 0});
+  Object* disc = circle("disc", {0.3f, -0.2f, -1}, 0.4f);
+  disc->setParent(turn, false);
+  disc->getComponent<CircleCollider>()->reach = 0.15f;
+  disc->getComponent<CircleCollider>()->offset = {0.1f, 0.05f};
+  Object* box = world.createObject("box", turn);
+  box->setLocalRotation(-50);
+  box->setLocalScale({0.7f, 1.6f, 1});
+  box->addComponent<BoxCollider>(Vec2{1.2f, 0.4f})->reach = 0.05f;
+  Object* off = circle("off", {0, 0, -5}, 3);
+  off->getComponent<Collider>()->enabled = false;
+  circle("far", {0, 0, 4}, 0.8f);
+  std::vector<Vec2> points;
+  for (float x = -3; x <= 3; x += 0.0625f)
+    for (float y = -2; y <= 2; y += 0.0625f) points.push_back({x, y});
+  const std::vector<Object*> all = world.hitTestEach(points);
+  ASSERT_EQ(all.size(), points.size());
+  int onShapes = 0;
+  for (size_t i = 0; i < points.size(); ++i) {
+    ASSERT_EQ(all[i], world.hitTest(points[i])) << points[i].x << "," << points[i].y;
+    onShapes += all[i] == disc || all[i] == box;
+  }
+  EXPECT_GT(onShapes, 100);
+}
+
 class CameraTest : public EngineTest {
  protected:
   Camera* camera(Vec3 at = {0, 0, -10}) {

@@ -6,11 +6,11 @@
 
 #include <array>
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <set>
 #include <string>
 #include <tuple>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -102,11 +102,13 @@ class SceneRenderer : public TextMeasurer {
   struct TextKey {
     std::string text;
     TextStyle style;
-    bool operator<(const TextKey& o) const {
-      return std::tie(text, style.pixelSize, style.weight, style.align, style.direction,
-                      style.wrapWidth, style.linePitch) <
-             std::tie(o.text, o.style.pixelSize, o.style.weight, o.style.align, o.style.direction,
-                      o.style.wrapWidth, o.style.linePitch);
+    bool operator==(const TextKey& o) const { return text == o.text && style == o.style; }
+    size_t hash() const {
+      size_t h = std::hash<std::string>{}(text);
+      for (int v : {style.pixelSize, static_cast<int>(style.weight), static_cast<int>(style.align),
+                    static_cast<int>(style.direction), style.wrapWidth, style.linePitch})
+        hashInto(h, std::hash<int>{}(v));
+      return h;
     }
   };
   // A text's fit in its box: the text, its weight, alignment and direction, and the box.
@@ -114,10 +116,18 @@ class SceneRenderer : public TextMeasurer {
     std::string text;
     TextStyle style;
     std::array<long, 5> box;
-    bool operator<(const FitKey& o) const {
-      return std::tie(text, style.weight, style.align, style.direction, style.linePitch, box) <
-             std::tie(o.text, o.style.weight, o.style.align, o.style.direction, o.style.linePitch,
-                      o.box);
+    bool operator==(const FitKey& o) const {
+      return text == o.text && style.weight == o.style.weight && style.align == o.style.align &&
+             style.direction == o.style.direction && style.linePitch == o.style.linePitch &&
+             box == o.box;
+    }
+    size_t hash() const {
+      size_t h = std::hash<std::string>{}(text);
+      for (int v : {static_cast<int>(style.weight), static_cast<int>(style.align),
+                    static_cast<int>(style.direction), style.linePitch})
+        hashInto(h, std::hash<int>{}(v));
+      for (long v : box) hashInto(h, std::hash<long>{}(v));
+      return h;
     }
   };
   struct FittedText {
@@ -174,8 +184,8 @@ class SceneRenderer : public TextMeasurer {
     float size;
     long frame;
   };
-  std::map<SizeKey, SizeSeen> lastSize_;
-  std::map<long, SizeSeen> lastAlpha_;
+  std::unordered_map<SizeKey, SizeSeen, CacheHash<SizeKey>> lastSize_;
+  std::unordered_map<long, SizeSeen> lastAlpha_;
   SDL_Renderer* renderer_;
   LogSink errors_;
   ArtKit art_;

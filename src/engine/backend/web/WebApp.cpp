@@ -28,6 +28,10 @@ constexpr SDL_TouchID kScriptTouch = 0x5C21;
 constexpr size_t kKeptTextureBytes = 32 * 1024 * 1024;
 constexpr size_t kKeptMaskBytes = 8 * 1024 * 1024;
 constexpr double kRasterSecondsPerFrame = 0.006;
+// Until the first screen has held still once, a frame may rasterize for longer: the screen is
+// only just up, and its stand-ins give way in a few frames rather than dozens (the same work in
+// bigger pieces). The first frame keeps the usual allowance: it is the one that ends the splash.
+constexpr double kStartRasterSecondsPerFrame = 0.030;
 // A slice of the warm-up: a touch arriving meanwhile waits at most this long.
 constexpr double kWarmSecondsPerFrame = 0.004;
 
@@ -243,6 +247,8 @@ double WebApp::frame(double now) {
     acc_ -= step;
   }
   if (steps > 0) stepWanted_ = false;
+  scene_->limitRasterizing(presented_ > 0 && !settledTold_ ? kStartRasterSecondsPerFrame
+                                                           : kRasterSecondsPerFrame);
   if (steps > 0) stepAndDraw(steps, lastStep, true);
   // The sounds are made in time the frames leave spare: while the game holds still, and a little
   // every frame once sound is allowed (a screen that never holds still would wait for ever).

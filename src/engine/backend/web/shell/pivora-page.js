@@ -119,7 +119,17 @@
         ? WebAssembly.compileStreaming(r)
         : r.arrayBuffer().then((b) => WebAssembly.compile(b)));
   const packageData = download('pivora.data').then((r) => r.arrayBuffer());
-  const scriptText = download('pivora.js').then((r) => r.text());
+  // On a return the script comes from the offline cache by its address, so the browser can take
+  // its compiled code from its code cache (a script made from text is compiled afresh each time);
+  // asked for at once all the same, and run once the data is here.
+  const scriptText = uncontrolled ? download('pivora.js').then((r) => r.text()) : Promise.resolve(null);
+  if (!uncontrolled) {
+    const early = document.createElement('link');
+    early.rel = 'preload';
+    early.as = 'script';
+    early.href = 'pivora.js';
+    document.head.appendChild(early);
+  }
   // Swallowed here and reported where they are awaited.
   for (const p of [compiled, packageData, scriptText]) p.catch(() => {});
 
@@ -372,6 +382,9 @@
   // ---- The frame callback: a frame at each display refresh while anything moves, a timer
   // for the next thing due, nothing at all while the game waits for input.
   let started = false;
+  let startedAt = 0;
+  let startMirror = true;
+  const MIRROR_START_WAIT = 1000;
   let frameQueued = false;
   let timer = 0;
   function tick() {
@@ -380,7 +393,10 @@
     const now = performance.now();
     const next = Module._pivora_frame(now);
     window.pivora.still = next !== 0;
-    updateMirror(now);
+    // While the first screen is still being made (its text laid out, its pictures rasterized),
+    // the mirror waits: it follows from the frame that first holds still (settled, below), or
+    // after a second at most, so describing a half-made screen takes nothing from its making.
+    if (!startMirror || now - startedAt > MIRROR_START_WAIT) updateMirror(now);
     if (next === 0) {
       wake();
     } else if (next > 0) {
@@ -736,9 +752,11 @@
     },
     settled() {
       performance.mark('pivora-settled');
+      startMirror = false;
     },
     started() {
       started = true;
+      startedAt = performance.now();
       progress(0.95);
       tellSafeArea();
       window.pivora.started = true;
@@ -853,7 +871,15 @@
     Promise.all([scriptText, packageData]).then(([text, data]) => {
       loadedData = data;
       const script = document.createElement('script');
-      script.textContent = text;
+      if (text === null) {
+        script.src = 'pivora.js';
+        script.onerror = () => {
+          console.error('[error] Pivora could not load: pivora.js');
+          say('failed');
+        };
+      } else {
+        script.textContent = text;
+      }
       document.body.appendChild(script);
     }).catch((e) => {
       console.error('[error] Pivora could not load: ' + e);
