@@ -78,7 +78,12 @@ class FrameCache {
       return true;
     });
   }
-  void erase(const Key& key) { entries_.erase(key); }
+  void erase(const Key& key) {
+    if (auto it = entries_.find(key); it != entries_.end()) {
+      forget(it->second);
+      entries_.erase(it);
+    }
+  }
   size_t size() const { return entries_.size(); }
   void clear() {
     entries_.clear();
