@@ -46,4 +46,4 @@ add_custom_target(uninstall
 
 # The font files the game's texts are drawn with, for the browser build to embed.
 add_executable(pivora-fonts ${CMAKE_SOURCE_DIR}/tools/fonts/main.cpp)
-target_link_libraries(pivora-fonts PRIVATE pivora_sdl)
+target_link_libraries(pivora-fonts PRIVATE pivora_sdl pivora_assets)

@@ -1,9 +1,11 @@
 // Writes the font list of the browser build: the faces the desktop draws the game's texts
 // with, and the desktop's fallback chains over them, so that the page embeds exactly those
-// faces and picks among them as the desktop does, without a font lookup. The texts are the
-// string literals of the given source files (the string tables): every one is laid out as the
-// game lays it out, in both weights and both paragraph directions, and each face a run lands
-// on is kept. Faces no text reaches are left out of the chains.
+// faces and picks among them as the desktop does, without a font lookup. The texts are every
+// row of the string tables, linked in (so a table moved or renamed cannot drop a letter
+// unnoticed), and the string literals of the given source files (texts made outside the
+// tables, such as dates): every one is laid out as the game lays it out, in both weights and
+// both paragraph directions, and each face a run lands on is kept. Faces no text reaches are
+// left out of the chains.
 //
 // Output, tab-separated lines:
 //   face  ID  FILE  INDEX  EMBOLDEN(0|1)  FAMILY  STYLE
@@ -20,6 +22,7 @@
 #include <utility>
 #include <vector>
 
+#include "assets/Texts.h"
 #include "engine/backend/sdl/TextRenderer.h"
 
 namespace {
@@ -54,6 +57,9 @@ int main(int argc, char** argv) {
     return 2;
   }
   std::vector<std::string> texts{"0123456789 %+-:/.,!?()"};
+  for (int32_t language = 0; language < 4; ++language)
+    for (const pivora::texts::Entry& row : pivora::texts::of(language))
+      texts.emplace_back(row.text);
   for (int i = 1; i < argc; ++i) {
     std::ifstream in(argv[i], std::ios::binary);
     if (!in) {
